@@ -1,0 +1,15 @@
+#include "reciperecord.h"
+
+#include <algorithm>
+
+namespace brodelia {
+
+void RecipeRecord::setField(RecipeField field, QStringView text) {
+    char16_t* begin = m_chars.data() + FieldOffset(field);
+    const qsizetype width = FieldWidth(field);
+    const qsizetype kept = std::min(width, text.size());
+    std::copy_n(text.utf16(), kept, begin);
+    std::fill(begin + kept, begin + width, u' ');
+}
+
+}  // namespace brodelia

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+
+#include "recipefield.h"
+
+namespace brodelia {
+
+// One recipe: nine fixed-width text fields stored back to back, 2276 UTF-16
+// characters in all. A new record holds NUL characters in every field.
+class RecipeRecord {
+public:
+    RecipeRecord() { m_chars.fill(u'\0'); }
+
+    // The whole field, exactly its width, trailing spaces included.
+    QStringView field(RecipeField field) const {
+        return QStringView(m_chars.data() + FieldOffset(field), FieldWidth(field));
+    }
+
+    // Stores a text by the fixed-width rule: cut to the width or padded with spaces.
+    void setField(RecipeField field, QStringView text);
+
+private:
+    std::array<char16_t, kRecordWidth> m_chars;
+};
+
+}  // namespace brodelia

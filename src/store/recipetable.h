@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+#include "reciperecord.h"
+
+namespace brodelia {
+
+inline constexpr int kTablePositions = 1000;
+
+// The 1000 positions of the recipe collection, numbered 1 to 1000, allocated
+// once and never resized. Position 0 never holds a recipe.
+class RecipeTable {
+public:
+    RecipeTable();
+
+    // Exactly the field's width, trailing spaces included.
+    QString readField(int position, RecipeField field) const;
+    QStringView fieldView(int position, RecipeField field) const;
+
+    // The fixed-width rule: cut to the width or padded with spaces.
+    void storeField(int position, RecipeField field, QStringView text);
+
+    // Copies the whole record, Reserved included; the source is unchanged.
+    void CopyRecord(int from, int to);
+
+    const RecipeRecord& record(int position) const;
+    RecipeRecord& record(int position);
+
+private:
+    std::unique_ptr<RecipeRecord[]> m_records;
+};
+
+// The collection as the main window holds it: the table, how many positions
+// are in use (1 to RecipeCount, without gaps), and the recipe shown (0: none).
+struct RecipeStore {
+    RecipeTable table;
+    qint16 RecipeCount = 0;
+    qint16 CurrentIndex = 0;
+};
+
+}  // namespace brodelia

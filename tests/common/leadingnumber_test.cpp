@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "common/leadingnumber.h"
+
+namespace brodelia {
+namespace {
+
+struct LeadingNumberCase {
+    const char16_t* text;
+    double value;
+};
+
+class LeadingNumberTest : public ::testing::TestWithParam<LeadingNumberCase> {};
+
+TEST_P(LeadingNumberTest, ReadsTheNumberAtTheStart) {
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(LeadingNumber(QStringView(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumberTest,
+                         ::testing::Values(LeadingNumberCase{u"", 0.0}, LeadingNumberCase{u"    ", 0.0},
+                                           LeadingNumberCase{u"abc", 0.0}, LeadingNumberCase{u"320kcal", 320.0},
+                                           LeadingNumberCase{u"320 ", 320.0}, LeadingNumberCase{u"  42", 42.0},
+                                           LeadingNumberCase{u"-80", -80.0}, LeadingNumberCase{u"+7", 7.0},
+                                           LeadingNumberCase{u"2.5.1", 2.5}, LeadingNumberCase{u".5", 0.5},
+                                           LeadingNumberCase{u"12.", 12.0}, LeadingNumberCase{u"-", 0.0},
+                                           LeadingNumberCase{u".", 0.0}, LeadingNumberCase{u"1e3", 1.0},
+                                           LeadingNumberCase{u"1 000", 1.0},
+                                           LeadingNumberCase{u"\uFF13\uFF12\uFF10", 0.0},
+                                           LeadingNumberCase{u"\r\n280\r\n", 280.0},
+                                           LeadingNumberCase{u"- 5", 0.0}));
+
+}  // namespace
+}  // namespace brodelia

@@ -1,0 +1,67 @@
+#include "recipeblock.h"
+
+namespace brodelia {
+
+namespace {
+
+// The fixed texts of the block. The colons are U+FF1A, the slash U+FF0F, and the
+// gap in the ingredients label is one U+3000 followed by two ASCII spaces.
+const QString kIngredientsLabel = QString::fromUtf16(u"材\u3000  料(4人分)\uFF1A");
+const QString kMethodLabel = QString::fromUtf16(u"作 り 方\uFF1A");
+const QString kMemoLabel = QString::fromUtf16(u"一口メモ\uFF1A");
+const QString kGenreLabel = QString::fromUtf16(u"ジャンル\uFF1A");
+const QString kGenreSuffix = QString::fromUtf16(u"料理");
+const QString kUnitsLabel = QString::fromUtf16(u"食品交換単位\uFF1A");
+const QString kUnitsSuffix = QString::fromUtf16(u"単位");
+const QString kEnergyLabel = QString::fromUtf16(u"熱量\uFF0F塩分\uFF1A");
+const QString kCaloriesSuffix = QStringLiteral("(kcal) / ");
+const QString kSaltSuffix = QStringLiteral("(g)");
+
+constexpr QStringView kLineEnd = u"\r\n";
+constexpr QChar kRuleChar = u'*';
+
+// The closing rule is 76 asterisks; the title line has as many bytes when the name
+// is of full-width characters, each two bytes in code page 932: 2 * S + 2 + 2 * n.
+constexpr qsizetype kRuleWidth = 76;
+constexpr qsizetype kTitleWidth = 37;
+
+QString titleLine(const QString& name) {
+    const qsizetype stars = kTitleWidth - name.size();
+    const QString run = stars >= 1 ? QString(stars, kRuleChar) : QString();
+    return run + u' ' + name + u' ' + run;
+}
+
+void appendLine(QString& block, const QString& line) {
+    block += line;
+    block += kLineEnd;
+}
+
+}  // namespace
+
+QString TrimSpaces(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ') ++begin;
+    while (end > begin && text[end - 1] == u' ') --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+QString FormatRecipeBlock(const RecipeBlock& recipe) {
+    QString block;
+    appendLine(block, titleLine(TrimSpaces(recipe.name)));
+    appendLine(block, kIngredientsLabel);
+    appendLine(block, recipe.ingredients);
+    appendLine(block, kMethodLabel);
+    appendLine(block, recipe.method);
+    appendLine(block, QString());
+    appendLine(block, kMemoLabel + recipe.memo);
+    appendLine(block, kGenreLabel + TrimSpaces(recipe.genre) + kGenreSuffix);
+    appendLine(block, kUnitsLabel + TrimSpaces(recipe.units) + kUnitsSuffix);
+    appendLine(block, kEnergyLabel + TrimSpaces(recipe.calories) + kCaloriesSuffix +
+                          TrimSpaces(recipe.salt) + kSaltSuffix);
+    appendLine(block, QString(kRuleWidth, kRuleChar));
+    appendLine(block, QString());
+    return block;
+}
+
+}  // namespace brodelia

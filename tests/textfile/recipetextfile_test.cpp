@@ -1,0 +1,280 @@
+#include "textfile/recipetextfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <ostream>
+
+#include "blockfixtures.h"
+#include "mapscreen.h"
+#include "recordinglauncher.h"
+#include "scriptedmessagebox.h"
+#include "store/fixedtext.h"
+#include "tempworkdir.h"
+
+namespace brodelia {
+namespace {
+
+using test::Lines;
+using test::Spaces;
+
+const QString kTextFile = QStringLiteral("cooking.txt");
+const QString kWriteErrorPrompt =
+    QString::fromUtf16(u"レシピファイル 'cooking.txt' に書き込めません。");
+const QString kViewerErrorPrompt =
+    QString::fromUtf16(u"レシピファイルを開くプログラムを起動できません。");
+
+// Bytes that are not a recipe block, as an earlier session or the cook may have left them.
+const QByteArray kEarlierText = QByteArray("earlier notes\r\n") + test::Hex("82");
+const QByteArray kDatabaseBytes = test::Hex("0100") + QByteArray(64, 'x');
+
+class RecipeTextFileTest : public ::testing::Test {
+protected:
+    void typeNikujaga(const QString& pad = QString()) {
+        screen.setBoxText(ScreenBox::CookMain0, pad + QString::fromUtf16(u"肉じゃが") + pad);
+        screen.setBoxText(ScreenBox::CookMain1, pad + QString::fromUtf16(u"和食") + pad);
+        screen.setBoxText(ScreenBox::CookMain2, pad + QStringLiteral("280") + pad);
+        screen.setBoxText(ScreenBox::CookMain3, pad + QStringLiteral("2.1") + pad);
+        screen.setBoxText(ScreenBox::CookMain4, pad + QStringLiteral("3.5") + pad);
+        screen.setBoxText(ScreenBox::Zairyou,
+                          QString::fromUtf16(u"じゃがいも\u30004個\r\n牛肉\u3000200g"));
+        screen.setBoxText(ScreenBox::Make, QString::fromUtf16(u"材料を鍋で煮る。"));
+        screen.setBoxText(ScreenBox::Memo, QString::fromUtf16(u"冷めても美味しい。"));
+    }
+
+    void expectShortBoxesTrimmed() {
+        EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), QString::fromUtf16(u"肉じゃが"));
+        EXPECT_EQ(screen.boxText(ScreenBox::CookMain1), QString::fromUtf16(u"和食"));
+        EXPECT_EQ(screen.boxText(ScreenBox::CookMain2), QStringLiteral("280"));
+        EXPECT_EQ(screen.boxText(ScreenBox::CookMain3), QStringLiteral("2.1"));
+        EXPECT_EQ(screen.boxText(ScreenBox::CookMain4), QStringLiteral("3.5"));
+    }
+
+    QStringList entries() const {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    }
+
+    test::TempWorkDir dir;
+    test::MapScreen screen;
+    test::ScriptedMessageBox box;
+    test::RecordingLauncher launcher;
+    RecipeTextFile textFile{screen, box, launcher};
+};
+
+TEST_F(RecipeTextFileTest, ExportCreatesTheFileWithTheScreenRecipe) {
+    typeNikujaga();
+    textFile.ExportRecipe();
+    EXPECT_EQ(dir.read(kTextFile).toHex(' '), test::NikujagaBlock().toHex(' '));
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(RecipeTextFileTest, ExportTrimsTheFiveShortBoxesAndNoOthers) {
+    typeNikujaga(QStringLiteral("  "));
+    const QString padded = QStringLiteral(" 100 ");
+    const QString keyword = QString::fromUtf16(u" 牛肉\u3000");
+    for (int i = 5; i <= 10; ++i) screen.setBoxText(CookMainBox(i), padded);
+    for (int i = 0; i < 7; ++i) screen.setBoxText(ZaikeyBox(i), keyword);
+    screen.setBoxText(ScreenBox::Memo, QStringLiteral(" memo "));
+
+    textFile.ExportRecipe();
+
+    expectShortBoxesTrimmed();
+    for (int i = 5; i <= 10; ++i) EXPECT_EQ(screen.boxText(CookMainBox(i)), padded);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(screen.boxText(ZaikeyBox(i)), keyword);
+    EXPECT_EQ(screen.boxText(ScreenBox::Memo), QStringLiteral(" memo "));
+    EXPECT_TRUE(dir.read(kTextFile).contains(test::kMemoLabel + " memo \r\n"));
+}
+
+// What the window shows after a recipe comes from the table: every field at its
+// full width, trailing spaces included.
+TEST_F(RecipeTextFileTest, ExportOfARecipeFromTheTableKeepsTheLongFieldsPadding) {
+    const auto show = [this](ScreenBox box, const char16_t* text, int width) {
+        screen.setBoxText(box, FixedText(QString::fromUtf16(text), width));
+    };
+    show(ScreenBox::CookMain0, u"肉じゃが", 40);
+    show(ScreenBox::CookMain1, u"和食", 20);
+    show(ScreenBox::CookMain2, u"280", 4);
+    show(ScreenBox::CookMain3, u"2.1", 4);
+    show(ScreenBox::CookMain4, u"3.5", 4);
+    show(ScreenBox::Zairyou, u"じゃがいも\u30004個\r\n牛肉\u3000200g", 400);
+    show(ScreenBox::Make, u"材料を鍋で煮る。", 1600);
+    show(ScreenBox::Memo, u"冷めても美味しい。", 200);
+
+    textFile.ExportRecipe();
+
+    using namespace test;
+    const QByteArray expected = Lines({
+        Stars(33) + " " + kNikujaga + " " + Stars(33),
+        kIngredientsLabel,
+        kPotatoes,
+        kBeef + Spaces(400 - 17),
+        kMethodLabel,
+        kSimmer + Spaces(1600 - 8),
+        "",
+        kMemoLabel + kTastyCold + Spaces(200 - 9),
+        kGenreLabel + kWashoku + kCuisine,
+        kUnitsLabel + "3.5" + kUnits,
+        kEnergyLabel + "280(kcal) / 2.1(g)",
+        Stars(76),
+        "",
+    });
+    EXPECT_EQ(dir.read(kTextFile).toHex(' '), expected.toHex(' '));
+    expectShortBoxesTrimmed();
+}
+
+TEST_F(RecipeTextFileTest, ExportsAppendBlocksAfterWhatTheFileHolds) {
+    dir.write(kTextFile, kEarlierText);
+    typeNikujaga();
+    textFile.ExportRecipe();
+    for (ScreenBox each :
+         {ScreenBox::CookMain0, ScreenBox::CookMain1, ScreenBox::CookMain2, ScreenBox::CookMain3,
+          ScreenBox::CookMain4, ScreenBox::Zairyou, ScreenBox::Make, ScreenBox::Memo}) {
+        screen.setBoxText(each, QString());
+    }
+    textFile.ExportRecipe();
+
+    EXPECT_EQ(dir.read(kTextFile).toHex(' '),
+              (kEarlierText + test::NikujagaBlock() + test::EmptyBlock()).toHex(' '));
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(RecipeTextFileTest, ExportAfterDeleteStartsANewFile) {
+    dir.write(kTextFile, kEarlierText);
+    textFile.DeleteRecipeText();
+    EXPECT_FALSE(dir.exists(kTextFile));
+
+    typeNikujaga();
+    textFile.ExportRecipe();
+    EXPECT_EQ(dir.read(kTextFile).toHex(' '), test::NikujagaBlock().toHex(' '));
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(RecipeTextFileTest, ExportWritesCharactersWithoutACodePage932FormAsQuestionMarks) {
+    screen.setBoxText(ScreenBox::Memo, QString::fromUtf16(u"\u301C\u20AC\U0001F600"));
+    textFile.ExportRecipe();
+    // The wave dash a Linux input method types for 〜 is 81 60, as on Windows.
+    EXPECT_TRUE(dir.read(kTextFile).contains(test::kMemoLabel + test::Hex("8160") + "??\r\n"));
+}
+
+struct WriteFault {
+    const char* what;
+    std::function<void(const test::TempWorkDir&)> make;
+    std::function<void(const test::TempWorkDir&)> remove;
+};
+
+void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.what; }
+
+class ExportFaultTest : public RecipeTextFileTest,
+                        public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(ExportFaultTest, ReportsTheWriteErrorAndLosesNothingElse) {
+    dir.write(QStringLiteral("brodelia.dat"), kDatabaseBytes);
+    GetParam().make(dir);
+    const QStringList before = entries();
+    typeNikujaga(QStringLiteral(" "));
+
+    textFile.ExportRecipe();
+
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.shown()[0].prompt, kWriteErrorPrompt);
+    EXPECT_EQ(box.shown()[0].title, QStringLiteral("Write ERROR"));
+    EXPECT_EQ(box.shown()[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(box.shown()[0].icon, MessageIcon::Exclamation);
+    expectShortBoxesTrimmed();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), kDatabaseBytes);
+
+    // The program goes on: with the cause gone, the next export writes one whole block.
+    GetParam().remove(dir);
+    textFile.ExportRecipe();
+    EXPECT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(dir.read(kTextFile).toHex(' '), test::NikujagaBlock().toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ExportFaultTest,
+    ::testing::Values(
+        WriteFault{
+            "directory_in_the_way",
+            [](const test::TempWorkDir& d) { ASSERT_TRUE(QDir(d.path()).mkdir(kTextFile)); },
+            [](const test::TempWorkDir& d) { ASSERT_TRUE(QDir(d.path()).rmdir(kTextFile)); }},
+        WriteFault{
+            "disk_full",
+            [](const test::TempWorkDir& d) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), d.filePath(kTextFile)));
+            },
+            [](const test::TempWorkDir& d) { ASSERT_TRUE(QFile::remove(d.filePath(kTextFile))); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+class OpenRecipeTextTest : public RecipeTextFileTest, public ::testing::WithParamInterface<bool> {};
+
+// The viewer is started on the bare name whether or not the file exists yet; the
+// viewer itself deals with a missing file. The command never touches the file.
+TEST_P(OpenRecipeTextTest, StartsTheViewerOnTheBareFileName) {
+    const bool fileExists = GetParam();
+    if (fileExists) dir.write(kTextFile, kEarlierText);
+
+    textFile.OpenRecipeText();
+
+#ifdef Q_OS_WIN
+    const QString viewer = QStringLiteral("notepad.exe");
+#else
+    const QString viewer = QStringLiteral("xdg-open");
+#endif
+    ASSERT_EQ(launcher.starts().size(), 1u);
+    EXPECT_EQ(launcher.starts()[0].program, viewer);
+    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{kTextFile});
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(dir.exists(kTextFile), fileExists);
+    if (fileExists) {
+        EXPECT_EQ(dir.read(kTextFile), kEarlierText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FilePresentOrMissing, OpenRecipeTextTest, ::testing::Bool());
+
+TEST_F(RecipeTextFileTest, OpenReportsAViewerThatCannotBeStarted) {
+    launcher.failStarts();
+    textFile.OpenRecipeText();
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.shown()[0].prompt, kViewerErrorPrompt);
+    EXPECT_EQ(box.shown()[0].title, QString::fromUtf16(u"お知らせ"));
+    EXPECT_EQ(box.shown()[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(box.shown()[0].icon, MessageIcon::Exclamation);
+}
+
+TEST_F(RecipeTextFileTest, DeleteRemovesOnlyTheTextFileAndSaysNothing) {
+    dir.write(kTextFile, kEarlierText);
+    dir.write(QStringLiteral("brodelia.dat"), kDatabaseBytes);
+    textFile.DeleteRecipeText();
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("brodelia.dat")});
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), kDatabaseBytes);
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(RecipeTextFileTest, DeleteThatCannotRemoveTheFileIsSilent) {
+    textFile.DeleteRecipeText();  // no such file
+    EXPECT_TRUE(entries().isEmpty());
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kTextFile));  // a directory is not removed
+    textFile.DeleteRecipeText();
+    EXPECT_TRUE(QFileInfo(dir.filePath(kTextFile)).isDir());
+
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_TRUE(launcher.starts().empty());
+}
+
+TEST_F(RecipeTextFileTest, DeleteOfALinkLeavesItsTargetAlone) {
+    dir.write(QStringLiteral("brodelia.dat"), kDatabaseBytes);
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("brodelia.dat")), dir.filePath(kTextFile)));
+    textFile.DeleteRecipeText();
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("brodelia.dat")});
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), kDatabaseBytes);
+}
+
+}  // namespace
+}  // namespace brodelia

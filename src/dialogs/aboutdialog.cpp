@@ -1,0 +1,58 @@
+#include "aboutdialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "common/twipslayout.h"
+#include "dialogs/dialogfonts.h"
+
+namespace brodelia {
+namespace {
+
+// Fixed texts of the window.
+const char* const kCaption = "Brodelia";
+const char* const kProductName = "Brodelia";
+const char* const kVersion = "Version 2.40";
+const char* const kOk = "OK";
+
+// Client area and places, in twips.
+constexpr int kClientWidth = 4932;
+constexpr int kClientHeight = 4440;
+constexpr std::array<TwipsPlace, 3> kLayout{{
+    {"SSPanel1", 120, 120, 4692, 612},
+    {"SSPanel3", 1440, 840, 1992, 300},
+    {"cmdAbout", 1500, 3960, 1932, 372},
+}};
+
+QLabel* MakePanel(QWidget* parent, const char* name, const char* text, const QFont& font) {
+    auto* panel = new QLabel(QString::fromUtf8(text), parent);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(font);
+    return panel;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : SelfCentringDialog(QSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight)), parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setFont(DialogWindowFont());
+
+    MakePanel(this, "SSPanel1", kProductName,
+              DesignFont(QStringLiteral("Matura MT Script Capitals"), 19.8, QFont::DemiBold, true));
+    MakePanel(this, "SSPanel3", kVersion, DesignFont(QStringLiteral("Braggadocio"), 10.2));
+
+    auto* ok = new QPushButton(QString::fromUtf8(kOk), this);
+    ok->setObjectName(QStringLiteral("cmdAbout"));
+    ok->setFont(DesignFont(QStringLiteral("ＭＳ 明朝"), 9, QFont::Bold));
+    connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+    ok->setFocus();
+
+    ApplyTwipsLayout(*this, kLayout);
+}
+
+}  // namespace brodelia

@@ -1,0 +1,66 @@
+#include "confirmdialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <utility>
+
+#include "common/twipslayout.h"
+#include "dialogs/dialogfonts.h"
+
+namespace brodelia {
+namespace {
+
+// Fixed texts of the window.
+const char* const kCaption = "Brodelia";
+const char* const kQuestion = " 終了してもよろしいですね。";
+const char* const kOk = "ＯＫ";
+const char* const kCancel = "Cancel";
+
+// Client area and places, in twips.
+constexpr int kClientWidth = 2664;
+constexpr int kClientHeight = 852;
+constexpr std::array<TwipsPlace, 3> kLayout{{
+    {"Label1", 120, 120, 2412, 252},
+    {"cmdOK", 430, 480, 852, 252},
+    {"cmdCancel", 1390, 480, 852, 252},
+}};
+
+// Yellow on purple inside a plain single line.
+const char* const kQuestionStyle =
+    "QLabel#Label1 { color: rgb(255, 255, 0); background-color: rgb(128, 0, 128);"
+    " border: 1px solid black; }";
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+}  // namespace
+
+ConfirmDialog::ConfirmDialog(std::function<void()> endProcess, QWidget* parent)
+    : SelfCentringDialog(QSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight)), parent),
+      m_endProcess(std::move(endProcess)) {
+    setObjectName(QStringLiteral("frmConfirm"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setFont(DialogWindowFont());
+
+    auto* question = new QLabel(QString::fromUtf8(kQuestion), this);
+    question->setObjectName(QStringLiteral("Label1"));
+    question->setStyleSheet(QString::fromUtf8(kQuestionStyle));
+
+    // Created in tab order, so "ＯＫ" is the first to take the focus and Enter
+    // chooses it as soon as the dialog opens.
+    QPushButton* ok = MakeButton(this, "cmdOK", kOk);
+    QPushButton* cancel = MakeButton(this, "cmdCancel", kCancel);
+    setTabOrder(ok, cancel);
+    ok->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, [this] { m_endProcess(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    ApplyTwipsLayout(*this, kLayout);
+}
+
+}  // namespace brodelia

@@ -1,0 +1,21 @@
+#include "selfcentringdialog.h"
+
+#include <QShowEvent>
+
+#include "common/centeronscreen.h"
+
+namespace brodelia {
+
+SelfCentringDialog::SelfCentringDialog(QSize clientSize, QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(clientSize);
+}
+
+void SelfCentringDialog::showEvent(QShowEvent* event) {
+    // QDialog places the dialog over its parent here; our own placement comes after.
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) CenterOnScreen(*this);
+}
+
+}  // namespace brodelia

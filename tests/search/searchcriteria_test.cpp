@@ -1,0 +1,233 @@
+#include "search/searchcriteria.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fakesearchscreen.h"
+#include "search/recipesearch.h"
+#include "store/recipetable.h"
+
+namespace brodelia {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::RecipeFixture;
+
+// The 21 boxes alone, for capturing criteria without a window.
+class BoxTexts : public ScreenText {
+public:
+    QString boxText(ScreenBox box) const override { return m_texts[static_cast<int>(box)]; }
+    void setBoxText(ScreenBox box, const QString& text) override {
+        m_texts[static_cast<int>(box)] = text;
+    }
+
+private:
+    std::array<QString, kScreenBoxCount> m_texts;
+};
+
+struct MatchCase {
+    const char* what;
+    RecipeFixture recipe;
+    std::vector<std::pair<ScreenBox, QString>> boxes;
+    bool matches;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.what; }
+
+const RecipeFixture kCurry = {
+    .name = u"チキンカレー"_s,
+    .genre = u"洋食"_s,
+    .calories = u"320"_s,
+    .salt = u"2.5"_s,
+    .units = u"4"_s,
+    .ingredients = u"鶏肉 400g\r\n玉ねぎ 2個\r\nカレールウ 1箱"_s,
+    .method = u"鶏肉を炒め、玉ねぎを加えて煮込む。"_s,
+    .memo = u"Curry of the house"_s,
+};
+
+RecipeFixture With(RecipeFixture recipe, QString RecipeFixture::*field, const QString& text) {
+    recipe.*field = text;
+    return recipe;
+}
+
+const QString k40 = QString(40, u'名');
+
+// Each case stores one recipe, types the texts into the boxes, captures them
+// as the search does and tests the recipe.
+const std::vector<MatchCase> kMatchCases = {
+    {"empty criteria match a filled recipe", kCurry, {}, true},
+    {"empty criteria match a blank recipe", {}, {}, true},
+    {"name fragment anywhere", kCurry, {{ScreenBox::CookMain0, u"カレー"_s}}, true},
+    {"name fragment at the start", kCurry, {{ScreenBox::CookMain0, u"チキン"_s}}, true},
+    {"hiragana differs from katakana", kCurry, {{ScreenBox::CookMain0, u"かれー"_s}}, false},
+    {"half-width katakana differs", kCurry, {{ScreenBox::CookMain0, u"ｶﾚｰ"_s}}, false},
+    {"case differs", kCurry, {{ScreenBox::Memo, u"curry"_s}}, false},
+    {"case exact", kCurry, {{ScreenBox::Memo, u"Curry"_s}}, true},
+    {"trailing spaces of the field count", kCurry, {{ScreenBox::CookMain0, u"カレー   "_s}}, true},
+    {"a space matches a field that does not fill its width",
+     kCurry,
+     {{ScreenBox::CookMain0, u" "_s}},
+     true},
+    {"a space fails a field filled to its width",
+     With(kCurry, &RecipeFixture::name, k40),
+     {{ScreenBox::CookMain0, u" "_s}},
+     false},
+    {"the whole 40-character name matches itself",
+     With(kCurry, &RecipeFixture::name, k40),
+     {{ScreenBox::CookMain0, k40}},
+     true},
+    {"a 41-character name never matches",
+     With(kCurry, &RecipeFixture::name, k40),
+     {{ScreenBox::CookMain0, k40 + u'名'}},
+     false},
+    {"a 21-character genre never matches",
+     With(kCurry, &RecipeFixture::genre, QString(20, u'x')),
+     {{ScreenBox::CookMain1, QString(21, u'x')}},
+     false},
+    {"the shown fixed-width name matches only the same name",
+     kCurry,
+     {{ScreenBox::CookMain0, u"カレー"_s + QString(37, u' ')}},
+     false},
+    {"genre fragment", kCurry, {{ScreenBox::CookMain1, u"洋"_s}}, true},
+    {"multi-line ingredients with CR LF",
+     kCurry,
+     {{ScreenBox::Zairyou, u"400g\r\n玉ねぎ"_s}},
+     true},
+    {"multi-line ingredients with LF alone",
+     kCurry,
+     {{ScreenBox::Zairyou, u"400g\n玉ねぎ"_s}},
+     false},
+    {"multi-line ingredients without the break",
+     kCurry,
+     {{ScreenBox::Zairyou, u"400g玉ねぎ"_s}},
+     false},
+    {"every keyword present",
+     kCurry,
+     {{ScreenBox::Zaikey0, u"鶏肉"_s}, {ScreenBox::Zaikey6, u"カレールウ"_s}},
+     true},
+    {"one keyword missing",
+     kCurry,
+     {{ScreenBox::Zaikey0, u"鶏肉"_s}, {ScreenBox::Zaikey3, u"豚肉"_s}},
+     false},
+    {"ingredients box and keyword both needed",
+     kCurry,
+     {{ScreenBox::Zairyou, u"鶏肉"_s}, {ScreenBox::Zaikey1, u"人参"_s}},
+     false},
+    {"method fragment", kCurry, {{ScreenBox::Make, u"煮込む。"_s}}, true},
+    {"method fragment absent", kCurry, {{ScreenBox::Make, u"焼く"_s}}, false},
+    {"memo fragment", kCurry, {{ScreenBox::Memo, u"house"_s}}, true},
+    {"calories equal", kCurry, {{ScreenBox::CookMain2, u"320"_s}}, true},
+    {"calories equal by leading number", kCurry, {{ScreenBox::CookMain2, u" 320kcal"_s}}, true},
+    {"calories not equal", kCurry, {{ScreenBox::CookMain2, u"321"_s}}, false},
+    {"abc selects blank calories",
+     With(kCurry, &RecipeFixture::calories, QString()),
+     {{ScreenBox::CookMain2, u"abc"_s}},
+     true},
+    {"abc selects non-numeric calories",
+     With(kCurry, &RecipeFixture::calories, u"不明"_s),
+     {{ScreenBox::CookMain2, u"abc"_s}},
+     true},
+    {"abc fails numeric calories", kCurry, {{ScreenBox::CookMain2, u"abc"_s}}, false},
+    {"spaces as a number select 0",
+     With(kCurry, &RecipeFixture::calories, u"0"_s),
+     {{ScreenBox::CookMain2, u"  "_s}},
+     true},
+    {"spaces as a number fail 320", kCurry, {{ScreenBox::CookMain2, u"  "_s}}, false},
+    {"salt box tests salt", kCurry, {{ScreenBox::CookMain3, u"2.50"_s}}, true},
+    {"salt box does not test units", kCurry, {{ScreenBox::CookMain3, u"4"_s}}, false},
+    {"units box tests units", kCurry, {{ScreenBox::CookMain4, u"4.0"_s}}, true},
+    {"units box does not test salt", kCurry, {{ScreenBox::CookMain4, u"2.5"_s}}, false},
+    {"calories lower bound inclusive",
+     With(kCurry, &RecipeFixture::calories, u"200"_s),
+     {{ScreenBox::CookMain5, u"200"_s}, {ScreenBox::CookMain6, u"300"_s}},
+     true},
+    {"calories upper bound inclusive",
+     With(kCurry, &RecipeFixture::calories, u"300"_s),
+     {{ScreenBox::CookMain5, u"200"_s}, {ScreenBox::CookMain6, u"300"_s}},
+     true},
+    {"calories below the lower bound",
+     With(kCurry, &RecipeFixture::calories, u"199"_s),
+     {{ScreenBox::CookMain5, u"200"_s}, {ScreenBox::CookMain6, u"300"_s}},
+     false},
+    {"calories above the upper bound",
+     With(kCurry, &RecipeFixture::calories, u"301"_s),
+     {{ScreenBox::CookMain5, u"200"_s}, {ScreenBox::CookMain6, u"300"_s}},
+     false},
+    {"blank calories fail a lower bound",
+     With(kCurry, &RecipeFixture::calories, QString()),
+     {{ScreenBox::CookMain5, u"200"_s}},
+     false},
+    {"blank calories pass an upper bound",
+     With(kCurry, &RecipeFixture::calories, QString()),
+     {{ScreenBox::CookMain6, u"300"_s}},
+     true},
+    {"salt lower bound", kCurry, {{ScreenBox::CookMain7, u"2.6"_s}}, false},
+    {"salt upper bound", kCurry, {{ScreenBox::CookMain8, u"2.5"_s}}, true},
+    {"salt upper bound below", kCurry, {{ScreenBox::CookMain8, u"2.4"_s}}, false},
+    {"units lower bound", kCurry, {{ScreenBox::CookMain9, u"4"_s}}, true},
+    {"units lower bound above", kCurry, {{ScreenBox::CookMain9, u"4.1"_s}}, false},
+    {"units upper bound", kCurry, {{ScreenBox::CookMain10, u"3.9"_s}}, false},
+    {"all criteria at once",
+     kCurry,
+     {{ScreenBox::CookMain0, u"カレー"_s}, {ScreenBox::CookMain1, u"洋食"_s},
+      {ScreenBox::CookMain2, u"320"_s},    {ScreenBox::CookMain3, u"2.5"_s},
+      {ScreenBox::CookMain4, u"4"_s},      {ScreenBox::CookMain5, u"300"_s},
+      {ScreenBox::CookMain6, u"350"_s},    {ScreenBox::CookMain7, u"2"_s},
+      {ScreenBox::CookMain8, u"3"_s},      {ScreenBox::CookMain9, u"3"_s},
+      {ScreenBox::CookMain10, u"5"_s},     {ScreenBox::Zairyou, u"玉ねぎ"_s},
+      {ScreenBox::Zaikey0, u"鶏肉"_s},     {ScreenBox::Zaikey1, u"400g"_s},
+      {ScreenBox::Zaikey2, u"2個"_s},      {ScreenBox::Zaikey3, u"\r\n"_s},
+      {ScreenBox::Zaikey4, u"ルウ"_s},     {ScreenBox::Zaikey5, u"1箱"_s},
+      {ScreenBox::Zaikey6, u"カレー"_s},   {ScreenBox::Make, u"炒め"_s},
+      {ScreenBox::Memo, u"of the"_s}},
+     true},
+};
+
+class RecipeMatchesTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(RecipeMatchesTest, CapturedBoxesAgainstOneRecipe) {
+    const MatchCase& c = GetParam();
+    RecipeTable table;
+    test::StoreFixture(table, 1, c.recipe);
+    BoxTexts screen;
+    for (const auto& [box, text] : c.boxes) screen.setBoxText(box, text);
+    RecipeSearch search;
+    search.CaptureCriteria(screen);
+
+    EXPECT_EQ(RecipeMatches(search.criteria(), table, 1), c.matches) << c.what;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<MatchCase>& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecipeMatchesTest, ::testing::ValuesIn(kMatchCases), CaseName);
+
+// The capture copies each box as it stands: nothing trimmed, no line break changed.
+TEST(CaptureCriteria, CopiesEveryBoxVerbatimAndMarksCaptured) {
+    BoxTexts screen;
+    for (int i = 0; i < kScreenBoxCount; ++i)
+        screen.setBoxText(static_cast<ScreenBox>(i), u"  box %1 \r\n"_s.arg(i));
+    RecipeSearch search;
+    search.CaptureCriteria(screen);
+
+    EXPECT_EQ(search.CriteriaCaptured, 1);
+    std::vector<QString> captured(search.criteria().texts.begin(), search.criteria().texts.end());
+    std::vector<QString> boxes;
+    for (int i = 0; i < kScreenBoxCount; ++i) boxes.push_back(u"  box %1 \r\n"_s.arg(i));
+    std::sort(captured.begin(), captured.end());
+    std::sort(boxes.begin(), boxes.end());
+    EXPECT_EQ(captured, boxes);
+}
+
+}  // namespace
+}  // namespace brodelia

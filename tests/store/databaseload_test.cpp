@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+
+#include "databasebytes.h"
+#include "scriptedmessagebox.h"
+#include "store/databasefile.h"
+#include "tempworkdir.h"
+
+namespace brodelia {
+namespace {
+
+using test::DatabaseBytes;
+using test::RecordBytes;
+
+const QString kDatabase = QStringLiteral("brodelia.dat");
+
+QByteArray namedRecord(const QByteArray& name) {
+    return RecordBytes({{RecipeField::Name, name}});
+}
+
+QList<QByteArray> numberedRecords(int n) {
+    QList<QByteArray> records;
+    for (int k = 1; k <= n; ++k) records.append(namedRecord("recipe " + QByteArray::number(k)));
+    return records;
+}
+
+QString paddedName(const QString& name) {
+    return name.leftJustified(40, u' ');
+}
+
+void expectOneReadErrorBox(const test::ScriptedMessageBox& box, const QString& fileName) {
+    ASSERT_EQ(box.shown().size(), 1u);
+    const test::MessageRecord& shown = box.shown().front();
+    EXPECT_EQ(shown.prompt, "brodelia File '" + fileName + "' cannot read.");
+    EXPECT_EQ(shown.title, "Read ERROR");
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(shown.icon, MessageIcon::None);
+}
+
+TEST(LoadDatabaseTest, CountZeroLoadsNothingAndShowsNoBox) {
+    test::TempWorkDir dir;
+    dir.write(kDatabase, DatabaseBytes(0, {namedRecord("left from a longer file")}));
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    EXPECT_EQ(store.RecipeCount, 0);
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST(LoadDatabaseTest, FullFileFillsEveryPositionInFileOrder) {
+    test::TempWorkDir dir;
+    dir.write(kDatabase, DatabaseBytes(1000, numberedRecords(1000)));
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(store.RecipeCount, 1000);
+    EXPECT_EQ(store.CurrentIndex, 0);
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName("recipe 1"));
+    EXPECT_EQ(store.table.readField(1000, RecipeField::Name), paddedName("recipe 1000"));
+}
+
+TEST(LoadDatabaseTest, BytesAfterTheCountedRecordsAreNotRead) {
+    test::TempWorkDir dir;
+    dir.write(kDatabase, DatabaseBytes(1, {namedRecord("kept"), namedRecord("old tail")}) + "xyz");
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(store.RecipeCount, 1);
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName("kept"));
+}
+
+TEST(LoadDatabaseTest, AppendsAfterTheRecipesAlreadyInTheTable) {
+    test::TempWorkDir dir;
+    dir.write(kDatabase, DatabaseBytes(2, numberedRecords(2)));
+    RecipeStore store;
+    store.table.storeField(1, RecipeField::Name, u"first");
+    store.RecipeCount = 1;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    EXPECT_EQ(store.RecipeCount, 3);
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName("first"));
+    EXPECT_EQ(store.table.readField(3, RecipeField::Name), paddedName("recipe 2"));
+}
+
+struct BadFileCase {
+    const char* what;
+    QByteArray bytes;
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class UnreadableFileTest : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(UnreadableFileTest, ShowsTheReadErrorBoxAndKeepsRecipeCount) {
+    test::TempWorkDir dir;
+    dir.write(kDatabase, GetParam().bytes);
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    expectOneReadErrorBox(box, kDatabase);
+    EXPECT_EQ(store.RecipeCount, 0) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFileTest,
+    ::testing::Values(
+        BadFileCase{"count beyond the last position", DatabaseBytes(1001, numberedRecords(1001))},
+        BadFileCase{"count of minus one", DatabaseBytes(-1, numberedRecords(1))},
+        BadFileCase{"most negative count", DatabaseBytes(-32768)},
+        BadFileCase{"empty file", QByteArray()},
+        BadFileCase{"half a count", QByteArray(1, '\x01')},
+        BadFileCase{"fewer records than counted", DatabaseBytes(3, numberedRecords(2))},
+        BadFileCase{"last record cut short", DatabaseBytes(2, numberedRecords(2)).chopped(1)}));
+
+TEST(LoadDatabaseTest, MissingFileShowsTheBoxWithTheNameAsPassed) {
+    test::TempWorkDir dir;
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    expectOneReadErrorBox(box, kDatabase);
+    EXPECT_EQ(store.RecipeCount, 0);
+}
+
+TEST(LoadDatabaseTest, DirectoryInPlaceOfTheFileCannotBeRead) {
+    test::TempWorkDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kDatabase));
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    expectOneReadErrorBox(box, kDatabase);
+    EXPECT_EQ(store.RecipeCount, 0);
+}
+
+TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
+    test::TempWorkDir dir;
+    dir.write(kDatabase, DatabaseBytes(2, numberedRecords(2)));
+    RecipeStore store;
+    store.table.storeField(999, RecipeField::Name, u"still here");
+    store.RecipeCount = 999;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    expectOneReadErrorBox(box, kDatabase);
+    EXPECT_EQ(store.RecipeCount, 999);
+    EXPECT_EQ(store.table.readField(999, RecipeField::Name), paddedName("still here"));
+}
+
+TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeReplacementCharacters) {
+    test::TempWorkDir dir;
+    // 0x81 0x20: a lead byte followed by a byte that cannot trail it; 0xFF is
+    // never code page 932; the Genre ends in a lone lead byte.
+    const QByteArray broken = RecordBytes({{RecipeField::Name, "A\x81\x20" "B\xFF"},
+                                           {RecipeField::Genre, QByteArray(19, 'g') + "\x82"}});
+    dir.write(kDatabase, DatabaseBytes(2, {broken, namedRecord("next")}));
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(store.RecipeCount, 2);
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name),
+              paddedName(QString::fromUtf16(u"A\uFFFD B\uFFFD")));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Genre),
+              QString(19, u'g') + QChar(u'\uFFFD'));
+    EXPECT_EQ(store.table.readField(2, RecipeField::Name), paddedName("next"));
+}
+
+TEST(LoadDatabaseTest, FieldsArePaddedToTheirWidthInCharacters) {
+    test::TempWorkDir dir;
+    // Four full-width characters take 8 of the 40 bytes of Name; the rest are spaces.
+    const QByteArray name = QByteArray::fromHex("93f782b682e182aa") + QByteArray(32, ' ');
+    dir.write(kDatabase, DatabaseBytes(1, {RecordBytes({{RecipeField::Name, name},
+                                                        {RecipeField::Reserved, QByteArray("\x01\x00Z\x00", 4)}})}));
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+
+    LoadDatabase(store, kDatabase, box);
+
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName(QString::fromUtf16(u"肉じゃが")));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Reserved), QString::fromUtf16(u"\x01\0Z\0", 4));
+}
+
+}  // namespace
+}  // namespace brodelia

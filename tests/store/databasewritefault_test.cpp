@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "databasebytes.h"
+#include "scriptedmessagebox.h"
+#include "store/databasefile.h"
+#include "store/databasesaver.h"
+#include "tempworkdir.h"
+
+namespace brodelia {
+namespace {
+
+using test::DatabaseBytes;
+using test::FieldBytes;
+using test::MessageRecord;
+using test::RecordBytes;
+
+const QString kDatabase = QStringLiteral("brodelia.dat");
+
+RecipeStore storeOf(int count) {
+    RecipeStore store;
+    for (int k = 1; k <= count; ++k) {
+        store.table.storeField(k, RecipeField::Name, QStringLiteral("recipe %1").arg(k));
+    }
+    store.RecipeCount = qint16(count);
+    return store;
+}
+
+QByteArray savedBytesOf(int count) {
+    QList<QByteArray> records;
+    for (int k = 1; k <= count; ++k) {
+        records.append(RecordBytes({{RecipeField::Name, "recipe " + QByteArray::number(k)}}));
+        records.last().replace(FieldOffset(RecipeField::Genre), kRecordWidth - FieldOffset(RecipeField::Genre),
+                               QByteArray(kRecordWidth - FieldOffset(RecipeField::Genre), '\0'));
+    }
+    return DatabaseBytes(qint16(count), records);
+}
+
+void makeDirectoryInPlaceOf(const test::TempWorkDir& dir, const QString& name) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+}
+
+void linkToDevFull(const test::TempWorkDir& dir) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), dir.filePath(kDatabase)));
+}
+
+void expectWriteErrorBoxes(const test::ScriptedMessageBox& box, size_t count,
+                           const QString& fileName = kDatabase) {
+    ASSERT_EQ(box.shown().size(), count);
+    for (const MessageRecord& shown : box.shown()) {
+        EXPECT_EQ(shown.prompt, "brodelia File '" + fileName + "' cannot write.");
+        EXPECT_EQ(shown.title, "Write ERROR");
+        EXPECT_EQ(shown.buttons, MessageButtons::AbortRetryIgnore);
+        EXPECT_EQ(shown.icon, MessageIcon::None);
+    }
+}
+
+// Lets the process extend files only up to `bytes`, so that a write beyond
+// that fails with EFBIG, as on a full quota; restores the old limit and signal
+// disposition when it ends.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        set(bytes);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    void lift() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    void set(rlim_t bytes) {
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+TEST(SaveWriteFaultTest, AbortWhenTheFileCannotBeOpenedEndsTheSave) {
+    test::TempWorkDir dir;
+    makeDirectoryInPlaceOf(dir, kDatabase);
+    test::ScriptedMessageBox box;
+    box.answer(MessageAnswer::Abort);
+    const int descriptors = test::OpenDescriptorCount();
+
+    EXPECT_EQ(SaveDatabase(storeOf(2), kDatabase, box), 1);
+
+    expectWriteErrorBoxes(box, 1);
+    EXPECT_EQ(test::OpenDescriptorCount(), descriptors);
+}
+
+TEST(SaveWriteFaultTest, IgnoreAtTheOpenStepFailsTheCountAndEachRecordInTurn) {
+    test::TempWorkDir dir;
+    makeDirectoryInPlaceOf(dir, kDatabase);
+    test::ScriptedMessageBox box;
+    for (int i = 0; i < 4; ++i) box.answer(MessageAnswer::Ignore);
+
+    EXPECT_EQ(SaveDatabase(storeOf(2), kDatabase, box), 0);
+
+    // open, count, record 1, record 2; closing a file never opened has nothing to fail
+    expectWriteErrorBoxes(box, 4);
+}
+
+TEST(SaveWriteFaultTest, AbortAfterIgnoredStepsStillGivesWriteFailed) {
+    test::TempWorkDir dir;
+    makeDirectoryInPlaceOf(dir, kDatabase);
+    test::ScriptedMessageBox box;
+    box.answer(MessageAnswer::Ignore);
+    box.answer(MessageAnswer::Ignore);
+    box.answer(MessageAnswer::Abort);
+
+    EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 1);
+
+    expectWriteErrorBoxes(box, 3);
+}
+
+TEST(SaveWriteFaultTest, RetryAtTheOpenStepAfterTheCauseIsRemovedSavesEverything) {
+    test::TempWorkDir dir;
+    makeDirectoryInPlaceOf(dir, kDatabase);
+    test::ScriptedMessageBox box;
+    box.answer([&](const MessageRecord&) {
+        EXPECT_TRUE(QDir(dir.path()).rmdir(kDatabase));
+        return MessageAnswer::Retry;
+    });
+
+    EXPECT_EQ(SaveDatabase(storeOf(2), kDatabase, box), 0);
+
+    expectWriteErrorBoxes(box, 1);
+    EXPECT_EQ(dir.read(kDatabase), savedBytesOf(2));
+}
+
+TEST(SaveWriteFaultTest, ExitCopyNamesItselfInTheBox) {
+    test::TempWorkDir dir;
+    makeDirectoryInPlaceOf(dir, QStringLiteral("brodback.dat"));
+    test::ScriptedMessageBox box;
+
+    EXPECT_EQ(SaveDatabase(storeOf(1), QStringLiteral("brodback.dat"), box), 1);
+
+    expectWriteErrorBoxes(box, 1, QStringLiteral("brodback.dat"));
+}
+
+struct FullDiskCase {
+    const char* what;
+    std::vector<MessageAnswer> answers;
+    qint16 writeFailed;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class FullDiskTest : public ::testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(FullDiskTest, EveryWriteStepAsksOnItsOwn) {
+    const FullDiskCase& c = GetParam();
+    test::TempWorkDir dir;
+    linkToDevFull(dir);
+    test::ScriptedMessageBox box;
+    for (MessageAnswer answer : c.answers) box.answer(answer);
+    const int descriptors = test::OpenDescriptorCount();
+
+    EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), c.writeFailed) << c.what;
+
+    expectWriteErrorBoxes(box, c.answers.size());
+    EXPECT_EQ(test::OpenDescriptorCount(), descriptors) << c.what;
+}
+
+using A = MessageAnswer;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullDiskTest,
+    ::testing::Values(FullDiskCase{"abort at the count", {A::Abort}, 1},
+                      FullDiskCase{"ignore the count, abort at record 2",
+                                   {A::Ignore, A::Ignore, A::Abort}, 1},
+                      FullDiskCase{"ignore every step", {A::Ignore, A::Ignore, A::Ignore, A::Ignore}, 0},
+                      FullDiskCase{"retry runs the same failing step again",
+                                   {A::Ignore, A::Retry, A::Retry, A::Ignore, A::Ignore, A::Abort}, 1}));
+
+TEST(SaveWriteFaultTest, RetryOfARecordAfterRoomIsMadeWritesThatRecordAndTheRest) {
+    test::TempWorkDir dir;
+    // The count and record 1 fit; record 2 would make the file grow past the limit.
+    FileSizeLimit limit(2 + kRecordWidth + 100);
+    test::ScriptedMessageBox box;
+    box.answer([&](const MessageRecord&) {
+        limit.lift();
+        return MessageAnswer::Retry;
+    });
+
+    EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 0);
+
+    expectWriteErrorBoxes(box, 1);
+    EXPECT_EQ(dir.read(kDatabase), savedBytesOf(3));
+}
+
+TEST(SaveWriteFaultTest, IgnoredRecordsLeaveAFileThatLoadsAsUnreadable) {
+    test::TempWorkDir dir;
+    {
+        FileSizeLimit limit(2 + kRecordWidth);
+        test::ScriptedMessageBox box;
+        box.answer(MessageAnswer::Ignore);
+        box.answer(MessageAnswer::Ignore);
+
+        EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 0);
+
+        expectWriteErrorBoxes(box, 2);
+    }
+    const QByteArray file = dir.read(kDatabase);
+    EXPECT_EQ(file, savedBytesOf(3).left(2 + kRecordWidth));
+
+    RecipeStore reloaded;
+    test::ScriptedMessageBox box;
+    LoadDatabase(reloaded, kDatabase, box);
+    EXPECT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(reloaded.RecipeCount, 0);
+}
+
+// A writer whose close reports failure a given number of times, after really
+// closing the file, as a network file system does when it flushes on close.
+class CloseFailingWriter : public RawFileWriter {
+public:
+    explicit CloseFailingWriter(int failures) : m_failures(failures) {}
+
+    bool close() override {
+        const bool closed = RawFileWriter::close();
+        if (m_failures == 0) return closed;
+        --m_failures;
+        return false;
+    }
+
+private:
+    int m_failures;
+};
+
+struct CloseCase {
+    const char* what;
+    MessageAnswer answer;
+    qint16 writeFailed;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class CloseStepTest : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseStepTest, AsksOnceAndLeavesTheFileWrittenAndClosed) {
+    const CloseCase& c = GetParam();
+    test::TempWorkDir dir;
+    test::ScriptedMessageBox box;
+    box.answer(c.answer);
+    const int descriptors = test::OpenDescriptorCount();
+    CloseFailingWriter writer(1);
+
+    EXPECT_EQ(DatabaseSaver(box, writer).save(storeOf(2), kDatabase), c.writeFailed) << c.what;
+
+    expectWriteErrorBoxes(box, 1);
+    EXPECT_FALSE(writer.isOpen());
+    EXPECT_EQ(test::OpenDescriptorCount(), descriptors);
+    EXPECT_EQ(dir.read(kDatabase), savedBytesOf(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloseStepTest,
+                         ::testing::Values(CloseCase{"abort", MessageAnswer::Abort, 1},
+                                           CloseCase{"retry", MessageAnswer::Retry, 0},
+                                           CloseCase{"ignore", MessageAnswer::Ignore, 0}));
+
+}  // namespace
+}  // namespace brodelia

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "databasebytes.h"
+#include "store/fixedtext.h"
+#include "store/recipetable.h"
+
+namespace brodelia {
+namespace {
+
+QString spaces(int n) {
+    return QString(n, u' ');
+}
+
+QString nuls(int n) {
+    return QString(n, QChar(u'\0'));
+}
+
+struct StoreCase {
+    const char* what;
+    RecipeField field;
+    QString text;
+    QString stored;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class StoreFieldTest : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoreFieldTest, KeepsExactlyTheFieldWidth) {
+    const StoreCase& c = GetParam();
+    RecipeTable table;
+    table.storeField(7, c.field, c.text);
+    EXPECT_EQ(table.readField(7, c.field), c.stored) << c.what;
+    EXPECT_EQ(table.fieldView(7, c.field).size(), FieldWidth(c.field)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FixedTextRule, StoreFieldTest,
+    ::testing::Values(
+        StoreCase{"five characters into calories", RecipeField::Calories, "12345", "1234"},
+        StoreCase{"two characters into calories", RecipeField::Calories, "35", "35  "},
+        StoreCase{"typed text stays as typed", RecipeField::Salt, "-1.5g", "-1.5"},
+        StoreCase{"empty name", RecipeField::Name, "", spaces(40)},
+        StoreCase{"45 characters into name", RecipeField::Name, QString(40, u'x') + "12345",
+                  QString(40, u'x')},
+        StoreCase{"leading spaces kept", RecipeField::Name, QString::fromUtf16(u"  卵焼き"),
+                  QString::fromUtf16(u"  卵焼き") + spaces(35)},
+        StoreCase{"line break counts two characters", RecipeField::Memo, "a\r\nb",
+                  "a\r\nb" + spaces(196)},
+        StoreCase{"trailing spaces of the text count", RecipeField::Genre, "   ", spaces(20)}));
+
+TEST(FixedTextTest, CutsOrPadsWithoutChangingAnything) {
+    EXPECT_EQ(FixedText(u"abc", 5), "abc  ");
+    EXPECT_EQ(FixedText(u"abcdef", 3), "abc");
+    EXPECT_EQ(FixedText(u" \u3000x", 4), QString::fromUtf16(u" \u3000x "));
+    EXPECT_EQ(FixedText(u"", 2), "  ");
+}
+
+TEST(RecipeTableTest, NewTableHoldsNulInEveryFieldOfEveryPosition) {
+    RecipeTable table;
+    for (int position : {1, 500, 1000}) {
+        for (RecipeField field : kAllFields) {
+            EXPECT_EQ(table.readField(position, field), nuls(FieldWidth(field)))
+                << "position " << position << " field " << int(field);
+        }
+    }
+}
+
+TEST(RecipeTableTest, StoringTheScreenIntoANewPositionLeavesReservedNul) {
+    RecipeTable table;
+    for (RecipeField field : kAllFields) {
+        if (field != RecipeField::Reserved) table.storeField(1, field, u"1");
+    }
+    EXPECT_EQ(table.readField(1, RecipeField::Reserved), nuls(4));
+    EXPECT_EQ(table.readField(1, RecipeField::Calories), "1   ");
+}
+
+TEST(RecipeTableTest, CopyRecordCopiesAllNineFieldsWithReserved) {
+    RecipeTable table;
+    for (RecipeField field : kAllFields) {
+        table.storeField(5, field, QStringLiteral("five %1").arg(int(field)));
+        table.storeField(4, field, QStringLiteral("four"));
+    }
+    table.storeField(5, RecipeField::Reserved, QString::fromUtf16(u"R\0\x01z", 4));
+    table.storeField(6, RecipeField::Name, u"six");
+
+    table.CopyRecord(5, 4);
+
+    for (RecipeField field : kAllFields) {
+        EXPECT_EQ(table.readField(4, field), table.readField(5, field)) << int(field);
+    }
+    EXPECT_EQ(table.readField(5, RecipeField::Name), "five 0" + spaces(34));
+    EXPECT_EQ(table.readField(5, RecipeField::Reserved), QString::fromUtf16(u"R\0\x01z", 4));
+    EXPECT_EQ(table.readField(6, RecipeField::Name), "six" + spaces(37));
+}
+
+TEST(RecipeTableTest, CopyIntoAnUnusedPositionCarriesTheSourceReserved) {
+    RecipeTable table;
+    table.storeField(2, RecipeField::Reserved, u"ABCD");
+    table.CopyRecord(2, 1000);
+    EXPECT_EQ(table.readField(1000, RecipeField::Reserved), "ABCD");
+    table.CopyRecord(999, 2);
+    EXPECT_EQ(table.readField(2, RecipeField::Reserved), nuls(4));
+}
+
+}  // namespace
+}  // namespace brodelia

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "calcoperand.h"
+
+namespace brodelia {
+
+class MessageBox;
+
+// What the last key did.
+enum class CalcEntry {
+    NONE,  // just initialised
+    NUMS,  // a number is being entered
+    OPS,   // an operator or the percent key was applied
+    NEG,   // a minus sign stands in front of a number not yet typed
+    CE,    // the entry was cleared
+};
+
+// The desk calculator behind the calculator window: the number being entered is
+// the display text itself, digits are spliced into it and it is read back by a
+// numeric parse whenever a number is needed. The object outlives the windows:
+// the two operands keep their values from one opening to the next, and only
+// ClearAll resets them. Every operation updates displayText(); the window shows it.
+class CalcEngine {
+public:
+    // The captions of the operator keys, by their index.
+    static constexpr std::array<const char*, 5> kOperatorCaptions = {"/", "+", "X", "-", "="};
+    static constexpr int kOperatorCount = int(kOperatorCaptions.size());
+
+    CalcEngine();
+
+    // Resets the entry and the pending operation; the operands are kept. The
+    // window centres itself whenever it runs this (on opening and on ClearAll).
+    void InitialiseCalculator();
+    // `digit` is the caption of a digit key, "0" to "9".
+    void EnterDigit(const QString& digit);
+    void EnterPoint();
+    // `index` is the operator key's index into kOperatorCaptions. A division by
+    // zero and a result out of range are reported through `box`.
+    void ApplyOperator(int index, MessageBox& box);
+    // A result out of range is reported through `box` and the key has no effect.
+    void ApplyPercent(MessageBox& box);
+    void ClearEntry();
+    // Sets both operands to 0, then runs InitialiseCalculator.
+    void ClearAll();
+
+    const QString& displayText() const { return m_display; }
+    CalcEntry EntryState() const { return m_entryState; }
+    bool PointEntered() const { return m_pointEntered; }
+    qint16 OperandCount() const { return m_operandCount; }
+    const QString& PendingOp() const { return m_pendingOp; }
+    const CalcOperand& FirstOperand() const { return m_firstOperand; }
+    const CalcOperand& SecondOperand() const { return m_secondOperand; }
+    const QString& ReadoutSnapshot() const { return m_readoutSnapshot; }
+
+private:
+    void takeOperand();
+    void applyOperatorToOperands(const QString& op, MessageBox& box);
+    void calculate(MessageBox& box);
+
+    QString m_display;
+    CalcEntry m_entryState = CalcEntry::NONE;
+    bool m_pointEntered = false;
+    qint16 m_operandCount = 0;
+    QString m_pendingOp;
+    CalcOperand m_firstOperand;
+    CalcOperand m_secondOperand;
+    QString m_readoutSnapshot;
+};
+
+}  // namespace brodelia

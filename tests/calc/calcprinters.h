@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <ostream>
+
+#include "calc/calcengine.h"
+#include "calc/calcoperand.h"
+
+// Readable values in failure messages.
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace brodelia {
+
+inline void PrintTo(const CalcOperand& operand, std::ostream* os) {
+    if (operand.isEmpty()) {
+        *os << "empty";
+    } else if (operand.isText()) {
+        *os << "text \"" << operand.displayForm().toStdString() << '"';
+    } else {
+        *os << "number " << operand.value();
+    }
+}
+
+inline void PrintTo(CalcEntry entry, std::ostream* os) {
+    static const char* const names[] = {"NONE", "NUMS", "OPS", "NEG", "CE"};
+    *os << names[int(entry)];
+}
+
+}  // namespace brodelia

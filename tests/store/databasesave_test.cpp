@@ -64,7 +64,8 @@ TEST_P(SavedFieldTest, WritesTheFirstWidthBytesOfCodePage932) {
 
     const QByteArray file = saveCleanly(dir, store);
 
-    EXPECT_EQ(FieldBytes(file, 1, c.field).toHex(' '), c.bytes.toHex(' ')) << c.what;
+    EXPECT_EQ(FieldBytes(file, 1, c.field).toHex(' ').toStdString(), c.bytes.toHex(' ').toStdString())
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldBytesCase{"not in code page 932", RecipeField::Genre, QString::fromUtf16(u"A\u20ACB"),
                        "A?B" + QByteArray(17, ' ')},
         FieldBytesCase{"a surrogate pair is one question mark", RecipeField::Genre,
-                       QString::fromUtf16(u"a\U0001F600b"), "a?b" + QByteArray(17, ' ')}));
+                       QString::fromUtf16(u"a\U0001F600b"), "a?b" + QByteArray(17, ' ')},
+        FieldBytesCase{"a whole field not in code page 932", RecipeField::Genre,
+                       repeated(u'\u20AC', 20), QByteArray(20, '?')},
+        FieldBytesCase{"surrogate pairs filling the field", RecipeField::Genre,
+                       QString::fromUtf16(u"\U0001F600").repeated(20), QByteArray(10, '?') + QByteArray(10, ' ')}));
 
 TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
     test::TempWorkDir dir;
@@ -188,7 +193,7 @@ TEST(SaveDatabaseTest, LoadThenSaveGivesBackTheSameBytes) {
 
     const QByteArray file = saveCleanly(dir, store);
 
-    EXPECT_EQ(file.toHex(' '), original.toHex(' '));
+    EXPECT_EQ(file.toHex(' ').toStdString(), original.toHex(' ').toStdString());
     EXPECT_EQ(store.table.readField(1, RecipeField::Ingredients).left(7),
               QString::fromUtf16(u"卵２個\r\n砂糖"));
 }

@@ -1,0 +1,123 @@
+// Load and save of a full table of full-width recipes, beside a raw read and
+// write of the same 2,276,002 bytes, so that the cost of the record format and
+// the code page 932 conversion can be read off as a ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "common/messagebox.h"
+#include "store/databasefile.h"
+#include "store/recipetable.h"
+
+namespace brodelia {
+namespace {
+
+// Ends the benchmark with an error instead of answering a box, since a
+// benchmark run that fails a step measures nothing.
+class FailingMessageBox : public MessageBox {
+public:
+    explicit FailingMessageBox(benchmark::State& state) : m_state(state) {}
+    MessageAnswer ask(const QString& prompt, const QString&, MessageButtons, MessageIcon) override {
+        m_state.SkipWithError(prompt.toStdString().c_str());
+        return MessageAnswer::Abort;
+    }
+
+private:
+    benchmark::State& m_state;
+};
+
+// 1000 recipes whose text fields are full-width characters through and through.
+std::unique_ptr<RecipeStore> fullWidthStore() {
+    static const QString kana = QString::fromUtf16(u"肉じゃが卵焼き味噌汁大根煮物砂糖醤油みりん");
+    auto store = std::make_unique<RecipeStore>();
+    for (int k = 1; k <= kTablePositions; ++k) {
+        for (RecipeField field : kAllFields) {
+            if (field == RecipeField::Reserved) continue;
+            QString text(FieldWidth(field), Qt::Uninitialized);
+            for (int i = 0; i < text.size(); ++i) text[i] = kana[(k + i) % kana.size()];
+            store->table.storeField(k, field, text);
+        }
+    }
+    store->RecipeCount = kTablePositions;
+    return store;
+}
+
+constexpr qint64 kFullFileBytes = 2 + qint64(kRecordWidth) * kTablePositions;
+
+class StoreFixture : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_path = m_dir->filePath(QStringLiteral("brodelia.dat"));
+        m_store = fullWidthStore();
+    }
+    void TearDown(const benchmark::State&) override {
+        m_store.reset();
+        m_dir.reset();
+    }
+
+protected:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    std::unique_ptr<RecipeStore> m_store;
+};
+
+BENCHMARK_F(StoreFixture, SaveDatabase)(benchmark::State& state) {
+    FailingMessageBox box(state);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveDatabase(*m_store, m_path, box));
+    state.SetBytesProcessed(state.iterations() * kFullFileBytes);
+}
+
+BENCHMARK_F(StoreFixture, LoadDatabase)(benchmark::State& state) {
+    FailingMessageBox box(state);
+    SaveDatabase(*m_store, m_path, box);
+    RecipeStore loaded;
+    for (auto _ : state) {
+        loaded.RecipeCount = 0;
+        LoadDatabase(loaded, m_path, box);
+        if (loaded.RecipeCount != kTablePositions) state.SkipWithError("the load read too few records");
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kFullFileBytes);
+}
+
+BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {
+    const QByteArray bytes(kFullFileBytes, '\x82');
+    const QByteArray path = QFile::encodeName(m_path);
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0666);
+        if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size()) {
+            state.SkipWithError("raw write failed");
+        }
+        ::close(fd);
+    }
+    state.SetBytesProcessed(state.iterations() * kFullFileBytes);
+}
+
+BENCHMARK_F(StoreFixture, RawRead)(benchmark::State& state) {
+    FailingMessageBox box(state);
+    SaveDatabase(*m_store, m_path, box);
+    const QByteArray path = QFile::encodeName(m_path);
+    QByteArray bytes(kFullFileBytes, Qt::Uninitialized);
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDONLY);
+        if (fd < 0 || ::read(fd, bytes.data(), size_t(bytes.size())) != bytes.size()) {
+            state.SkipWithError("raw read failed");
+        }
+        ::close(fd);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kFullFileBytes);
+}
+
+}  // namespace
+}  // namespace brodelia

@@ -3,15 +3,13 @@
 // the code page 932 conversion can be read off as a ratio.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <memory>
 
 #include "common/messagebox.h"
@@ -84,7 +82,8 @@ BENCHMARK_F(StoreFixture, LoadDatabase)(benchmark::State& state) {
     for (auto _ : state) {
         loaded.RecipeCount = 0;
         LoadDatabase(loaded, m_path, box);
-        if (loaded.RecipeCount != kTablePositions) state.SkipWithError("the load read too few records");
+        if (loaded.RecipeCount != kTablePositions)
+            state.SkipWithError("the load read too few records");
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * kFullFileBytes);

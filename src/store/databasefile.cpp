@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QtEndian>
-
 #include <array>
 #include <optional>
 
@@ -15,9 +14,7 @@ namespace brodelia {
 
 namespace {
 
-bool readExactly(QFile& file, char* out, qint64 size) {
-    return file.read(out, size) == size;
-}
+bool readExactly(QFile& file, char* out, qint64 size) { return file.read(out, size) == size; }
 
 // Reads the file's records into the positions after RecipeCount and returns
 // their number, or nothing when the file cannot be opened or read, its count is

@@ -1,7 +1,6 @@
 #include "databasesaver.h"
 
 #include <QtEndian>
-
 #include <array>
 
 #include "databasemessages.h"
@@ -15,7 +14,9 @@ qint16 DatabaseSaver::save(const RecipeStore& store, const QString& fileName) {
 
     std::array<char, 2> countBytes;
     qToLittleEndian<qint16>(store.RecipeCount, countBytes.data());
-    const auto writeCount = [&] { return m_writer.writeAt(0, countBytes.data(), countBytes.size()); };
+    const auto writeCount = [&] {
+        return m_writer.writeAt(0, countBytes.data(), countBytes.size());
+    };
     if (runStep(fileName, writeCount) == StepOutcome::Aborted) return abort();
 
     RecordCodec codec;

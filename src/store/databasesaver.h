@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
 
 #include "common/messagebox.h"
@@ -34,8 +33,6 @@ private:
 };
 
 // Where record k (1 to 1000) starts in the file: after the two-byte count.
-constexpr qint64 RecordFileOffset(int k) {
-    return 2 + qint64(kRecordWidth) * (k - 1);
-}
+constexpr qint64 RecordFileOffset(int k) { return 2 + qint64(kRecordWidth) * (k - 1); }
 
 }  // namespace brodelia

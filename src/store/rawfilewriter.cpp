@@ -1,16 +1,14 @@
 #include "rawfilewriter.h"
 
-#include <QFile>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <cerrno>
+
 namespace brodelia {
 
-RawFileWriter::~RawFileWriter() {
-    close();
-}
+RawFileWriter::~RawFileWriter() { close(); }
 
 bool RawFileWriter::open(const QString& fileName) {
     if (isOpen()) return true;

@@ -28,8 +28,6 @@ void RecipeTable::storeField(int position, RecipeField field, QStringView text) 
     record(position).setField(field, text);
 }
 
-void RecipeTable::CopyRecord(int from, int to) {
-    record(to) = record(from);
-}
+void RecipeTable::CopyRecord(int from, int to) { record(to) = record(from); }
 
 }  // namespace brodelia

@@ -1,7 +1,6 @@
 #include "recordcodec.h"
 
 #include <QChar>
-
 #include <algorithm>
 
 namespace brodelia {
@@ -36,7 +35,8 @@ QStringView budgetPrefix(QStringView text, int width) {
 qsizetype wholeCharacterBytes(const QByteArray& bytes, qsizetype width) {
     qsizetype kept = 0;
     while (kept < bytes.size()) {
-        const qsizetype length = Cp932Codec::isLeadByte(static_cast<unsigned char>(bytes[kept])) ? 2 : 1;
+        const qsizetype length =
+            Cp932Codec::isLeadByte(static_cast<unsigned char>(bytes[kept])) ? 2 : 1;
         if (kept + length > width) break;
         kept += length;
     }

@@ -30,7 +30,9 @@ QByteArray FieldBytes(const QByteArray& file, int k, RecipeField field) {
 }
 
 int OpenDescriptorCount() {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 }  // namespace brodelia::test

@@ -16,9 +16,7 @@ using test::RecordBytes;
 
 const QString kDatabase = QStringLiteral("brodelia.dat");
 
-QByteArray namedRecord(const QByteArray& name) {
-    return RecordBytes({{RecipeField::Name, name}});
-}
+QByteArray namedRecord(const QByteArray& name) { return RecordBytes({{RecipeField::Name, name}}); }
 
 QList<QByteArray> numberedRecords(int n) {
     QList<QByteArray> records;
@@ -26,9 +24,7 @@ QList<QByteArray> numberedRecords(int n) {
     return records;
 }
 
-QString paddedName(const QString& name) {
-    return name.leftJustified(40, u' ');
-}
+QString paddedName(const QString& name) { return name.leftJustified(40, u' '); }
 
 void expectOneReadErrorBox(const test::ScriptedMessageBox& box, const QString& fileName) {
     ASSERT_EQ(box.shown().size(), 1u);
@@ -99,9 +95,7 @@ struct BadFileCase {
     QByteArray bytes;
 };
 
-void PrintTo(const BadFileCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.what; }
 
 class UnreadableFileTest : public ::testing::TestWithParam<BadFileCase> {};
 
@@ -123,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"count beyond the last position", DatabaseBytes(1001, numberedRecords(1001))},
         BadFileCase{"count of minus one", DatabaseBytes(-1, numberedRecords(1))},
         BadFileCase{"most negative count", DatabaseBytes(-32768)},
-        BadFileCase{"empty file", QByteArray()},
-        BadFileCase{"half a count", QByteArray(1, '\x01')},
+        BadFileCase{"empty file", QByteArray()}, BadFileCase{"half a count", QByteArray(1, '\x01')},
         BadFileCase{"fewer records than counted", DatabaseBytes(3, numberedRecords(2))},
         BadFileCase{"last record cut short", DatabaseBytes(2, numberedRecords(2)).chopped(1)}));
 
@@ -170,7 +163,9 @@ TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeReplacementCharacters) {
     test::TempWorkDir dir;
     // 0x81 0x20: a lead byte followed by a byte that cannot trail it; 0xFF is
     // never code page 932; the Genre ends in a lone lead byte.
-    const QByteArray broken = RecordBytes({{RecipeField::Name, "A\x81\x20" "B\xFF"},
+    const QByteArray broken = RecordBytes({{RecipeField::Name,
+                                            "A\x81\x20"
+                                            "B\xFF"},
                                            {RecipeField::Genre, QByteArray(19, 'g') + "\x82"}});
     dir.write(kDatabase, DatabaseBytes(2, {broken, namedRecord("next")}));
     RecipeStore store;
@@ -182,8 +177,7 @@ TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeReplacementCharacters) {
     EXPECT_EQ(store.RecipeCount, 2);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
               paddedName(QString::fromUtf16(u"A\uFFFD B\uFFFD")));
-    EXPECT_EQ(store.table.readField(1, RecipeField::Genre),
-              QString(19, u'g') + QChar(u'\uFFFD'));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Genre), QString(19, u'g') + QChar(u'\uFFFD'));
     EXPECT_EQ(store.table.readField(2, RecipeField::Name), paddedName("next"));
 }
 
@@ -191,14 +185,17 @@ TEST(LoadDatabaseTest, FieldsArePaddedToTheirWidthInCharacters) {
     test::TempWorkDir dir;
     // Four full-width characters take 8 of the 40 bytes of Name; the rest are spaces.
     const QByteArray name = QByteArray::fromHex("93f782b682e182aa") + QByteArray(32, ' ');
-    dir.write(kDatabase, DatabaseBytes(1, {RecordBytes({{RecipeField::Name, name},
-                                                        {RecipeField::Reserved, QByteArray("\x01\x00Z\x00", 4)}})}));
+    dir.write(
+        kDatabase,
+        DatabaseBytes(1, {RecordBytes({{RecipeField::Name, name},
+                                       {RecipeField::Reserved, QByteArray("\x01\x00Z\x00", 4)}})}));
     RecipeStore store;
     test::ScriptedMessageBox box;
 
     LoadDatabase(store, kDatabase, box);
 
-    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName(QString::fromUtf16(u"肉じゃが")));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name),
+              paddedName(QString::fromUtf16(u"肉じゃが")));
     EXPECT_EQ(store.table.readField(1, RecipeField::Reserved), QString::fromUtf16(u"\x01\0Z\0", 4));
 }
 

@@ -16,17 +16,11 @@ using test::RecordBytes;
 
 const QString kDatabase = QStringLiteral("brodelia.dat");
 
-QByteArray hex(const char* digits) {
-    return QByteArray::fromHex(digits);
-}
+QByteArray hex(const char* digits) { return QByteArray::fromHex(digits); }
 
-QString spaces(int n) {
-    return QString(n, u' ');
-}
+QString spaces(int n) { return QString(n, u' '); }
 
-QString repeated(char16_t c, int n) {
-    return QString(n, QChar(c));
-}
+QString repeated(char16_t c, int n) { return QString(n, QChar(c)); }
 
 // Saves the store to kDatabase without any failure and returns the file.
 QByteArray saveCleanly(const test::TempWorkDir& dir, const RecipeStore& store) {
@@ -49,9 +43,7 @@ struct FieldBytesCase {
     QByteArray bytes;  // the field in the file, as Windows code page 932 gives it
 };
 
-void PrintTo(const FieldBytesCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const FieldBytesCase& c, std::ostream* out) { *out << c.what; }
 
 class SavedFieldTest : public ::testing::TestWithParam<FieldBytesCase> {};
 
@@ -64,7 +56,8 @@ TEST_P(SavedFieldTest, WritesTheFirstWidthBytesOfCodePage932) {
 
     const QByteArray file = saveCleanly(dir, store);
 
-    EXPECT_EQ(FieldBytes(file, 1, c.field).toHex(' ').toStdString(), c.bytes.toHex(' ').toStdString())
+    EXPECT_EQ(FieldBytes(file, 1, c.field).toHex(' ').toStdString(),
+              c.bytes.toHex(' ').toStdString())
         << c.what;
 }
 
@@ -77,17 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
                        QString::fromUtf16(u"１２"), hex("82508251")},
         FieldBytesCase{"ten full-width characters keep 20 spaces", RecipeField::Name,
                        repeated(u'肉', 10), hex("93f7").repeated(10) + QByteArray(20, ' ')},
-        FieldBytesCase{"25 full-width characters keep 20", RecipeField::Name,
-                       repeated(u'肉', 25), hex("93f7").repeated(20)},
+        FieldBytesCase{"25 full-width characters keep 20", RecipeField::Name, repeated(u'肉', 25),
+                       hex("93f7").repeated(20)},
         FieldBytesCase{"a split character becomes a space", RecipeField::Name,
                        QString(39, u'a') + QChar(u'肉'), QByteArray(39, 'a') + ' '},
         FieldBytesCase{"split after odd full-width run", RecipeField::Genre,
-                       QString::fromUtf16(u"a") + repeated(u'卵', 10), "a" + hex("9791").repeated(9) + ' '},
+                       QString::fromUtf16(u"a") + repeated(u'卵', 10),
+                       "a" + hex("9791").repeated(9) + ' '},
         FieldBytesCase{"half-width katakana one byte each", RecipeField::Name,
                        repeated(u'\uFF76', 40), hex("b6").repeated(40)},
         FieldBytesCase{"tricky characters as Windows writes them", RecipeField::Name,
                        QString::fromUtf16(u"\uFF5E\u301C\u2212\uFF76\uFF9E\u2460\u2016肉じゃが"),
-                       hex("8160" "8160" "817c" "b6de" "8740" "8161" "93f782b682e182aa") +
+                       hex("8160"
+                           "8160"
+                           "817c"
+                           "b6de"
+                           "8740"
+                           "8161"
+                           "93f782b682e182aa") +
                            QByteArray(20, ' ')},
         FieldBytesCase{"line breaks as CR LF", RecipeField::Memo,
                        QString::fromUtf16(u"一行目\r\n二行目"),
@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldBytesCase{"a whole field not in code page 932", RecipeField::Genre,
                        repeated(u'\u20AC', 20), QByteArray(20, '?')},
         FieldBytesCase{"surrogate pairs filling the field", RecipeField::Genre,
-                       QString::fromUtf16(u"\U0001F600").repeated(20), QByteArray(10, '?') + QByteArray(10, ' ')}));
+                       QString::fromUtf16(u"\U0001F600").repeated(20),
+                       QByteArray(10, '?') + QByteArray(10, ' ')}));
 
 TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
     test::TempWorkDir dir;
@@ -121,8 +122,8 @@ TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
 
 TEST(SaveDatabaseTest, EmptyTableOverALongerFileRewritesOnlyTheCount) {
     test::TempWorkDir dir;
-    const QByteArray old = DatabaseBytes(2, {RecordBytes({{RecipeField::Name, "a"}}),
-                                             RecordBytes({{RecipeField::Name, "b"}})});
+    const QByteArray old = DatabaseBytes(
+        2, {RecordBytes({{RecipeField::Name, "a"}}), RecordBytes({{RecipeField::Name, "b"}})});
     dir.write(kDatabase, old);
     RecipeStore store;
 

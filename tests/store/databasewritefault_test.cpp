@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QString>
-
 #include <csignal>
-#include <sys/resource.h>
 
 #include "databasebytes.h"
 #include "scriptedmessagebox.h"
@@ -36,7 +35,8 @@ QByteArray savedBytesOf(int count) {
     QList<QByteArray> records;
     for (int k = 1; k <= count; ++k) {
         records.append(RecordBytes({{RecipeField::Name, "recipe " + QByteArray::number(k)}}));
-        records.last().replace(FieldOffset(RecipeField::Genre), kRecordWidth - FieldOffset(RecipeField::Genre),
+        records.last().replace(FieldOffset(RecipeField::Genre),
+                               kRecordWidth - FieldOffset(RecipeField::Genre),
                                QByteArray(kRecordWidth - FieldOffset(RecipeField::Genre), '\0'));
     }
     return DatabaseBytes(qint16(count), records);
@@ -160,9 +160,7 @@ struct FullDiskCase {
     qint16 writeFailed;
 };
 
-void PrintTo(const FullDiskCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.what; }
 
 class FullDiskTest : public ::testing::TestWithParam<FullDiskCase> {};
 
@@ -183,12 +181,13 @@ TEST_P(FullDiskTest, EveryWriteStepAsksOnItsOwn) {
 using A = MessageAnswer;
 INSTANTIATE_TEST_SUITE_P(
     Cases, FullDiskTest,
-    ::testing::Values(FullDiskCase{"abort at the count", {A::Abort}, 1},
-                      FullDiskCase{"ignore the count, abort at record 2",
-                                   {A::Ignore, A::Ignore, A::Abort}, 1},
-                      FullDiskCase{"ignore every step", {A::Ignore, A::Ignore, A::Ignore, A::Ignore}, 0},
-                      FullDiskCase{"retry runs the same failing step again",
-                                   {A::Ignore, A::Retry, A::Retry, A::Ignore, A::Ignore, A::Abort}, 1}));
+    ::testing::Values(
+        FullDiskCase{"abort at the count", {A::Abort}, 1},
+        FullDiskCase{"ignore the count, abort at record 2", {A::Ignore, A::Ignore, A::Abort}, 1},
+        FullDiskCase{"ignore every step", {A::Ignore, A::Ignore, A::Ignore, A::Ignore}, 0},
+        FullDiskCase{"retry runs the same failing step again",
+                     {A::Ignore, A::Retry, A::Retry, A::Ignore, A::Ignore, A::Abort},
+                     1}));
 
 TEST(SaveWriteFaultTest, RetryOfARecordAfterRoomIsMadeWritesThatRecordAndTheRest) {
     test::TempWorkDir dir;
@@ -251,9 +250,7 @@ struct CloseCase {
     qint16 writeFailed;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.what; }
 
 class CloseStepTest : public ::testing::TestWithParam<CloseCase> {};
 

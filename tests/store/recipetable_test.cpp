@@ -1,21 +1,18 @@
+#include "store/recipetable.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include "databasebytes.h"
 #include "store/fixedtext.h"
-#include "store/recipetable.h"
 
 namespace brodelia {
 namespace {
 
-QString spaces(int n) {
-    return QString(n, u' ');
-}
+QString spaces(int n) { return QString(n, u' '); }
 
-QString nuls(int n) {
-    return QString(n, QChar(u'\0'));
-}
+QString nuls(int n) { return QString(n, QChar(u'\0')); }
 
 struct StoreCase {
     const char* what;
@@ -24,9 +21,7 @@ struct StoreCase {
     QString stored;
 };
 
-void PrintTo(const StoreCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.what; }
 
 class StoreFieldTest : public ::testing::TestWithParam<StoreCase> {};
 

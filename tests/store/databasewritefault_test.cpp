@@ -189,10 +189,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {A::Ignore, A::Retry, A::Retry, A::Ignore, A::Ignore, A::Abort},
                      1}));
 
-TEST(SaveWriteFaultTest, RetryOfARecordAfterRoomIsMadeWritesThatRecordAndTheRest) {
+struct RetryCase {
+    const char* what;
+    rlim_t limit;  // how far the file may grow until the test makes room
+};
+
+void PrintTo(const RetryCase& c, std::ostream* out) { *out << c.what; }
+
+class RetryAfterRoomIsMadeTest : public ::testing::TestWithParam<RetryCase> {};
+
+TEST_P(RetryAfterRoomIsMadeTest, WritesTheFailedStepAndEverythingAfterIt) {
     test::TempWorkDir dir;
-    // The count and record 1 fit; record 2 would make the file grow past the limit.
-    FileSizeLimit limit(2 + kRecordWidth + 100);
+    FileSizeLimit limit(GetParam().limit);
     test::ScriptedMessageBox box;
     box.answer([&](const MessageRecord&) {
         limit.lift();
@@ -204,6 +212,11 @@ TEST(SaveWriteFaultTest, RetryOfARecordAfterRoomIsMadeWritesThatRecordAndTheRest
     expectWriteErrorBoxes(box, 1);
     EXPECT_EQ(dir.read(kDatabase), savedBytesOf(3));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RetryAfterRoomIsMadeTest,
+                         ::testing::Values(RetryCase{"the count step", 0},
+                                           // record 2 gets 100 bytes written before the write fails
+                                           RetryCase{"a record step", 2 + kRecordWidth + 100}));
 
 TEST(SaveWriteFaultTest, IgnoredRecordsLeaveAFileThatLoadsAsUnreadable) {
     test::TempWorkDir dir;

@@ -28,9 +28,7 @@ void Report(MessageBox& box, const QString& prompt) {
 
 }  // namespace
 
-CalcEngine::CalcEngine() {
-    InitialiseCalculator();
-}
+CalcEngine::CalcEngine() { InitialiseCalculator(); }
 
 void CalcEngine::InitialiseCalculator() {
     m_pointEntered = false;

@@ -1,7 +1,6 @@
 #include "calcnumbers.h"
 
 #include <QLocale>
-
 #include <cmath>
 
 namespace brodelia {
@@ -12,17 +11,11 @@ constexpr int kSignificantDigits = 15;
 
 }  // namespace
 
-QString DecimalSeparator() {
-    return QLocale().decimalPoint();
-}
+QString DecimalSeparator() { return QLocale().decimalPoint(); }
 
-QString ZeroText() {
-    return QStringLiteral("0") + DecimalSeparator();
-}
+QString ZeroText() { return QStringLiteral("0") + DecimalSeparator(); }
 
-QString NegativeZeroText() {
-    return QStringLiteral("-0") + DecimalSeparator();
-}
+QString NegativeZeroText() { return QStringLiteral("-0") + DecimalSeparator(); }
 
 double NumericValue(const QString& text) {
     QLocale locale;

@@ -1,11 +1,11 @@
+#include "calc/calcengine.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
 #include <string>
 #include <vector>
 
-#include "calc/calcengine.h"
 #include "calc/calcnumbers.h"
 #include "calcprinters.h"
 #include "localeguard.h"
@@ -48,12 +48,8 @@ CalcOperand Localised(const CalcOperand& operand) {
     return operand.isText() ? CalcOperand::text(Localised(operand.displayForm())) : operand;
 }
 
-CalcOperand Text(const QString& text) {
-    return CalcOperand::text(text);
-}
-CalcOperand Number(double value) {
-    return CalcOperand::number(value);
-}
+CalcOperand Text(const QString& text) { return CalcOperand::text(text); }
+CalcOperand Number(double value) { return CalcOperand::number(value); }
 const CalcOperand kEmpty;
 
 using E = CalcEntry;
@@ -281,8 +277,7 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
     }
 }
 
-std::string SequenceName(
-    const ::testing::TestParamInfo<CalcEngineSequenceTest::ParamType>& info) {
+std::string SequenceName(const ::testing::TestParamInfo<CalcEngineSequenceTest::ParamType>& info) {
     const QLocale& locale = std::get<1>(info.param);
     return std::string(std::get<0>(info.param).name) +
            (locale.language() == QLocale::German ? "_Comma" : "_Point");

@@ -1,6 +1,7 @@
+#include "calc/calckeymap.h"
+
 #include <gtest/gtest.h>
 
-#include "calc/calckeymap.h"
 #include "calcprinters.h"
 
 namespace brodelia {

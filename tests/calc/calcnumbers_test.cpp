@@ -1,11 +1,11 @@
+#include "calc/calcnumbers.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
 #include <cmath>
 #include <limits>
 
-#include "calc/calcnumbers.h"
 #include "calcprinters.h"
 #include "localeguard.h"
 

@@ -1,0 +1,152 @@
+#include "loadchecker.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "store/databasefile.h"
+#include "store/fixedtext.h"
+
+namespace brodelia::fuzz {
+
+namespace {
+
+constexpr qsizetype kCountBytes = 2;
+
+const char* FieldName(RecipeField field) {
+    constexpr std::array<const char*, kFieldCount> names = {
+        "Name", "Genre", "Calories", "ExchangeUnits", "Salt", "Reserved", "Ingredients", "Method", "Memo",
+    };
+    return names[static_cast<int>(field)];
+}
+
+bool WriteFile(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
+}
+
+// The descriptor number the next open would get. A load that leaves its file
+// open holds on to that number, so the next probe gives a higher one.
+int LowestFreeDescriptor() {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd;
+}
+
+// The number of records a load must take from `bytes`, or nothing when the file
+// must be refused: no whole count, a negative count, fewer whole records than the
+// count, or more records than the table has room for after `startCount`.
+std::optional<qint16> SoundCount(const QByteArray& bytes, qint16 startCount) {
+    if (bytes.size() < kCountBytes) return std::nullopt;
+    const qint16 count = qFromLittleEndian<qint16>(bytes.constData());
+    if (count < 0 || startCount + count > kTablePositions) return std::nullopt;
+    if (bytes.size() < kCountBytes + qsizetype(count) * kRecordWidth) return std::nullopt;
+    return count;
+}
+
+bool SameRecord(const RecipeRecord& a, const RecipeRecord& b) {
+    for (RecipeField field : kAllFields) {
+        if (a.field(field) != b.field(field)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LoadChecker::LoadChecker() {
+    for (RecipeField field : kAllFields) m_lastKept.setField(field, QStringLiteral("読み込み済みのレシピ "));
+}
+
+LoadVerdict LoadChecker::check(const QString& fileName, const QByteArray& bytes) {
+    if (!WriteFile(fileName, bytes)) return {false, QStringLiteral("cannot write the file ") + fileName};
+    LoadVerdict verdict;
+    for (qint16 startCount : kStartCounts) {
+        const QString violation = checkLoad(fileName, bytes, startCount);
+        if (startCount == 0) verdict.loaded = m_box.shown().empty();
+        if (!violation.isEmpty()) {
+            verdict.violation = QStringLiteral("with %1 recipes already loaded, ").arg(startCount) + violation;
+            break;
+        }
+    }
+    return verdict;
+}
+
+QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes, qint16 startCount) {
+    m_store.RecipeCount = startCount;
+    m_store.CurrentIndex = startCount;
+    if (startCount > 0) m_store.table.record(startCount) = m_lastKept;
+    m_box.clear();
+
+    const int freeBefore = LowestFreeDescriptor();
+    LoadDatabase(m_store, fileName, m_box);
+    const int freeAfter = LowestFreeDescriptor();
+
+    const std::optional<qint16> count = SoundCount(bytes, startCount);
+    const QString outcome =
+        count ? checkLoaded(bytes, startCount, *count) : checkRefused(fileName, startCount);
+    if (!outcome.isEmpty()) return outcome;
+    if (freeAfter != freeBefore) return QStringLiteral("the file was left open");
+    if (m_store.CurrentIndex != startCount) {
+        return QStringLiteral("CurrentIndex moved from %1 to %2").arg(startCount).arg(m_store.CurrentIndex);
+    }
+    if (startCount > 0 && !SameRecord(m_store.table.record(startCount), m_lastKept)) {
+        return QStringLiteral("the recipe at position %1 was overwritten").arg(startCount);
+    }
+    return {};
+}
+
+QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qint16 count) {
+    if (!m_box.shown().empty()) {
+        return QStringLiteral("a file of %1 whole records was refused with the box '%2'")
+            .arg(count)
+            .arg(m_box.shown().front().prompt);
+    }
+    if (m_store.RecipeCount != startCount + count) {
+        return QStringLiteral("RecipeCount is %1 after loading %2 records").arg(m_store.RecipeCount).arg(count);
+    }
+    for (int k = 1; k <= count; ++k) {
+        const char* recordBytes = bytes.constData() + kCountBytes + qsizetype(k - 1) * kRecordWidth;
+        const QString mismatch = recordMismatch(recordBytes, startCount + k);
+        if (!mismatch.isEmpty()) return QStringLiteral("record %1: ").arg(k) + mismatch;
+    }
+    return {};
+}
+
+QString LoadChecker::checkRefused(const QString& fileName, qint16 startCount) const {
+    const std::vector<ShownBox>& shown = m_box.shown();
+    if (shown.size() != 1) {
+        return QStringLiteral("a file that cannot load gave %1 boxes instead of one").arg(shown.size());
+    }
+    const ShownBox& box = shown.front();
+    const QString prompt = QStringLiteral("brodelia File '") + fileName + QStringLiteral("' cannot read.");
+    if (box.prompt != prompt || box.title != QStringLiteral("Read ERROR") ||
+        box.buttons != MessageButtons::Ok || box.icon != MessageIcon::None) {
+        return QStringLiteral("the read-error box is '%1' titled '%2'").arg(box.prompt, box.title);
+    }
+    if (m_store.RecipeCount != startCount) {
+        return QStringLiteral("a refused file moved RecipeCount to %1").arg(m_store.RecipeCount);
+    }
+    return {};
+}
+
+// Each field must hold its bytes decoded from code page 932 and stored by the
+// fixed-width rule.
+QString LoadChecker::recordMismatch(const char* recordBytes, int position) {
+    for (RecipeField field : kAllFields) {
+        const int width = FieldWidth(field);
+        const QString expected = FixedText(m_codec.decode(QByteArrayView(recordBytes + FieldOffset(field), width)), width);
+        const QStringView actual = m_store.table.fieldView(position, field);
+        if (actual != expected) {
+            return QStringLiteral("%1 reads '%2' instead of '%3'")
+                .arg(QLatin1String(FieldName(field)), actual.toString(), expected);
+        }
+    }
+    return {};
+}
+
+}  // namespace brodelia::fuzz

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "search/criteriamatcher.h"
 #include "search/searchcriteria.h"
 #include "store/recipetable.h"
 
@@ -44,10 +45,12 @@ int CriterionIndex(ScreenBox box) {
     return -1;
 }
 
+// The scan as the search runs it: the criteria prepared once, then every record.
 int CountMatches(const SearchCriteria& criteria, const RecipeTable& table) {
+    const CriteriaMatcher matcher(criteria);
     int matches = 0;
     for (int i = 1; i <= kRecipes; ++i)
-        if (RecipeMatches(criteria, table, i)) ++matches;
+        if (matcher.matches(table, i)) ++matches;
     return matches;
 }
 

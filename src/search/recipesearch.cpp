@@ -1,5 +1,6 @@
 #include "recipesearch.h"
 
+#include "search/criteriamatcher.h"
 #include "search/searchscreen.h"
 
 namespace brodelia {
@@ -44,8 +45,9 @@ void RecipeSearch::ScanRecipes(SearchScreen& screen) {
 
 void RecipeSearch::addMatches(SearchScreen& screen) const {
     RecipeStore& store = screen.store();
+    const CriteriaMatcher matcher(m_criteria);
     for (qint16 i = 1; i <= store.RecipeCount; ++i) {
-        if (!RecipeMatches(m_criteria, store.table, i)) continue;
+        if (!matcher.matches(store.table, i)) continue;
         screen.addResultName(store.table.readField(i, RecipeField::Name));
         store.CurrentIndex = i;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <array>
 
 #include "common/screenbox.h"
@@ -61,11 +60,9 @@ struct SearchCriteria {
     std::array<QString, kCriteriaCount> texts;
 };
 
-// Whether one criterion text passes its test against a field's whole value.
-bool CriterionPasses(CriterionTest test, QStringView criterion, QStringView field);
-
 // Whether the record at `position` passes all 21 tests. The tests run in the
-// order of kCriteria and stop at the first that fails.
+// order of kCriteria and stop at the first that fails. A scan over many
+// records prepares the criteria once with CriteriaMatcher instead.
 bool RecipeMatches(const SearchCriteria& criteria, const RecipeTable& table, int position);
 
 }  // namespace brodelia

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <algorithm>
+#include <array>
 
 namespace brodelia {
 
@@ -14,29 +15,48 @@ int mostBytes(char16_t unit) {
     return 2;
 }
 
+// A prefix of a field's text and the most bytes its characters can encode to.
+struct BudgetPrefix {
+    QStringView text;
+    int mostBytes = 0;      // the sum of mostBytes() over the prefix
+    int lastCharBytes = 0;  // mostBytes() of its last character
+};
+
 // The shortest prefix of `text` that may encode to `width` bytes or more,
 // never ending between the two halves of a surrogate pair. A field's text is
 // often full-width, and then only half of it can reach the file.
-QStringView budgetPrefix(QStringView text, int width) {
-    qsizetype units = 0;
-    int bytes = 0;
-    while (units < text.size() && bytes < width) {
-        const bool pair = text[units].isHighSurrogate() && units + 1 < text.size() &&
-                          text[units + 1].isLowSurrogate();
-        bytes += pair ? 1 : mostBytes(text[units].unicode());
-        units += pair ? 2 : 1;
+BudgetPrefix budgetPrefix(QStringView text, int width) {
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    BudgetPrefix prefix;
+    qsizetype used = 0;
+    while (used < size && prefix.mostBytes < width) {
+        const bool pair = QChar::isHighSurrogate(units[used]) && used + 1 < size &&
+                          QChar::isLowSurrogate(units[used + 1]);
+        prefix.lastCharBytes = pair ? 1 : mostBytes(units[used]);
+        prefix.mostBytes += prefix.lastCharBytes;
+        used += pair ? 2 : 1;
     }
-    return text.left(units);
+    prefix.text = text.left(used);
+    return prefix;
 }
+
+// Cp932Codec::isLeadByte as a table, since the walk below asks it for every byte.
+const std::array<bool, 256> kLeadBytes = [] {
+    std::array<bool, 256> lead{};
+    for (int byte = 0; byte < 256; ++byte) lead[byte] = Cp932Codec::isLeadByte(byte);
+    return lead;
+}();
 
 // The number of leading bytes of `bytes` that hold whole characters and fit in
 // `width`. The bytes are code page 932 as the codec produced them, so walking
 // from the front tells lead bytes from trail bytes.
 qsizetype wholeCharacterBytes(const QByteArray& bytes, qsizetype width) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
     qsizetype kept = 0;
-    while (kept < bytes.size()) {
-        const qsizetype length =
-            Cp932Codec::isLeadByte(static_cast<unsigned char>(bytes[kept])) ? 2 : 1;
+    while (kept < size) {
+        const qsizetype length = kLeadBytes[data[kept]] ? 2 : 1;
         if (kept + length > width) break;
         kept += length;
     }
@@ -59,15 +79,20 @@ void RecordCodec::decode(const char* bytes, RecipeRecord& record) {
 }
 
 void RecordCodec::encodeField(QStringView text, char* out, int width) {
-    // Code page 932 keeps no state between characters, so the bytes of a
-    // prefix are a prefix of the bytes of the whole text. Only when characters
-    // became a one-byte "?" can the prefix fall short; then the whole text is
-    // encoded.
-    const QStringView prefix = budgetPrefix(text, width);
-    QByteArray bytes = m_codec.encode(prefix);
-    if (bytes.size() < width && prefix.size() < text.size()) bytes = m_codec.encode(text);
-
-    const qsizetype kept = wholeCharacterBytes(bytes, width);
+    const BudgetPrefix prefix = budgetPrefix(text, width);
+    QByteArray bytes = m_codec.encode(prefix.text);
+    qsizetype kept = 0;
+    if (bytes.size() == prefix.mostBytes) {
+        // Every character took its most bytes, so only the last one can cross
+        // the budget, and then it is a two-byte character cut in half.
+        kept = prefix.mostBytes > width ? prefix.mostBytes - prefix.lastCharBytes : bytes.size();
+    } else {
+        // Some character became a one-byte "?". Code page 932 keeps no state
+        // between characters, so the bytes of the whole text begin with those
+        // of the prefix; when the prefix fell short, the rest is needed too.
+        if (prefix.text.size() < text.size()) bytes = m_codec.encode(text);
+        kept = wholeCharacterBytes(bytes, width);
+    }
     std::copy_n(bytes.constData(), kept, out);
     // The byte of a character cut in half, or the room left where a character
     // became a shorter "?", is written as a space.

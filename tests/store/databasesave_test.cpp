@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "A?B" + QByteArray(17, ' ')},
         FieldBytesCase{"a surrogate pair is one question mark", RecipeField::Genre,
                        QString::fromUtf16(u"a\U0001F600b"), "a?b" + QByteArray(17, ' ')},
+        FieldBytesCase{"a question mark moves the cut into a character", RecipeField::Genre,
+                       QChar(u'\u20AC') + repeated(u'肉', 19), "?" + hex("93f7").repeated(9) + ' '},
         FieldBytesCase{"a whole field not in code page 932", RecipeField::Genre,
                        repeated(u'\u20AC', 20), QByteArray(20, '?')},
         FieldBytesCase{"surrogate pairs filling the field", RecipeField::Genre,

@@ -14,8 +14,8 @@ namespace {
 bool ContainsExactly(QStringView field, QStringView fragment) {
     const QChar first = fragment.front();
     const qsizetype last = field.size() - fragment.size();
-    for (qsizetype at = field.indexOf(first); at >= 0 && at <= last;
-         at = field.indexOf(first, at + 1)) {
+    for (qsizetype at = field.indexOf(first, 0, Qt::CaseSensitive); at >= 0 && at <= last;
+         at = field.indexOf(first, at + 1, Qt::CaseSensitive)) {
         if (field.sliced(at, fragment.size()) == fragment) return true;
     }
     return false;

@@ -89,8 +89,19 @@ BENCHMARK_F(StoreFixture, LoadDatabase)(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kFullFileBytes);
 }
 
+// The bytes that SaveDatabase writes for the full table.
+QByteArray savedBytes(benchmark::State& state, const RecipeStore& store, const QString& path) {
+    FailingMessageBox box(state);
+    SaveDatabase(store, path, box);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read the saved file");
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != kFullFileBytes) state.SkipWithError("the saved file has the wrong size");
+    return bytes;
+}
+
 BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {
-    const QByteArray bytes(kFullFileBytes, '\x82');
+    const QByteArray bytes = savedBytes(state, *m_store, m_path);
     const QByteArray path = QFile::encodeName(m_path);
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0666);
@@ -103,8 +114,7 @@ BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {
 }
 
 BENCHMARK_F(StoreFixture, RawRead)(benchmark::State& state) {
-    FailingMessageBox box(state);
-    SaveDatabase(*m_store, m_path, box);
+    savedBytes(state, *m_store, m_path);
     const QByteArray path = QFile::encodeName(m_path);
     QByteArray bytes(kFullFileBytes, Qt::Uninitialized);
     for (auto _ : state) {

@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <algorithm>
-#include <array>
 
 namespace brodelia {
 
@@ -41,22 +40,14 @@ BudgetPrefix budgetPrefix(QStringView text, int width) {
     return prefix;
 }
 
-// Cp932Codec::isLeadByte as a table, since the walk below asks it for every byte.
-const std::array<bool, 256> kLeadBytes = [] {
-    std::array<bool, 256> lead{};
-    for (int byte = 0; byte < 256; ++byte) lead[byte] = Cp932Codec::isLeadByte(byte);
-    return lead;
-}();
-
 // The number of leading bytes of `bytes` that hold whole characters and fit in
 // `width`. The bytes are code page 932 as the codec produced them, so walking
 // from the front tells lead bytes from trail bytes.
 qsizetype wholeCharacterBytes(const QByteArray& bytes, qsizetype width) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype size = bytes.size();
     qsizetype kept = 0;
-    while (kept < size) {
-        const qsizetype length = kLeadBytes[data[kept]] ? 2 : 1;
+    while (kept < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[kept]);
+        const qsizetype length = Cp932Codec::isLeadByte(byte) ? 2 : 1;
         if (kept + length > width) break;
         kept += length;
     }

@@ -1,6 +1,7 @@
 #include "dialogs/endprocess.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,13 +40,14 @@ TEST(EndProcessNowTest, EndsAtOnceWithoutRunningExitHandlers) {
         ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(g_markerPath)));
 
-    // The fixture can see an exit handler run: an ordinary exit leaves the mark.
+    // The fixture can see an exit handler run: an ordinary exit leaves the mark. Its
+    // status is not the point (a leak checker may change it in a sanitizer build).
     EXPECT_EXIT(
         {
             std::atexit(LeaveMarker);
             std::exit(0);
         },
-        ::testing::ExitedWithCode(0), "");
+        [](int status) { return WIFEXITED(status); }, "");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(g_markerPath)));
     std::remove(g_markerPath.c_str());
 }

@@ -1,0 +1,12 @@
+#include "commandtable.h"
+
+namespace brodelia {
+
+std::optional<Command> ToolbarCommand(QStringView key) {
+    for (const ToolbarEntry& button : kToolbarButtons) {
+        if (key == QStringView(button.key)) return button.command;
+    }
+    return std::nullopt;
+}
+
+}  // namespace brodelia

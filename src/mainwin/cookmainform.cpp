@@ -1,0 +1,360 @@
+#include "cookmainform.h"
+
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+#include "commandtable.h"
+#include "common/twipslayout.h"
+#include "cookmainlayout.h"
+#include "cookmaintexts.h"
+
+namespace brodelia {
+
+namespace texts = cookmaintexts;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kDarkRed(128, 0, 0);
+const QColor kPurple(128, 0, 128);
+const QColor kBlack(0, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kLightYellow(255, 255, 192);
+const QColor kPaleYellow(255, 255, 128);
+const QColor kRuleGrey(128, 128, 128);
+const QColor kRuleSilver(192, 192, 192);
+
+constexpr int kClockIntervalMs = 60;
+constexpr QSize kToolbarIconSize(20, 20);
+constexpr QSize kImage1Size(25, 25);
+constexpr int kTabHeight = 19;
+constexpr double kTabCaptionPoints = 8;
+
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kTimes = QStringLiteral("Times New Roman");
+
+QFont DesignFont(const QString& family, double points, bool bold = false) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget.setPalette(palette);
+}
+
+void SetBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* objectName) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+
+// A 3-D caption panel: raised bevel, centred text.
+QLabel* Panel(QWidget& parent, const char* name, const QString& text, const QColor& colour) {
+    auto* panel = Named(new QLabel(text, &parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    SetTextColour(*panel, colour);
+    return panel;
+}
+
+// A label with a single-line border.
+QLabel* BorderedLabel(QWidget& parent, const char* name, const QColor& text, const QColor& back,
+                      const QFont& font) {
+    auto* label = Named(new QLabel(&parent), name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setFont(font);
+    SetTextColour(*label, text);
+    SetBackground(*label, back);
+    return label;
+}
+
+// A note on a tab page: yellow on purple, bordered, wrapped.
+QLabel* Note(QWidget& parent, const char* name, const char16_t* text, const QFont& font) {
+    auto* note = BorderedLabel(parent, name, kYellow, kPurple, font);
+    note->setText(Text(text));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return note;
+}
+
+QLineEdit* LineBox(QWidget& parent, const char* name, const QString& accessibleName,
+                   const QFont& font, const QColor& colour) {
+    auto* box = Named(new QLineEdit(&parent), name);
+    box->setAccessibleName(accessibleName);
+    box->setFont(font);
+    SetTextColour(*box, colour);
+    return box;
+}
+
+// The right-aligned number boxes of calories, salt, units and their ranges.
+QLineEdit* NumberBox(QWidget& parent, const char* name, const QString& accessibleName,
+                     const QColor& colour) {
+    auto* box = LineBox(parent, name, accessibleName, DesignFont(kTimes, 7.8, true), colour);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+QPlainTextEdit* LongBox(QWidget& parent, const char* name, const char16_t* accessibleName) {
+    auto* box = Named(new QPlainTextEdit(&parent), name);
+    box->setAccessibleName(Text(accessibleName));
+    box->setFont(DesignFont(kMincho, 10.2));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Lines wrap at the box's width; the spaces that pad a stored field never
+    // make it scroll sideways.
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QComboBox* PickList(QWidget& parent, const char* name, const char16_t* accessibleName,
+                    const QColor& back) {
+    auto* list = Named(new QComboBox(&parent), name);
+    list->setEditable(false);
+    list->setAccessibleName(Text(accessibleName));
+    SetTextColour(*list, kBlack);
+    SetBackground(*list, back);
+    return list;
+}
+
+QFrame* Rule(QWidget& parent, const char* name, const QColor& colour) {
+    auto* rule = Named(new QFrame(&parent), name);
+    rule->setFrameStyle(QFrame::NoFrame);
+    SetBackground(*rule, colour);
+    return rule;
+}
+
+}  // namespace
+
+CookMainForm::CookMainForm(QMainWindow& window) {
+    window.setObjectName(QStringLiteral("frmCookMain"));
+    window.setWindowTitle(Text(texts::kCaption));
+    window.setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+
+    auto* client = new QWidget(&window);
+    client->setFont(DesignFont(kMincho, 9));
+    window.setCentralWidget(client);
+
+    buildHeader(*client);
+    buildRangeFrame(*client);
+    buildTabs(*client);
+    buildLists(*client);
+    buildToolbar(*client);
+    buildMenus(window);
+    ApplyTwipsLayout(*client, ClientAreaPlaces());
+    setTabOrder();
+
+    Timer1 = Named(new QTimer(&window), "Timer1");
+    Timer1->setInterval(kClockIntervalMs);
+
+    window.resize(TwipsToPixels(kClientWidthTwips),
+                  TwipsToPixels(kClientHeightTwips) + window.menuBar()->sizeHint().height());
+}
+
+void CookMainForm::buildHeader(QWidget& client) {
+    Rule(client, "Line2", kRuleGrey);
+    Rule(client, "Line1", kRuleSilver);
+
+    Panel(client, "SSPanel1", Text(texts::kNameCaption), kBlue);
+    txtCookMain[0] = LineBox(client, "txtCookMain(0)", Text(texts::kNameCaption),
+                             DesignFont(kPMincho, 13.8), kBlue);
+    Panel(client, "SSPanel2", Text(texts::kGenreCaption), kDarkRed);
+    txtCookMain[1] = LineBox(client, "txtCookMain(1)", Text(texts::kGenreCaption),
+                             DesignFont(kPMincho, 10.2), kPurple);
+
+    Panel(client, "SSPanel6", Text(texts::kCaloriesCaption), kDarkRed);
+    txtCookMain[2] = NumberBox(client, "txtCookMain(2)", Text(texts::kCaloriesCaption), kDarkRed);
+    Panel(client, "SSPanel17", Text(texts::kCaloriesUnit), kDarkRed)
+        ->setFont(DesignFont(QStringLiteral("Britannic Bold"), 9));
+    Panel(client, "SSPanel7", Text(texts::kSaltCaption), kBlue);
+    txtCookMain[3] = NumberBox(client, "txtCookMain(3)", Text(texts::kSaltCaption), kBlue);
+    Panel(client, "SSPanel18", Text(texts::kSaltUnit), kBlue)
+        ->setFont(DesignFont(QStringLiteral("Century Gothic"), 9));
+    Panel(client, "SSPanel8", Text(texts::kUnitsCaption), kBlack);
+    txtCookMain[4] = NumberBox(client, "txtCookMain(4)", Text(texts::kUnitsCaption), kBlack);
+
+    auto* image = Named(new QLabel(&client), "Image1");
+    image->setPixmap(QIcon(QStringLiteral(":/icons/image1.svg")).pixmap(kImage1Size));
+    image->setAlignment(Qt::AlignCenter);
+
+    pnlCount =
+        BorderedLabel(client, "pnlCount", kBlue, kLightYellow, DesignFont(kTimes, 10.2, true));
+    pnlCount->setAlignment(Qt::AlignCenter);
+    pnlCount->setMargin(1);
+    pnlTime = Panel(client, "pnlTime", QString(), kBlue);
+    pnlTime->setFont(DesignFont(kTimes, 10.2, true));
+    SetBackground(*pnlTime, kLightYellow);
+
+    SSdata[0] = Named(new QPushButton(Text(texts::kPreviousButton), &client), "SSdata(0)");
+    SSdata[1] = Named(new QPushButton(Text(texts::kNextButton), &client), "SSdata(1)");
+
+    // The position control is never shown: the user never operates it.
+    vsbCookMain = Named(new QScrollBar(Qt::Vertical, &client), "vsbCookMain");
+    vsbCookMain->setVisible(false);
+}
+
+void CookMainForm::buildRangeFrame(QWidget& client) {
+    auto* frame = Named(new QGroupBox(Text(texts::kRangeFrameCaption), &client), "SSFrame2");
+
+    struct Row {
+        const char* caption;
+        const char* lowest;
+        const char* dash;
+        const char* highest;
+        int lowestBox;
+        const char16_t* captionText;
+        const char16_t* lowestName;
+        const char16_t* highestName;
+        QColor colour;
+    };
+    const Row rows[] = {
+        {"SSPanel9", "txtCookMain(5)", "SSPanel14", "txtCookMain(6)", 5, texts::kCaloriesCaption,
+         texts::kCaloriesLowest, texts::kCaloriesHighest, kDarkRed},
+        {"SSPanel10", "txtCookMain(7)", "SSPanel15", "txtCookMain(8)", 7, texts::kSaltCaption,
+         texts::kSaltLowest, texts::kSaltHighest, kBlue},
+        {"SSPanel11", "txtCookMain(9)", "SSPanel16", "txtCookMain(10)", 9,
+         texts::kRangeUnitsCaption, texts::kUnitsLowest, texts::kUnitsHighest, kBlack},
+    };
+    for (const Row& row : rows) {
+        Panel(*frame, row.caption, Text(row.captionText), row.colour);
+        txtCookMain[row.lowestBox] =
+            NumberBox(*frame, row.lowest, Text(row.lowestName), row.colour);
+        Panel(*frame, row.dash, Text(texts::kRangeDash), row.colour)
+            ->setFont(DesignFont(kPGothic, 9));
+        txtCookMain[row.lowestBox + 1] =
+            NumberBox(*frame, row.highest, Text(row.highestName), row.colour);
+    }
+    ApplyTwipsLayout(*frame, RangeFramePlaces());
+}
+
+void CookMainForm::buildTabs(QWidget& client) {
+    SSTab1 = Named(new QTabWidget(&client), "SSTab1");
+    // The pages' controls stand from the container's top: the tabs run along its foot.
+    SSTab1->setTabPosition(QTabWidget::South);
+    // The tabs are as high as the strip the pages leave free below their controls.
+    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kTabHeight));
+
+    auto* ingredients = new QWidget;
+    txtZairyou = LongBox(*ingredients, "txtZairyou", texts::kIngredientsTab);
+    Note(*ingredients, "Label27", texts::kIngredientsNote, DesignFont(kGothic, 7.8));
+    ApplyTwipsLayout(*ingredients, IngredientsPagePlaces());
+
+    auto* method = new QWidget;
+    txtMake = LongBox(*method, "txtMake", texts::kMethodTab);
+    ApplyTwipsLayout(*method, MethodPagePlaces());
+
+    auto* memo = new QWidget;
+    txtMemo = LongBox(*memo, "txtMemo", texts::kMemoTab);
+    ApplyTwipsLayout(*memo, MemoPagePlaces());
+
+    auto* keywords = new QWidget;
+    const char* boxNames[] = {"txtZaikey(0)", "txtZaikey(1)", "txtZaikey(2)", "txtZaikey(3)",
+                              "txtZaikey(4)", "txtZaikey(5)", "txtZaikey(6)"};
+    const char* numberNames[] = {"Label20", "Label21", "Label22", "Label23",
+                                 "Label24", "Label25", "Label26"};
+    for (int i = 0; i < 7; ++i) {
+        txtZaikey[i] =
+            LineBox(*keywords, boxNames[i], Text(texts::kKeywordPrefix) + QString::number(i + 1),
+                    DesignFont(kMincho, 10.2), kBlack);
+        auto* number = Named(new QLabel(QString::number(i + 1), keywords), numberNames[i]);
+        number->setFont(DesignFont(QStringLiteral("Braggadocio"), 10.2));
+        SetTextColour(*number, kPurple);
+    }
+    Note(*keywords, "Label1", texts::kKeywordsNote, DesignFont(kMincho, 10.2));
+    ApplyTwipsLayout(*keywords, KeywordsPagePlaces());
+
+    SSTab1->addTab(ingredients, Text(texts::kIngredientsTab));
+    SSTab1->addTab(method, Text(texts::kMethodTab));
+    SSTab1->addTab(memo, Text(texts::kMemoTab));
+    SSTab1->addTab(keywords, Text(texts::kKeywordsTab));
+    for (int i = 0; i < SSTab1->count(); ++i) SSTab1->tabBar()->setTabTextColor(i, kPurple);
+    // A point smaller than the window's font, so the captions stand whole in tabs that low.
+    SSTab1->tabBar()->setFont(DesignFont(kMincho, kTabCaptionPoints));
+    SSTab1->setCurrentWidget(memo);
+}
+
+void CookMainForm::buildLists(QWidget& client) {
+    Panel(client, "SSPanel3", Text(texts::kNameListCaption), kBlue);
+    cboNameSearch = PickList(client, "cboNameSearch", texts::kNameListName, kGreen);
+    Panel(client, "SSPanel4", Text(texts::kResultListCaption), kBlue);
+    cboSearchResalt = PickList(client, "cboSearchResalt", texts::kResultListName, kYellow);
+    Panel(client, "SSPanel5", Text(texts::kHitCountCaption), kBlue);
+    pnlGaitou = BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow, DesignFont(kTimes, 9, true));
+    pnlGaitou->setAlignment(Qt::AlignCenter);
+}
+
+void CookMainForm::buildToolbar(QWidget& client) {
+    Toolbar1 = Named(new QToolBar(&client), "Toolbar1");
+    Toolbar1->setOrientation(Qt::Vertical);
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(kToolbarIconSize);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarEntry& entry : kToolbarButtons) {
+        QAction* button = Toolbar1->addAction(QIcon(QString::fromLatin1(entry.image)), QString());
+        button->setData(Text(entry.key));
+        button->setToolTip(Text(entry.tooltip));
+    }
+}
+
+void CookMainForm::buildMenus(QMainWindow& window) {
+    for (const MenuEntry& entry : kMenus) {
+        QMenu* menu = Named(window.menuBar()->addMenu(Text(entry.caption)), entry.objectName);
+        for (int i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {
+            Named(menu->addAction(Text(kMenuItems[i].caption)), kMenuItems[i].objectName);
+        }
+    }
+}
+
+void CookMainForm::setTabOrder() {
+    QWidget* order[] = {
+        txtCookMain[0],  txtCookMain[1], txtCookMain[2], txtCookMain[3], txtCookMain[4],
+        txtZairyou,      cboNameSearch,  txtZaikey[0],   txtZaikey[1],   txtZaikey[2],
+        txtZaikey[3],    txtZaikey[4],   txtZaikey[5],   txtZaikey[6],   cboSearchResalt,
+        txtMemo,         txtMake,        SSdata[0],      SSdata[1],      SSTab1,
+        txtCookMain[5],  txtCookMain[6], txtCookMain[7], txtCookMain[8], txtCookMain[9],
+        txtCookMain[10],
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    txtCookMain[0]->setFocus();
+}
+
+}  // namespace brodelia

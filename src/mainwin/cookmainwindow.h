@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "commandtable.h"
+#include "helpwindow.h"
+#include "recipescreen.h"
+#include "store/recipetable.h"
+
+class QCloseEvent;
+class QLineEdit;
+class QPlainTextEdit;
+class QShowEvent;
+
+namespace brodelia {
+
+class MessageBox;
+class ModalRunner;
+class PositionControl;
+class RecipeEditor;
+class RecordDisplay;
+class RecordNavigator;
+struct CookMainForm;
+
+// The services the main window works through, so a test can put in its own:
+// the message box, the runner of modal dialogs, the function that ends the
+// process at once, and the folder the help file is looked for in.
+struct CookMainServices {
+    MessageBox& messageBox;
+    ModalRunner& modalRunner;
+    std::function<void()> endProcess;
+    QString programFolder = QCoreApplication::applicationDirPath();
+};
+
+// frmCookMain, the program's one main window. It owns the recipe store and the
+// controls, whose boxes are at once the display of the current recipe, its edit
+// buffer and the search form. Constructing it runs the start-up: the table is
+// made, the window centred, "brodelia.dat" loaded (a read error is reported
+// before the window is shown), the name list filled and the counter set.
+class CookMainWindow : public QMainWindow, public RecipeScreen {
+public:
+    explicit CookMainWindow(CookMainServices services, QWidget* parent = nullptr);
+    ~CookMainWindow() override;
+
+    // Runs one command of the command table.
+    void runCommand(Command command);
+    // A toolbar button's key: the first button with exactly that key runs its
+    // command; any other key does nothing.
+    void dispatchToolbarKey(const QString& key);
+
+    void OpenHelp();
+    void QuitHelp();
+    void RequestExit();
+    const QString& HelpFilePath() const { return m_helpFilePath; }
+    HelpWindow* helpWindow() const { return m_help; }
+
+    RecipeStore& store() { return m_store; }
+    RecordDisplay& display() { return *m_display; }
+
+    // ScreenText: CR LF line breaks in and out of the multi-line boxes.
+    QString boxText(ScreenBox box) const override;
+    void setBoxText(ScreenBox box, const QString& text) override;
+
+    // RecipeScreen.
+    void setCounterText(const QString& caption) override;
+    void setHitCountText(const QString& caption) override;
+    void clearNameList() override;
+    void addToNameList(const QString& name) override;
+    void clearResultList() override;
+    void addToResultList(const QString& name) override;
+    int resultListCount() const override;
+    void setPositionMaximum(int maximum) override;
+    void setPositionMinimum(int minimum) override;
+    void setPositionValue(int value) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The closing step: the whole table goes to the exit copy "brodback.dat";
+    // an aborted write keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* lineBox(ScreenBox box) const;
+    QPlainTextEdit* longBox(ScreenBox box) const;
+    void loadWindow();
+    void connectControls();
+    void ClockTick();
+    void showAbout();
+
+    CookMainServices m_services;
+    RecipeStore m_store;
+    // The search's marker; ClearScreen resets it.
+    qint16 m_criteriaCaptured = 0;
+    QString m_helpFilePath;
+    bool m_opened = false;
+
+    std::unique_ptr<CookMainForm> m_form;
+    std::unique_ptr<PositionControl> m_position;
+    std::unique_ptr<RecordDisplay> m_display;
+    std::unique_ptr<RecordNavigator> m_navigator;
+    std::unique_ptr<RecipeEditor> m_editor;
+    QPointer<HelpWindow> m_help;
+};
+
+}  // namespace brodelia

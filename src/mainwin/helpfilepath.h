@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace brodelia {
+
+inline constexpr char16_t kHelpFileName[] = u"brodelia.hlp";
+
+// The help file in the program's folder: the folder, one "/" unless the folder
+// already ends with one (a root folder does), then "brodelia.hlp".
+QString HelpFilePathIn(const QString& programFolder);
+
+}  // namespace brodelia

@@ -1,0 +1,64 @@
+#include "recorddisplay.h"
+
+#include <array>
+
+#include "countertext.h"
+#include "recipescreen.h"
+
+namespace brodelia {
+
+namespace {
+
+struct MappedBox {
+    RecipeField field;
+    ScreenBox box;
+};
+
+// Record fields and their boxes, in the order they are copied. The screen
+// shows salt before units; the record keeps units before salt.
+constexpr std::array<MappedBox, 8> kRecordMap = {{
+    {RecipeField::Name, ScreenBox::CookMain0},
+    {RecipeField::Genre, ScreenBox::CookMain1},
+    {RecipeField::Calories, ScreenBox::CookMain2},
+    {RecipeField::Salt, ScreenBox::CookMain3},
+    {RecipeField::ExchangeUnits, ScreenBox::CookMain4},
+    {RecipeField::Ingredients, ScreenBox::Zairyou},
+    {RecipeField::Method, ScreenBox::Make},
+    {RecipeField::Memo, ScreenBox::Memo},
+}};
+
+}  // namespace
+
+void RecordDisplay::ShowRecord() {
+    if (m_store.CurrentIndex != 0) {
+        for (const MappedBox& mapped : kRecordMap) {
+            m_screen.setBoxText(mapped.box,
+                                m_store.table.readField(m_store.CurrentIndex, mapped.field));
+        }
+    }
+    RefreshCounter();
+}
+
+void RecordDisplay::StoreRecord() {
+    for (const MappedBox& mapped : kRecordMap) {
+        m_store.table.storeField(m_store.CurrentIndex, mapped.field, m_screen.boxText(mapped.box));
+    }
+}
+
+void RecordDisplay::RefreshCounter() {
+    m_screen.setCounterText(CounterText(m_store.CurrentIndex, m_store.RecipeCount));
+    m_screen.setPositionMaximum(m_store.RecipeCount);
+    m_screen.setPositionMinimum(1);
+    // Read afresh: the range change above may have run the change handler.
+    if (m_store.CurrentIndex != 0) m_screen.setPositionValue(m_store.CurrentIndex);
+}
+
+void RecordDisplay::PositionChanged(int value) {
+    if (m_store.RecipeCount != 0) {
+        m_store.CurrentIndex = qint16(value);
+        ShowRecord();
+    }
+    for (int i = 0; i < 7; ++i) m_screen.setBoxText(ZaikeyBox(i), QString());
+}
+
+}  // namespace brodelia

@@ -1,0 +1,264 @@
+// The main window as laid out: design names, captions, menus, toolbar, tab
+// order, fonts, and no control overlapping another or cutting its caption.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+#include "common/fontsubstitutes.h"
+#include "mainwinfixture.h"
+
+namespace brodelia::test {
+namespace {
+
+class LayoutTest : public MainWindowTest {
+protected:
+    static void SetUpTestSuite() { RegisterFontSubstitutes(); }
+    void SetUp() override {
+        WriteDatabase(QStringLiteral("brodelia.dat"), NumberedRecipes(2));
+        open();
+    }
+};
+
+TEST_F(LayoutTest, EveryBoxHasItsDesignNameAndAnAccessibleCaption) {
+    struct Case {
+        const char* name;
+        const char16_t* accessibleName;
+    };
+    const Case boxes[] = {
+        {"txtCookMain(0)", u"料理名"},        {"txtCookMain(1)", u"ジャンル"},
+        {"txtCookMain(2)", u"熱量"},          {"txtCookMain(3)", u"塩分"},
+        {"txtCookMain(4)", u"DM単位"},        {"txtCookMain(5)", u"熱量 下限"},
+        {"txtCookMain(6)", u"熱量 上限"},     {"txtCookMain(7)", u"塩分 下限"},
+        {"txtCookMain(8)", u"塩分 上限"},     {"txtCookMain(9)", u"単位 下限"},
+        {"txtCookMain(10)", u"単位 上限"},    {"txtZaikey(0)", u"材料キーワード1"},
+        {"txtZaikey(6)", u"材料キーワード7"}, {"cboNameSearch", u"料理名リスト"},
+        {"cboSearchResalt", u"該当料理名"},
+    };
+    for (const Case& c : boxes) {
+        auto* widget = find<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->accessibleName(), QString::fromUtf16(c.accessibleName)) << c.name;
+    }
+    const Case longBoxes[] = {
+        {"txtZairyou", u"材料"}, {"txtMake", u"作り方"}, {"txtMemo", u"一口メモ"}};
+    for (const Case& c : longBoxes) {
+        auto* box = find<QPlainTextEdit>(c.name);
+        ASSERT_NE(box, nullptr) << c.name;
+        EXPECT_EQ(box->accessibleName(), QString::fromUtf16(c.accessibleName));
+        EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    for (const char* name : {"pnlCount", "pnlTime", "pnlGaitou", "SSPanel1", "SSPanel18", "Label1",
+                             "Label20", "Label26", "Label27", "Image1", "Line1", "Line2"}) {
+        EXPECT_NE(find<QWidget>(name), nullptr) << name;
+    }
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmCookMain"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brodelia"));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(find<QTimer>("Timer1")->interval(), 60);
+    EXPECT_TRUE(find<QTimer>("Timer1")->isActive());
+}
+
+TEST_F(LayoutTest, ClientAreaAndPlacesComeFromTheTwipsTables) {
+    EXPECT_EQ(window->centralWidget()->size(), QSize(578, 424));
+    EXPECT_EQ(find<QWidget>("txtCookMain(0)")->geometry(), QRect(64, 8, 321, 27));
+    EXPECT_EQ(find<QWidget>("SSTab1")->geometry(), QRect(8, 120, 521, 249));
+    // Inside the frame, places are the frame's own.
+    EXPECT_EQ(find<QWidget>("txtCookMain(10)")->parentWidget()->objectName(),
+              QStringLiteral("SSFrame2"));
+    EXPECT_EQ(find<QWidget>("txtCookMain(10)")->geometry(), QRect(96, 72, 28, 18));
+    // The counter sizes itself to its text and keeps its place.
+    auto* count = find<QLabel>("pnlCount");
+    EXPECT_EQ(count->pos(), QPoint(189, 72));
+    EXPECT_EQ(count->size(), count->sizeHint());
+}
+
+TEST_F(LayoutTest, PositionControlIsNeverShown) {
+    auto* position = find<QScrollBar>("vsbCookMain");
+    ASSERT_NE(position, nullptr);
+    EXPECT_FALSE(position->isVisible());
+    EXPECT_TRUE(position->isHidden());
+}
+
+TEST_F(LayoutTest, SixMenusWithTheirItemsInOrderAndNoShortcuts) {
+    const QStringList expected = {
+        u"mnuLL レシピ(&R): mnuRC クリア(&C), mnuRR 登録(&R), mnuRN 更新(&N), mnuRD 削除(&D), "
+        u"mnuRF 前のレシピ(&F), mnuRL 次のレシピ(&L)"_qs,
+        u"mnuFF ファイル(&F): mnuFT レシピファイル出力(&T), mnuFO レシピファイル開く(&O), "
+        u"mnuFK レシピファイル削除(&K)"_qs,
+        u"mnuFS 検索(&S): mnuKC まずクリア(&U), mnuRS レシピ検索(&S)"_qs,
+        u"mnuCC 電卓(&L): mnuDC 電卓(&X)"_qs,
+        u"mnuFH ヘルプ(&H): mnuHH ヘルプ(&H), mnuFA バージョン情報(&A)"_qs,
+        u"mnuFQ 終了(&Q): mnuQQ 終了(&Q)"_qs,
+    };
+    QStringList menus;
+    for (QAction* menuAction : window->menuBar()->actions()) {
+        QMenu* menu = menuAction->menu();
+        QStringList items;
+        for (QAction* item : menu->actions()) {
+            EXPECT_FALSE(item->isSeparator());
+            EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
+            items.append(item->objectName() + u' ' + item->text());
+        }
+        menus.append(menu->objectName() + u' ' + menu->title() + u": "_qs + items.join(u", "_qs));
+    }
+    EXPECT_EQ(menus, expected);
+}
+
+TEST_F(LayoutTest, ToolbarHasTwelveButtonsWithKeysTooltipsAndPictures) {
+    const QStringList expected = {
+        u"clear 画面データのクリア"_qs,
+        u"regist レシピの登録"_qs,
+        u"renew レシピの更新"_qs,
+        u"del レシピの削除"_qs,
+        u"search レシピの検索"_qs,
+        u"fileout レシピをファイルへ出力"_qs,
+        u"fileopen レシピ・ファイルのオープン"_qs,
+        u"kill レシピ・ファイルの削除"_qs,
+        u"calc 電卓"_qs,
+        u"help ヘルプ"_qs,
+        u"about バージョン情報"_qs,
+        u"end 終了"_qs,
+    };
+    auto* toolbar = find<QToolBar>("Toolbar1");
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->orientation(), Qt::Vertical);
+    QStringList buttons;
+    int previousTop = -1;
+    for (QAction* button : toolbar->actions()) {
+        buttons.append(button->data().toString() + u' ' + button->toolTip());
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_FALSE(button->icon().isNull()) << button->data().toString().toStdString();
+        QWidget* widget = toolbar->widgetForAction(button);
+        // Every button is on the bar itself, one below the other, none in an overflow menu.
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisible()) << button->data().toString().toStdString();
+        EXPECT_GT(widget->y(), previousTop);
+        previousTop = widget->y();
+    }
+    EXPECT_EQ(buttons, expected);
+}
+
+TEST_F(LayoutTest, TabContainerOpensOnTheMemoPage) {
+    auto* tabs = find<QTabWidget>("SSTab1");
+    ASSERT_EQ(tabs->count(), 4);
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i) {
+        captions.append(tabs->tabText(i));
+        EXPECT_EQ(tabs->tabBar()->tabTextColor(i), QColor(128, 0, 128));
+    }
+    EXPECT_EQ(captions,
+              (QStringList{u"材料"_qs, u"作り方"_qs, u"一口メモ"_qs, u"材料キーワード"_qs}));
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_TRUE(find<QWidget>("txtMemo")->isVisible());
+    EXPECT_TRUE(tabs->widget(3)->isAncestorOf(find<QWidget>("txtZaikey(6)")));
+    EXPECT_TRUE(find<QLabel>("Label27")->text().startsWith(u"  材料は"));
+    EXPECT_TRUE(find<QLabel>("Label1")->text().startsWith(u"  材料名を"));
+}
+
+TEST_F(LayoutTest, TabOrderRunsThroughTheBoxesAsDesigned) {
+    const QStringList expected = {
+        u"txtCookMain(0)"_qs, u"txtCookMain(1)"_qs,  u"txtCookMain(2)"_qs,  u"txtCookMain(3)"_qs,
+        u"txtCookMain(4)"_qs, u"txtZairyou"_qs,      u"cboNameSearch"_qs,   u"txtZaikey(0)"_qs,
+        u"txtZaikey(1)"_qs,   u"txtZaikey(2)"_qs,    u"txtZaikey(3)"_qs,    u"txtZaikey(4)"_qs,
+        u"txtZaikey(5)"_qs,   u"txtZaikey(6)"_qs,    u"cboSearchResalt"_qs, u"txtMemo"_qs,
+        u"txtMake"_qs,        u"SSdata(0)"_qs,       u"SSdata(1)"_qs,       u"SSTab1"_qs,
+        u"txtCookMain(5)"_qs, u"txtCookMain(6)"_qs,  u"txtCookMain(7)"_qs,  u"txtCookMain(8)"_qs,
+        u"txtCookMain(9)"_qs, u"txtCookMain(10)"_qs,
+    };
+    QStringList chain;
+    QWidget* widget = find<QWidget>("txtCookMain(0)");
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+        while (widget->objectName().isEmpty() || !expected.contains(widget->objectName())) {
+            widget = widget->nextInFocusChain();
+        }
+    }
+    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("txtCookMain(0)"));
+}
+
+TEST_F(LayoutTest, JapaneseFontsServeTheDesignFonts) {
+    const QFont windowFont = window->centralWidget()->font();
+    EXPECT_EQ(windowFont.family(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_DOUBLE_EQ(windowFont.pointSizeF(), 9.0);
+    EXPECT_TRUE(QFontInfo(windowFont).family().startsWith(u"IPA"));
+    const QFont nameFont = find<QWidget>("txtCookMain(0)")->font();
+    EXPECT_EQ(nameFont.family(), QStringLiteral("ＭＳ Ｐ明朝"));
+    EXPECT_DOUBLE_EQ(nameFont.pointSizeF(), 13.8);
+    EXPECT_TRUE(QFontInfo(nameFont).family().startsWith(u"IPA"));
+    EXPECT_TRUE(QFontInfo(find<QWidget>("Label27")->font()).family().startsWith(u"IPA"));
+}
+
+// The rectangle a control takes in its container, for controls that are shown.
+std::vector<QWidget*> ShownChildren(QWidget& container) {
+    std::vector<QWidget*> children;
+    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !child->objectName().isEmpty()) children.push_back(child);
+    }
+    return children;
+}
+
+TEST_F(LayoutTest, NoControlOverlapsAnother) {
+    auto* tabs = find<QTabWidget>("SSTab1");
+    std::vector<QWidget*> containers = {window->centralWidget(), find<QWidget>("SSFrame2")};
+    for (int i = 0; i < tabs->count(); ++i) containers.push_back(tabs->widget(i));
+    for (QWidget* container : containers) {
+        const std::vector<QWidget*> children = ShownChildren(*container);
+        for (std::size_t a = 0; a < children.size(); ++a) {
+            EXPECT_TRUE(container->rect().contains(children[a]->geometry()) ||
+                        children[a]->objectName().startsWith(u"Line") ||
+                        children[a]->objectName() == u"Toolbar1")
+                << children[a]->objectName().toStdString() << " leaves its container";
+            for (std::size_t b = a + 1; b < children.size(); ++b) {
+                EXPECT_FALSE(children[a]->geometry().intersects(children[b]->geometry()))
+                    << children[a]->objectName().toStdString() << " overlaps "
+                    << children[b]->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(LayoutTest, EveryCaptionFitsItsControl) {
+    type(ScreenBox::CookMain2, QStringLiteral("1000"));
+    window->setHitCountText(QStringLiteral("1000"));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                                  flags, label->text());
+        EXPECT_LE(needed.width(), room.width()) << label->objectName().toStdString();
+        EXPECT_LE(needed.height(), room.height()) << label->objectName().toStdString();
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty()) continue;
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
+                  button->width() - 4)
+            << button->objectName().toStdString();
+    }
+    auto* frame = find<QGroupBox>("SSFrame2");
+    EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 8);
+    // Four digits fit each number box.
+    auto* calories = find<QLineEdit>("txtCookMain(2)");
+    EXPECT_LE(QFontMetrics(calories->font()).horizontalAdvance(u"1000"_qs),
+              calories->contentsRect().width() - 4);
+}
+
+}  // namespace
+}  // namespace brodelia::test

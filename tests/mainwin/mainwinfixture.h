@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "common/modalrunner.h"
+#include "common/screenbox.h"
+#include "mainwin/cookmainwindow.h"
+#include "scriptedmessagebox.h"
+#include "store/recipetable.h"
+#include "tempworkdir.h"
+
+class QAction;
+
+// Shows a QString as text in failure messages instead of a byte dump.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace brodelia::test {
+
+// One recipe as the tests write it; the fields a test leaves out are empty.
+struct Recipe {
+    QString name = {};
+    QString genre = {};
+    QString calories = {};
+    QString salt = {};
+    QString units = {};
+    QString ingredients = {};
+    QString method = {};
+    QString memo = {};
+};
+
+// Recipes named "Recipe 1" .. "Recipe n", each with fields that tell them apart.
+std::vector<Recipe> NumberedRecipes(int count);
+
+// A database file holding the recipes, written by the store's own writer.
+void WriteDatabase(const QString& fileName, const std::vector<Recipe>& recipes);
+
+// The records of a database file, read by the store's own reader.
+std::unique_ptr<RecipeStore> ReadDatabase(const QString& fileName);
+
+// A field as the table holds it: the text padded with spaces to its width.
+QString Padded(const QString& text, RecipeField field);
+
+// Runs modal dialogs without blocking: each dialog gets the next scripted
+// action, or is rejected when the script is empty. Records every dialog.
+class ScriptedModalRunner : public ModalRunner {
+public:
+    using Action = std::function<int(QDialog&)>;
+
+    void then(Action action) { m_script.push_back(std::move(action)); }
+    int run(QDialog& dialog) override;
+
+    const QStringList& shown() const { return m_shown; }
+
+private:
+    std::vector<Action> m_script;
+    QStringList m_shown;
+};
+
+// Clicks the named button of a dialog, as the user would.
+ScriptedModalRunner::Action ClickButton(const char* objectName);
+
+// A real main window in a temporary working directory, with a scripted
+// message box, a scripted modal runner and a recorded end of the process.
+class MainWindowTest : public ::testing::Test {
+protected:
+    // Builds the window (the start-up runs) and shows it.
+    CookMainWindow& open();
+    // Builds the window with the help file looked for in `programFolder`.
+    CookMainWindow& openWithProgramFolder(const QString& programFolder);
+
+    template <typename T>
+    T* find(const char* objectName) const {
+        return window->findChild<T*>(QString::fromLatin1(objectName));
+    }
+
+    QString box(ScreenBox screenBox) const { return window->boxText(screenBox); }
+    void type(ScreenBox screenBox, const QString& text) { window->setBoxText(screenBox, text); }
+    QString counter() const;
+    QStringList nameList() const;
+    QStringList resultList() const;
+    QString hitCount() const;
+
+    // A menu item by its design name, triggered as a pick would.
+    void pick(const char* menuItem);
+    // A toolbar button by its key, clicked with the mouse.
+    void clickToolbar(const QString& key);
+    // MovePrevious and MoveNext through the ▲ and ▼ buttons.
+    void clickPrevious();
+    void clickNext();
+
+    TempWorkDir dir;
+    ScriptedMessageBox messages;
+    ScriptedModalRunner dialogs;
+    int endProcessCalls = 0;
+    std::unique_ptr<CookMainWindow> window;
+};
+
+}  // namespace brodelia::test

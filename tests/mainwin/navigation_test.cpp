@@ -1,0 +1,172 @@
+// Showing recipes and paging through the table: wrap-around both ways, the
+// range boxes emptied by every move, the keyword boxes emptied only when the
+// position changes, and ClearScreen.
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "mainwinfixture.h"
+
+namespace brodelia::test {
+namespace {
+
+class NavigationTest : public MainWindowTest {
+protected:
+    void openWith(int recipes) {
+        if (recipes > 0) WriteDatabase(QStringLiteral("brodelia.dat"), NumberedRecipes(recipes));
+        open();
+        messages.clear();
+    }
+    QString shownName() const { return box(ScreenBox::CookMain0).trimmed(); }
+    void typeKeywords() {
+        for (int i = 0; i < 7; ++i) type(ZaikeyBox(i), u"key "_qs + QString::number(i));
+    }
+    bool keywordsEmpty() const {
+        for (int i = 0; i < 7; ++i) {
+            if (!box(ZaikeyBox(i)).isEmpty()) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(NavigationTest, PagingWrapsAroundInBothDirections) {
+    openWith(5);
+    struct Step {
+        const char* how;
+        const char* counter;
+    };
+    const Step steps[] = {
+        {"previous", "[0005/0005]"}, {"next", "[0001/0005]"},  {"next", "[0002/0005]"},
+        {"mnuRF", "[0001/0005]"},    {"mnuRF", "[0005/0005]"}, {"mnuRL", "[0001/0005]"},
+    };
+    for (const Step& step : steps) {
+        const QString how = QString::fromLatin1(step.how);
+        if (how == u"previous")
+            clickPrevious();
+        else if (how == u"next")
+            clickNext();
+        else
+            pick(step.how);
+        const int index = window->store().CurrentIndex;
+        EXPECT_EQ(counter(), QString::fromLatin1(step.counter)) << step.how;
+        EXPECT_EQ(shownName(), u"Recipe "_qs + QString::number(index));
+        EXPECT_EQ(box(ScreenBox::Memo).trimmed(), u"Memo "_qs + QString::number(index));
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(NavigationTest, SaltAndUnitsGoToTheirBoxesAndFieldsKeepTheirWidth) {
+    openWith(2);
+    clickNext();
+    EXPECT_EQ(box(ScreenBox::CookMain0), Padded(u"Recipe 2"_qs, RecipeField::Name));
+    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("160 "));
+    EXPECT_EQ(box(ScreenBox::CookMain3), QStringLiteral("2.5 "));
+    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("2.0 "));
+    EXPECT_EQ(box(ScreenBox::Zairyou).size(), 400);
+    EXPECT_EQ(box(ScreenBox::Make).size(), 1600);
+}
+
+TEST_F(NavigationTest, AMoveEmptiesTheRangeBoxesAndReplacesEdits) {
+    openWith(3);
+    for (int i = 5; i <= 10; ++i) type(CookMainBox(i), QStringLiteral("99"));
+    type(ScreenBox::CookMain0, QStringLiteral("edited"));
+    type(ScreenBox::Memo, QStringLiteral("edited"));
+    clickNext();
+    for (int i = 5; i <= 10; ++i) EXPECT_TRUE(box(CookMainBox(i)).isEmpty()) << i;
+    EXPECT_EQ(shownName(), QStringLiteral("Recipe 2"));
+    EXPECT_EQ(box(ScreenBox::Memo).trimmed(), QStringLiteral("Memo 2"));
+}
+
+TEST_F(NavigationTest, AfterClearScreenNextShowsTheFirstAndPreviousTheLast) {
+    openWith(5);
+    clickNext();
+    clickNext();
+    pick("mnuRC");
+    EXPECT_EQ(counter(), QStringLiteral("[0000/0005]"));
+    clickNext();
+    EXPECT_EQ(counter(), QStringLiteral("[0001/0005]"));
+    EXPECT_EQ(shownName(), QStringLiteral("Recipe 1"));
+    pick("mnuKC");
+    clickPrevious();
+    EXPECT_EQ(counter(), QStringLiteral("[0005/0005]"));
+    EXPECT_EQ(shownName(), QStringLiteral("Recipe 5"));
+}
+
+TEST_F(NavigationTest, ClearScreenEmptiesEverythingButTheNameList) {
+    openWith(5);
+    for (int i = 0; i < kScreenBoxCount; ++i) type(ScreenBox(i), QStringLiteral("text"));
+    window->setHitCountText(QStringLiteral("2"));
+    window->addToResultList(Padded(u"Recipe 1"_qs, RecipeField::Name));
+    clickToolbar(u"clear"_qs);
+    for (int i = 0; i < kScreenBoxCount; ++i) EXPECT_TRUE(box(ScreenBox(i)).isEmpty()) << i;
+    EXPECT_TRUE(hitCount().isEmpty());
+    EXPECT_TRUE(resultList().isEmpty());
+    EXPECT_EQ(nameList().size(), 5);
+    EXPECT_EQ(window->store().CurrentIndex, 0);
+    EXPECT_EQ(counter(), QStringLiteral("[0000/0005]"));
+}
+
+TEST_F(NavigationTest, KeywordBoxesAreEmptiedOnlyWhenThePositionChanges) {
+    struct Case {
+        const char* what;
+        int recipes;
+        bool clearFirst;
+        bool next;
+        bool keywordsEmptied;
+    };
+    const Case cases[] = {
+        {"a move to another recipe", 5, false, true, true},
+        {"next after a clear lands where the position stood", 5, true, true, false},
+        {"previous after a clear moves the position", 5, true, false, true},
+        {"the only recipe shown again", 1, false, true, false},
+        {"an empty table", 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        TempWorkDir caseDir;
+        openWith(c.recipes);
+        if (c.clearFirst) pick("mnuRC");
+        typeKeywords();
+        if (c.next)
+            clickNext();
+        else
+            clickPrevious();
+        EXPECT_EQ(keywordsEmpty(), c.keywordsEmptied) << c.what;
+    }
+}
+
+TEST_F(NavigationTest, TheOnlyRecipeIsShownAgainOverEdits) {
+    openWith(1);
+    type(ScreenBox::CookMain0, QStringLiteral("edited"));
+    clickPrevious();
+    EXPECT_EQ(shownName(), QStringLiteral("Recipe 1"));
+    EXPECT_EQ(counter(), QStringLiteral("[0001/0001]"));
+}
+
+TEST_F(NavigationTest, InAnEmptyTableMovesShowNothingAndEmptyOnlyTheRangeBoxes) {
+    openWith(0);
+    type(ScreenBox::CookMain0, QStringLiteral("typed"));
+    type(ScreenBox::CookMain6, QStringLiteral("300"));
+    clickNext();
+    clickPrevious();
+    EXPECT_EQ(window->store().CurrentIndex, 0);
+    EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
+    EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("typed"));
+    EXPECT_TRUE(box(ScreenBox::CookMain6).isEmpty());
+}
+
+TEST_F(NavigationTest, LineBreaksAreShownAsLinesAndStoredBackUnchanged) {
+    const QString method = u"Line 1\r\nLine 2\r\n\r\nLine 4"_qs;
+    WriteDatabase(QStringLiteral("brodelia.dat"), {{.name = u"Stew"_qs, .method = method}});
+    const QByteArray before = dir.read(QStringLiteral("brodelia.dat"));
+    open();
+    auto* make = find<QPlainTextEdit>("txtMake");
+    EXPECT_EQ(make->document()->blockCount(), 4);
+    EXPECT_FALSE(make->toPlainText().contains(u'\r'));
+    EXPECT_EQ(box(ScreenBox::Make), Padded(method, RecipeField::Method));
+
+    pick("mnuRN");
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), before);
+}
+
+}  // namespace
+}  // namespace brodelia::test

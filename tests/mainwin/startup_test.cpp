@@ -1,0 +1,116 @@
+// Start-up: the table loaded from "brodelia.dat" or the read error reported
+// before the window is shown, the name list, the counter and the first recipe.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "mainwin/clocktext.h"
+#include "mainwinfixture.h"
+
+namespace brodelia::test {
+namespace {
+
+using StartupTest = MainWindowTest;
+
+bool AnyWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+TEST_F(StartupTest, WithoutDatabaseTheReadErrorComesBeforeTheWindow) {
+    bool shownDuringBox = true;
+    messages.answer([&](const MessageRecord&) {
+        shownDuringBox = AnyWindowShown();
+        return MessageAnswer::Ok;
+    });
+    open();
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const MessageRecord& error = messages.shown()[0];
+    EXPECT_EQ(error.prompt, QStringLiteral("brodelia File 'brodelia.dat' cannot read."));
+    EXPECT_EQ(error.title, QStringLiteral("Read ERROR"));
+    EXPECT_EQ(error.buttons, MessageButtons::Ok);
+    EXPECT_EQ(error.icon, MessageIcon::None);
+    EXPECT_FALSE(shownDuringBox);
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(nameList().isEmpty());
+    EXPECT_TRUE(resultList().isEmpty());
+    EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
+    EXPECT_EQ(window->store().CurrentIndex, 0);
+    EXPECT_EQ(window->store().RecipeCount, 0);
+    EXPECT_TRUE(box(ScreenBox::CookMain0).isEmpty());
+    EXPECT_TRUE(hitCount().isEmpty());
+}
+
+TEST_F(StartupTest, OpensOnTheFirstRecipeWithAllNamesSorted) {
+    WriteDatabase(QStringLiteral("brodelia.dat"), {{.name = u"肉じゃが"_qs,
+                                                    .genre = u"和食"_qs,
+                                                    .calories = u"320"_qs,
+                                                    .salt = u"2.1"_qs,
+                                                    .units = u"9.9"_qs,
+                                                    .ingredients = u"じゃがいも"_qs,
+                                                    .method = u"煮る"_qs,
+                                                    .memo = u"定番"_qs},
+                                                   {.name = u"Apple pie"_qs},
+                                                   {.name = u"カレー"_qs}});
+    open();
+
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(counter(), QStringLiteral("[0001/0003]"));
+    EXPECT_EQ(window->store().CurrentIndex, 1);
+    EXPECT_EQ(box(ScreenBox::CookMain0), Padded(u"肉じゃが"_qs, RecipeField::Name));
+    EXPECT_EQ(box(ScreenBox::CookMain1), Padded(u"和食"_qs, RecipeField::Genre));
+    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("320 "));
+    EXPECT_EQ(box(ScreenBox::CookMain3), QStringLiteral("2.1 "));
+    EXPECT_EQ(box(ScreenBox::Zairyou), Padded(u"じゃがいも"_qs, RecipeField::Ingredients));
+    EXPECT_EQ(box(ScreenBox::Make), Padded(u"煮る"_qs, RecipeField::Method));
+    EXPECT_EQ(box(ScreenBox::Memo), Padded(u"定番"_qs, RecipeField::Memo));
+    // The focus opens in the name box, so the units follow the calories at once.
+    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("4.0"));
+
+    QStringList expected = {Padded(u"肉じゃが"_qs, RecipeField::Name),
+                            Padded(u"Apple pie"_qs, RecipeField::Name),
+                            Padded(u"カレー"_qs, RecipeField::Name)};
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    EXPECT_EQ(nameList(), expected);
+    for (const QString& entry : nameList()) EXPECT_EQ(entry.size(), 40);
+    // A pick list shows no entry before the user picks one.
+    EXPECT_EQ(find<QComboBox>("cboNameSearch")->currentIndex(), -1);
+}
+
+TEST_F(StartupTest, RepeatedNamesStandTwiceInTheNameList) {
+    WriteDatabase(QStringLiteral("brodelia.dat"),
+                  {{.name = u"Soup"_qs}, {.name = u"Bread"_qs}, {.name = u"Soup"_qs}});
+    open();
+    const QString soup = Padded(u"Soup"_qs, RecipeField::Name);
+    EXPECT_EQ(nameList(), (QStringList{Padded(u"Bread"_qs, RecipeField::Name), soup, soup}));
+}
+
+TEST_F(StartupTest, AnUnreadableDatabaseLeavesTheTableEmpty) {
+    // A count that promises more records than the file holds.
+    dir.write(QStringLiteral("brodelia.dat"), QByteArray("\x05\x00", 2) + QByteArray(100, ' '));
+    open();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Read ERROR"));
+    EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
+    EXPECT_TRUE(nameList().isEmpty());
+}
+
+TEST_F(StartupTest, ClockShowsTheTimeOfDayOnEachTick) {
+    open();
+    auto* clock = find<QLabel>("pnlTime");
+    const QTime before = QTime::currentTime();
+    ASSERT_TRUE(QMetaObject::invokeMethod(find<QObject>("Timer1"), "timeout"));
+    const QTime after = QTime::currentTime();
+    const QString text = clock->text();
+    EXPECT_TRUE(text == ClockText(before, QLocale()) || text == ClockText(after, QLocale()))
+        << text.toStdString();
+}
+
+}  // namespace
+}  // namespace brodelia::test

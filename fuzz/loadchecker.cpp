@@ -1,11 +1,10 @@
 #include "loadchecker.h"
 
-#include <QFile>
-#include <QtEndian>
-
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QtEndian>
 #include <optional>
 
 #include "store/databasefile.h"
@@ -19,15 +18,16 @@ constexpr qsizetype kCountBytes = 2;
 
 const char* FieldName(RecipeField field) {
     constexpr std::array<const char*, kFieldCount> names = {
-        "Name", "Genre", "Calories", "ExchangeUnits", "Salt", "Reserved", "Ingredients", "Method", "Memo",
+        "Name",     "Genre",       "Calories", "ExchangeUnits", "Salt",
+        "Reserved", "Ingredients", "Method",   "Memo",
     };
     return names[static_cast<int>(field)];
 }
 
 bool WriteFile(const QString& fileName, const QByteArray& bytes) {
     QFile file(fileName);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
-           file.flush();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
 }
 
 // The descriptor number the next open would get. A load that leaves its file
@@ -59,24 +59,30 @@ bool SameRecord(const RecipeRecord& a, const RecipeRecord& b) {
 }  // namespace
 
 LoadChecker::LoadChecker() {
-    for (RecipeField field : kAllFields) m_lastKept.setField(field, QStringLiteral("読み込み済みのレシピ "));
+    for (RecipeField field : kAllFields) {
+        m_lastKept.setField(field, QStringLiteral("読み込み済みのレシピ "));
+    }
 }
 
 LoadVerdict LoadChecker::check(const QString& fileName, const QByteArray& bytes) {
-    if (!WriteFile(fileName, bytes)) return {false, QStringLiteral("cannot write the file ") + fileName};
+    if (!WriteFile(fileName, bytes)) {
+        return {false, QStringLiteral("cannot write the file ") + fileName};
+    }
     LoadVerdict verdict;
     for (qint16 startCount : kStartCounts) {
         const QString violation = checkLoad(fileName, bytes, startCount);
         if (startCount == 0) verdict.loaded = m_box.shown().empty();
         if (!violation.isEmpty()) {
-            verdict.violation = QStringLiteral("with %1 recipes already loaded, ").arg(startCount) + violation;
+            verdict.violation =
+                QStringLiteral("with %1 recipes already loaded, ").arg(startCount) + violation;
             break;
         }
     }
     return verdict;
 }
 
-QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes, qint16 startCount) {
+QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes,
+                               qint16 startCount) {
     m_store.RecipeCount = startCount;
     m_store.CurrentIndex = startCount;
     if (startCount > 0) m_store.table.record(startCount) = m_lastKept;
@@ -92,7 +98,9 @@ QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes,
     if (!outcome.isEmpty()) return outcome;
     if (freeAfter != freeBefore) return QStringLiteral("the file was left open");
     if (m_store.CurrentIndex != startCount) {
-        return QStringLiteral("CurrentIndex moved from %1 to %2").arg(startCount).arg(m_store.CurrentIndex);
+        return QStringLiteral("CurrentIndex moved from %1 to %2")
+            .arg(startCount)
+            .arg(m_store.CurrentIndex);
     }
     if (startCount > 0 && !SameRecord(m_store.table.record(startCount), m_lastKept)) {
         return QStringLiteral("the recipe at position %1 was overwritten").arg(startCount);
@@ -107,7 +115,9 @@ QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qin
             .arg(m_box.shown().front().prompt);
     }
     if (m_store.RecipeCount != startCount + count) {
-        return QStringLiteral("RecipeCount is %1 after loading %2 records").arg(m_store.RecipeCount).arg(count);
+        return QStringLiteral("RecipeCount is %1 after loading %2 records")
+            .arg(m_store.RecipeCount)
+            .arg(count);
     }
     for (int k = 1; k <= count; ++k) {
         const char* recordBytes = bytes.constData() + kCountBytes + qsizetype(k - 1) * kRecordWidth;
@@ -120,10 +130,12 @@ QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qin
 QString LoadChecker::checkRefused(const QString& fileName, qint16 startCount) const {
     const std::vector<ShownBox>& shown = m_box.shown();
     if (shown.size() != 1) {
-        return QStringLiteral("a file that cannot load gave %1 boxes instead of one").arg(shown.size());
+        return QStringLiteral("a file that cannot load gave %1 boxes instead of one")
+            .arg(shown.size());
     }
     const ShownBox& box = shown.front();
-    const QString prompt = QStringLiteral("brodelia File '") + fileName + QStringLiteral("' cannot read.");
+    const QString prompt =
+        QStringLiteral("brodelia File '") + fileName + QStringLiteral("' cannot read.");
     if (box.prompt != prompt || box.title != QStringLiteral("Read ERROR") ||
         box.buttons != MessageButtons::Ok || box.icon != MessageIcon::None) {
         return QStringLiteral("the read-error box is '%1' titled '%2'").arg(box.prompt, box.title);
@@ -139,7 +151,8 @@ QString LoadChecker::checkRefused(const QString& fileName, qint16 startCount) co
 QString LoadChecker::recordMismatch(const char* recordBytes, int position) {
     for (RecipeField field : kAllFields) {
         const int width = FieldWidth(field);
-        const QString expected = FixedText(m_codec.decode(QByteArrayView(recordBytes + FieldOffset(field), width)), width);
+        const QString expected = FixedText(
+            m_codec.decode(QByteArrayView(recordBytes + FieldOffset(field), width)), width);
         const QStringView actual = m_store.table.fieldView(position, field);
         if (actual != expected) {
             return QStringLiteral("%1 reads '%2' instead of '%3'")

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +33,12 @@ struct FuzzSession {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzSession session;
     if (!session.dir.isValid()) {
-        std::fprintf(stderr, "cannot make a temporary directory: %s\n", qPrintable(session.dir.errorString()));
+        std::fprintf(stderr, "cannot make a temporary directory: %s\n",
+                     qPrintable(session.dir.errorString()));
         std::abort();
     }
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const brodelia::fuzz::LoadVerdict verdict = session.checker.check(session.fileName, bytes);
     if (!verdict.violation.isEmpty()) {
         std::fprintf(stderr, "LoadDatabase broke a promise: %s\n", qPrintable(verdict.violation));

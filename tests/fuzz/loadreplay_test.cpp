@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <optional>
 #include <ostream>
@@ -27,7 +26,9 @@ struct ReplayInput {
 };
 
 // Names the input by its file in test listings.
-void PrintTo(const ReplayInput& input, std::ostream* out) { *out << QFileInfo(input.path).fileName().toStdString(); }
+void PrintTo(const ReplayInput& input, std::ostream* out) {
+    *out << QFileInfo(input.path).fileName().toStdString();
+}
 
 std::optional<bool> SeedExpectation(const QString& fileName) {
     if (fileName.startsWith(QStringLiteral("ok-"))) return true;
@@ -70,7 +71,8 @@ class LoadReplay : public ::testing::TestWithParam<ReplayInput> {};
 TEST_P(LoadReplay, LoadKeepsItsPromises) {
     test::TempWorkDir workDir;
     fuzz::LoadChecker checker;
-    const fuzz::LoadVerdict verdict = checker.check(QStringLiteral("brodelia.dat"), ReadAll(GetParam().path));
+    const fuzz::LoadVerdict verdict =
+        checker.check(QStringLiteral("brodelia.dat"), ReadAll(GetParam().path));
 
     EXPECT_TRUE(verdict.violation.isEmpty()) << verdict.violation.toStdString();
     if (GetParam().mustLoad) {
@@ -79,7 +81,9 @@ TEST_P(LoadReplay, LoadKeepsItsPromises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LoadReplay, ::testing::ValuesIn(ReplayInputs()),
-                         [](const ::testing::TestParamInfo<ReplayInput>& info) { return info.param.testName; });
+                         [](const ::testing::TestParamInfo<ReplayInput>& info) {
+                             return info.param.testName;
+                         });
 
 // A wrong corpus path would otherwise replay nothing and pass.
 TEST(SeedCorpus, HoldsFilesToLoadAndFilesToRefuse) {

@@ -53,6 +53,10 @@ execute_process(COMMAND "${prefix}/bin/brodelia" --help-file
                 TIMEOUT 30
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(status MATCHES "timeout")
+    fail("brodelia --help-file did not end within 30 s: the program opened its window "
+         "instead of answering the option")
+endif()
 if(NOT status EQUAL 0)
     fail("brodelia --help-file from another folder ended with '${status}':\n" "${output}" "${errors}")
 endif()

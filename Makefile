@@ -25,3 +25,23 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/brodelia_bench
+
+# Installs the program, its help file, the desktop entry and the icon under PREFIX
+# (the program and its help file in PREFIX/lib/brodelia, PREFIX/bin/brodelia a link to it).
+PREFIX ?= $(HOME)/.local
+
+install: build
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Fuzzes LoadDatabase for FUZZ_SECONDS with clang's libFuzzer and AddressSanitizer,
+# built in FUZZ_BUILD from the loader's libraries only; findings go to tests/fuzz/found/.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 600
+
+fuzz:
+	@tools/install-deps.sh clang libclang-rt-14-dev
+	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@fuzz/run.sh $(FUZZ_BUILD)/load_database_fuzzer $(FUZZ_SECONDS)
+
+.PHONY: install fuzz

@@ -1,12 +1,34 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
 
 #include "common/fontsubstitutes.h"
 #include "common/modalrunner.h"
 #include "common/qtmessagebox.h"
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
+#include "mainwin/helpfilepath.h"
+
+namespace {
+
+// `brodelia --help-file` prints where the program looks for its help file and
+// ends, with 0 when the file is there: an installation can be checked without
+// opening a window or touching the recipes in the working directory.
+int PrintHelpFilePath(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString path = brodelia::HelpFilePathIn(QCoreApplication::applicationDirPath());
+    std::printf("%s\n", path.toLocal8Bit().constData());
+    return QFileInfo(path).isFile() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
+
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
 

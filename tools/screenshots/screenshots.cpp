@@ -1,6 +1,6 @@
 // Renders the program's windows to PNG files in the folder given as the only
 // argument: the main window empty and with a recipe shown (on each tab page),
-// the About window and the exit confirmation.
+// the help window, the About window and the exit confirmation.
 
 #include <QApplication>
 #include <QDir>
@@ -131,6 +131,10 @@ int main(int argc, char** argv) {
     WriteSampleDatabase(box);
     CookMainWindow window(services);
     saved = SaveMainWindow(window, folder, QStringLiteral("mainwindow-recipe")) && saved;
+
+    window.OpenHelp();
+    saved = Save(*window.helpWindow(), folder, QStringLiteral("help.png")) && saved;
+    window.QuitHelp();
 
     AboutDialog about(&window);
     saved = Save(about, folder, QStringLiteral("about.png")) && saved;

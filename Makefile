@@ -5,7 +5,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: deps configure build run test bench
+.PHONY: deps configure build run test bench screenshots
 
 deps:
 	@tools/install-deps.sh
@@ -25,6 +25,11 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/brodelia_bench
+
+# Renders the main window, the help window, the About window and the exit confirmation
+# to PNG files under $(BUILD)/screenshots, on the offscreen platform.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/brodelia_screenshots $(BUILD)/screenshots
 
 # Installs the program, its help file, the desktop entry and the icon under PREFIX
 # (the program and its help file in PREFIX/lib/brodelia, PREFIX/bin/brodelia a link to it).

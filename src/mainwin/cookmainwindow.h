@@ -60,7 +60,6 @@ public:
     HelpWindow* helpWindow() const { return m_help; }
 
     RecipeStore& store() { return m_store; }
-    RecordDisplay& display() { return *m_display; }
 
     // ScreenText: CR LF line breaks in and out of the multi-line boxes.
     QString boxText(ScreenBox box) const override;

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-
 #include <cstdio>
 #include <cstring>
 

@@ -45,7 +45,8 @@ void EnsureApplication() {
     new QApplication(argc, argv);
 }
 
-// A database of `count` recipes with full-width text in the current directory.
+// A database of `count` recipes with full-width text in the current directory;
+// every field tells its recipe apart, as real recipes do.
 void WriteDatabase(int count, MessageBox& box) {
     static const QString text = QString::fromUtf16(u"鶏肉と大根の煮物しょうゆみりん砂糖だし汁");
     auto store = std::make_unique<RecipeStore>();
@@ -56,9 +57,9 @@ void WriteDatabase(int count, MessageBox& box) {
         store->table.storeField(k, RecipeField::Calories, QString::number(k % 900));
         store->table.storeField(k, RecipeField::ExchangeUnits, QStringLiteral("4.0"));
         store->table.storeField(k, RecipeField::Salt, QStringLiteral("2.1"));
-        store->table.storeField(k, RecipeField::Ingredients, text.repeated(10));
-        store->table.storeField(k, RecipeField::Method, text.repeated(40));
-        store->table.storeField(k, RecipeField::Memo, text.repeated(5));
+        store->table.storeField(k, RecipeField::Ingredients, n + text.repeated(10));
+        store->table.storeField(k, RecipeField::Method, n + text.repeated(40));
+        store->table.storeField(k, RecipeField::Memo, n + text.repeated(5));
     }
     store->RecipeCount = qint16(count);
     SaveDatabase(*store, QStringLiteral("brodelia.dat"), box);
@@ -119,6 +120,13 @@ void BM_DeleteRecipe(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeleteRecipe)->Unit(benchmark::kMillisecond);
+
+// Paging to the next recipe: the display part of register and delete.
+void BM_MoveNext(benchmark::State& state) {
+    WindowBench bench(state, 1000);
+    for (auto _ : state) bench.window().runCommand(Command::MoveNext);
+}
+BENCHMARK(BM_MoveNext)->Unit(benchmark::kMillisecond);
 
 // The name-list part of every command alone: the list emptied and refilled
 // with 1000 names, each at its sorted place.

@@ -196,8 +196,11 @@ void CookMainWindow::setBoxText(ScreenBox box, const QString& text) {
         // The start of the text in view, not the spaces that pad a stored field.
         line->setCursorPosition(0);
     } else {
-        longBox(box)->setPlainText(
-            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QPlainTextEdit* edit = longBox(box);
+        const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // Laying out a long field costs milliseconds, and a move shows the same
+        // record twice in a row: the text that stands there already is kept.
+        if (edit->toPlainText() != plain) edit->setPlainText(plain);
     }
 }
 

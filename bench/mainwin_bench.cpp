@@ -1,10 +1,12 @@
 // Register, update and delete through the real main window over a table of
 // 1000 recipes, each with its confirmation answered Yes, the rewrite of
-// "brodelia.dat" and the rebuild of the name list. One frame is 16 ms.
+// "brodelia.dat" and the rebuild of the name list; the search and the list
+// pick over the same table. One frame is 16 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,18 +16,22 @@
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/recorddisplay.h"
 #include "store/databasefile.h"
+#include "textfile/launcher.h"
 
 namespace brodelia {
 namespace {
 
-// Answers every confirmation Yes; any other box ends the run with an error,
-// since a run that fails a step measures nothing.
+// Answers every confirmation Yes, and the notices of the search OK when the run
+// expects them; any other box ends the run with an error, since a run that
+// fails a step measures nothing.
 class ConfirmingMessageBox : public MessageBox {
 public:
     benchmark::State* state = nullptr;
+    bool noticesExpected = false;
     MessageAnswer ask(const QString& prompt, const QString&, MessageButtons buttons,
                       MessageIcon) override {
         if (buttons == MessageButtons::YesNo) return MessageAnswer::Yes;
+        if (buttons == MessageButtons::Ok && noticesExpected) return MessageAnswer::Ok;
         if (state) state->SkipWithError(prompt.toStdString().c_str());
         return MessageAnswer::Abort;
     }
@@ -34,6 +40,11 @@ public:
 class NoModalRunner : public ModalRunner {
 public:
     int run(QDialog&) override { return 0; }
+};
+
+class NoLauncher : public Launcher {
+public:
+    bool startDetached(const QString&, const QStringList&) override { return true; }
 };
 
 void EnsureApplication() {
@@ -73,18 +84,21 @@ public:
         QDir::setCurrent(m_folder.path());
         m_box.state = &state;
         WriteDatabase(count, m_box);
-        m_window = std::make_unique<CookMainWindow>(
-            CookMainServices{.messageBox = m_box, .modalRunner = m_runner, .endProcess = [] {}});
+        m_window = std::make_unique<CookMainWindow>(CookMainServices{
+            .messageBox = m_box, .modalRunner = m_runner, .launcher = m_launcher, .endProcess = [] {
+            }});
     }
     ~WindowBench() { QDir::setCurrent(QDir::tempPath()); }
 
     CookMainWindow& window() { return *m_window; }
     void show(int index) { m_window->setPositionValue(index); }
+    void expectNotices() { m_box.noticesExpected = true; }
 
 private:
     QTemporaryDir m_folder;
     ConfirmingMessageBox m_box;
     NoModalRunner m_runner;
+    NoLauncher m_launcher;
     std::unique_ptr<CookMainWindow> m_window;
 };
 
@@ -141,6 +155,36 @@ void BM_NameListRebuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NameListRebuild)->Unit(benchmark::kMillisecond);
+
+// A search with every criterion empty over 1000 recipes: all of them match,
+// and each name goes to its sorted place in the result list, which the clear
+// before each run empties again.
+void BM_SearchMatchingEveryRecipe(benchmark::State& state) {
+    WindowBench bench(state, 1000);
+    bench.expectNotices();
+    CookMainWindow& window = bench.window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.runCommand(Command::ClearScreen);
+        state.ResumeTiming();
+        window.runCommand(Command::RunSearch);
+    }
+    if (window.resultListCount() != 1000) state.SkipWithError("not every recipe matched");
+}
+BENCHMARK(BM_SearchMatchingEveryRecipe)->Unit(benchmark::kMillisecond);
+
+// Picking a name in the list of all 1000: the pass over every name and the
+// move to the recipe found.
+void BM_PickFromNameList(benchmark::State& state) {
+    WindowBench bench(state, 1000);
+    auto* list = bench.window().findChild<QComboBox*>(QStringLiteral("cboNameSearch"));
+    int entry = 0;
+    for (auto _ : state) {
+        list->activated(entry);
+        entry = (entry + 1) % list->count();
+    }
+}
+BENCHMARK(BM_PickFromNameList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brodelia

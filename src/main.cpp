@@ -6,10 +6,11 @@
 
 #include "common/fontsubstitutes.h"
 #include "common/modalrunner.h"
-#include "common/qtmessagebox.h"
 #include "dialogs/endprocess.h"
+#include "mainwin/activewindowmessagebox.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
+#include "textfile/launcher.h"
 
 namespace {
 
@@ -31,12 +32,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
 
-    brodelia::QtMessageBox messageBox;
+    brodelia::ActiveWindowMessageBox messageBox;
     brodelia::ExecModalRunner modalRunner;
+    brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,
                                      .modalRunner = modalRunner,
+                                     .launcher = launcher,
                                      .endProcess = [] { brodelia::EndProcessNow(); }});
-    messageBox.setParent(&window);
     window.show();
     return app.exec();
 }

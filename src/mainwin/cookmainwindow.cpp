@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "calc/calcwindow.h"
 #include "clocktext.h"
 #include "common/centeronscreen.h"
 #include "common/messagebox.h"
@@ -30,6 +31,7 @@
 #include "recordnavigator.h"
 #include "sortedcombo.h"
 #include "store/databasefile.h"
+#include "windowsearchscreen.h"
 
 namespace brodelia {
 
@@ -52,12 +54,15 @@ bool MovedByUser(Qt::FocusReason reason) {
 CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
     : QMainWindow(parent),
       m_services(std::move(services)),
+      m_textFile(*this, m_services.messageBox, m_services.launcher),
       m_form(std::make_unique<CookMainForm>(*this)),
       m_position(std::make_unique<PositionControl>(*m_form->vsbCookMain)),
       m_display(std::make_unique<RecordDisplay>(m_store, *this)),
       m_navigator(
-          std::make_unique<RecordNavigator>(m_store, *this, *m_display, m_criteriaCaptured)),
-      m_editor(std::make_unique<RecipeEditor>(m_store, *this, *m_display, m_services.messageBox)) {
+          std::make_unique<RecordNavigator>(m_store, *this, *m_display, m_search.CriteriaCaptured)),
+      m_editor(std::make_unique<RecipeEditor>(m_store, *this, *m_display, m_services.messageBox)),
+      m_searchScreen(
+          std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)) {
     connectControls();
     m_form->Timer1->start();
     loadWindow();
@@ -89,6 +94,13 @@ void CookMainWindow::connectControls() {
         connect(m_form->SSdata[i], &QPushButton::clicked, this,
                 [this, i] { m_navigator->SSdataClick(i); });
     }
+    // activated, not a change of the current entry: emptying a list changes
+    // that without a pick, and picking the entry already shown changes nothing.
+    for (QComboBox* list : {m_form->cboNameSearch, m_form->cboSearchResalt}) {
+        connect(list, &QComboBox::activated, this, [this, list](int entry) {
+            m_search.SelectListedName(*m_searchScreen, list->itemText(entry));
+        });
+    }
     connect(m_form->vsbCookMain, &QScrollBar::valueChanged, this,
             [this](int value) { m_display->PositionChanged(value); });
     connect(m_form->Timer1, &QTimer::timeout, this, [this] { ClockTick(); });
@@ -115,6 +127,21 @@ void CookMainWindow::runCommand(Command command) {
         case Command::MoveNext:
             m_navigator->MoveNext();
             break;
+        case Command::RunSearch:
+            m_search.RunSearch(*m_searchScreen);
+            break;
+        case Command::ExportRecipe:
+            m_textFile.ExportRecipe();
+            break;
+        case Command::OpenRecipeText:
+            m_textFile.OpenRecipeText();
+            break;
+        case Command::DeleteRecipeText:
+            m_textFile.DeleteRecipeText();
+            break;
+        case Command::ShowCalculator:
+            showCalculator();
+            break;
         case Command::OpenHelp:
             OpenHelp();
             break;
@@ -123,14 +150,6 @@ void CookMainWindow::runCommand(Command command) {
             break;
         case Command::RequestExit:
             RequestExit();
-            break;
-        // The search, the recipe text file and the calculator are not part of
-        // the window yet; their commands do nothing until they are.
-        case Command::RunSearch:
-        case Command::ExportRecipe:
-        case Command::OpenRecipeText:
-        case Command::DeleteRecipeText:
-        case Command::ShowCalculator:
             break;
     }
 }
@@ -157,6 +176,13 @@ void CookMainWindow::RequestExit() {
 void CookMainWindow::showAbout() {
     AboutDialog about(this);
     m_services.modalRunner.run(about);
+}
+
+// The calculator transfers its display into this window's boxes; the command
+// ends when the calculator is closed.
+void CookMainWindow::showCalculator() {
+    CalcWindow calc(m_engine, *this, m_services.messageBox, this);
+    m_services.modalRunner.run(calc);
 }
 
 void CookMainWindow::ClockTick() {

@@ -7,10 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "calc/calcengine.h"
 #include "commandtable.h"
 #include "helpwindow.h"
 #include "recipescreen.h"
+#include "search/recipesearch.h"
 #include "store/recipetable.h"
+#include "textfile/recipetextfile.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -19,20 +22,24 @@ class QShowEvent;
 
 namespace brodelia {
 
+class Launcher;
 class MessageBox;
 class ModalRunner;
 class PositionControl;
 class RecipeEditor;
 class RecordDisplay;
 class RecordNavigator;
+class WindowSearchScreen;
 struct CookMainForm;
 
 // The services the main window works through, so a test can put in its own:
-// the message box, the runner of modal dialogs, the function that ends the
-// process at once, and the folder the help file is looked for in.
+// the message box, the runner of modal dialogs, the starter of the program
+// that shows the recipe text file, the function that ends the process at
+// once, and the folder the help file is looked for in.
 struct CookMainServices {
     MessageBox& messageBox;
     ModalRunner& modalRunner;
+    Launcher& launcher;
     std::function<void()> endProcess;
     QString programFolder = QCoreApplication::applicationDirPath();
 };
@@ -91,11 +98,15 @@ private:
     void connectControls();
     void ClockTick();
     void showAbout();
+    void showCalculator();
 
     CookMainServices m_services;
     RecipeStore m_store;
-    // The search's marker; ClearScreen resets it.
-    qint16 m_criteriaCaptured = 0;
+    // The held criteria and their marker, which ClearScreen resets.
+    RecipeSearch m_search;
+    RecipeTextFile m_textFile;
+    // The calculator's operands outlive its window, from one opening to the next.
+    CalcEngine m_engine;
     QString m_helpFilePath;
     bool m_opened = false;
 
@@ -104,6 +115,7 @@ private:
     std::unique_ptr<RecordDisplay> m_display;
     std::unique_ptr<RecordNavigator> m_navigator;
     std::unique_ptr<RecipeEditor> m_editor;
+    std::unique_ptr<WindowSearchScreen> m_searchScreen;
     QPointer<HelpWindow> m_help;
 };
 

@@ -16,6 +16,7 @@
 #include "scriptedmessagebox.h"
 #include "store/recipetable.h"
 #include "tempworkdir.h"
+#include "textfile/launcher.h"
 
 class QAction;
 
@@ -66,11 +67,26 @@ private:
     QStringList m_shown;
 };
 
+// Starts nothing: records the program and the arguments of every start.
+class RecordingLauncher : public Launcher {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override {
+        m_starts.append(program + u' ' + arguments.join(u' '));
+        return true;
+    }
+    // "program argument ..." of each start, in order.
+    const QStringList& starts() const { return m_starts; }
+
+private:
+    QStringList m_starts;
+};
+
 // Clicks the named button of a dialog, as the user would.
 ScriptedModalRunner::Action ClickButton(const char* objectName);
 
 // A real main window in a temporary working directory, with a scripted
-// message box, a scripted modal runner and a recorded end of the process.
+// message box, a scripted modal runner, a recording launcher and a recorded
+// end of the process.
 class MainWindowTest : public ::testing::Test {
 protected:
     // Builds the window (the start-up runs) and shows it.
@@ -101,6 +117,7 @@ protected:
     TempWorkDir dir;
     ScriptedMessageBox messages;
     ScriptedModalRunner dialogs;
+    RecordingLauncher launcher;
     int endProcessCalls = 0;
     std::unique_ptr<CookMainWindow> window;
 };

@@ -1,16 +1,20 @@
 // Renders the program's windows to PNG files in the folder given as the only
 // argument: the main window empty and with a recipe shown (on each tab page),
-// the help window, the About window and the exit confirmation.
+// the help window, the calculator with a result on its display, the About
+// window and the exit confirmation.
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
+#include "calc/calcengine.h"
+#include "calc/calcwindow.h"
 #include "common/fontsubstitutes.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
@@ -18,6 +22,7 @@
 #include "dialogs/confirmdialog.h"
 #include "mainwin/cookmainwindow.h"
 #include "store/databasefile.h"
+#include "textfile/launcher.h"
 
 namespace {
 
@@ -44,6 +49,12 @@ public:
 class ClosingModalRunner : public ModalRunner {
 public:
     int run(QDialog&) override { return 0; }
+};
+
+// Starts no viewer: the pictures need none.
+class NoLauncher : public Launcher {
+public:
+    bool startDetached(const QString&, const QStringList&) override { return true; }
 };
 
 // The database file with one sample recipe, in the current directory.
@@ -99,6 +110,16 @@ bool SaveMainWindow(CookMainWindow& window, const QDir& folder, const QString& p
     return saved;
 }
 
+// The calculator after 1 2 + 3 =, its buttons clicked as a user would.
+bool SaveCalculator(CookMainWindow& window, MessageBox& box, const QDir& folder) {
+    CalcEngine engine;
+    CalcWindow calc(engine, window, box, &window);
+    for (const char* name : {"Number(1)", "Number(2)", "Operator(1)", "Number(3)", "Operator(4)"}) {
+        calc.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    }
+    return Save(calc, folder, QStringLiteral("calculator.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,7 +142,9 @@ int main(int argc, char** argv) {
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) return 1;
     SilentMessageBox box;
     ClosingModalRunner runner;
-    const CookMainServices services{.messageBox = box, .modalRunner = runner, .endProcess = [] {}};
+    NoLauncher launcher;
+    const CookMainServices services{
+        .messageBox = box, .modalRunner = runner, .launcher = launcher, .endProcess = [] {}};
 
     bool saved = true;
     {
@@ -135,6 +158,8 @@ int main(int argc, char** argv) {
     window.OpenHelp();
     saved = Save(*window.helpWindow(), folder, QStringLiteral("help.png")) && saved;
     window.QuitHelp();
+
+    saved = SaveCalculator(window, box, folder) && saved;
 
     AboutDialog about(&window);
     saved = Save(about, folder, QStringLiteral("about.png")) && saved;

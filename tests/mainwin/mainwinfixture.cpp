@@ -1,6 +1,7 @@
 #include "mainwinfixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -128,6 +129,24 @@ void MainWindowTest::clickToolbar(const QString& key) {
         }
     }
     FAIL() << "no toolbar button " << key.toStdString();
+}
+
+void MainWindowTest::pickEntry(const char* list, int entry) {
+    auto* combo = find<QComboBox>(list);
+    ASSERT_NE(combo, nullptr) << list;
+    ASSERT_TRUE(entry >= 0 && entry < combo->count()) << list << " has no entry " << entry;
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* popup = combo->view();
+    ASSERT_TRUE(popup->isVisible()) << list << " did not open";
+    QTest::keyClick(popup, Qt::Key_Home);
+    for (int k = 0; k < entry; ++k) QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_FALSE(popup->isVisible()) << list << " stayed open";
+}
+
+int MainWindowTest::entryOf(const char* list, const QString& name) const {
+    return find<QComboBox>(list)->findText(Padded(name, RecipeField::Name), Qt::MatchExactly);
 }
 
 void MainWindowTest::clickPrevious() {

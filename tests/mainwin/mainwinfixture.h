@@ -110,6 +110,13 @@ protected:
     void pick(const char* menuItem);
     // A toolbar button by its key, clicked with the mouse.
     void clickToolbar(const QString& key);
+    // Picks an entry of cboNameSearch or cboSearchResalt as a user does with
+    // the keyboard: the list opened with Alt+Down, the entry reached from the
+    // top with the arrow keys and taken with Enter. The entry already shown
+    // can be picked again this way.
+    void pickEntry(const char* list, int entry);
+    // The position of `name` (padded to the field's width) in a list.
+    int entryOf(const char* list, const QString& name) const;
     // MovePrevious and MoveNext through the ▲ and ▼ buttons.
     void clickPrevious();
     void clickNext();

@@ -71,14 +71,14 @@ private:
 class RecordingLauncher : public Launcher {
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override {
-        m_starts.append(program + u' ' + arguments.join(u' '));
+        m_starts.append(QStringList{program} + arguments);
         return true;
     }
-    // "program argument ..." of each start, in order.
-    const QStringList& starts() const { return m_starts; }
+    // The program followed by its arguments, one list per start, in order.
+    const QList<QStringList>& starts() const { return m_starts; }
 
 private:
-    QStringList m_starts;
+    QList<QStringList> m_starts;
 };
 
 // Clicks the named button of a dialog, as the user would.

@@ -1,0 +1,177 @@
+// The recipe text file through the real window: the export of what the screen
+// shows, the viewer started on "cooking.txt", the delete command, and a file
+// that cannot be written.
+
+#include <QDir>
+#include <QFile>
+
+#include "common/cp932codec.h"
+#include "mainwinfixture.h"
+
+namespace brodelia::test {
+namespace {
+
+const QString kTextFile = QStringLiteral("cooking.txt");
+
+QString Stars(int count) { return QString(count, u'*'); }
+
+class RecipeTextTest : public MainWindowTest {
+protected:
+    // The lines of the text file, decoded from code page 932; each line must
+    // end with CR LF.
+    QStringList fileLines() const {
+        const QString text = Cp932Codec().decode(dir.read(kTextFile));
+        EXPECT_TRUE(text.endsWith(u"\r\n"_qs));
+        QStringList lines = text.split(u"\r\n"_qs);
+        lines.removeLast();
+        return lines;
+    }
+    void exportByMenu() { pick("mnuFT"); }
+};
+
+TEST_F(RecipeTextTest, ARecipeTypedIntoTheClearedScreenIsExportedAndItsShortBoxesTrimmed) {
+    WriteDatabase(QStringLiteral("brodelia.dat"), NumberedRecipes(2));
+    open();
+    pick("mnuRC");
+    type(ScreenBox::CookMain0, QStringLiteral("  肉じゃが "));
+    type(ScreenBox::CookMain1, QStringLiteral(" 和食"));
+    type(ScreenBox::CookMain2, QStringLiteral("280 "));
+    type(ScreenBox::CookMain3, QStringLiteral("2.1"));
+    type(ScreenBox::CookMain4, QStringLiteral(" 3.5  "));
+    type(ScreenBox::CookMain5, QStringLiteral(" 100 "));
+    type(ScreenBox::Zairyou, QStringLiteral("じゃがいも　4個\r\n牛肉　200g"));
+    type(ScreenBox::Make, QStringLiteral("材料を鍋で煮る。"));
+    type(ScreenBox::Memo, QStringLiteral("冷めても美味しい。 "));
+    messages.clear();
+    exportByMenu();
+
+    EXPECT_TRUE(messages.shown().empty());
+    const QStringList expected = {
+        Stars(33) + u" 肉じゃが "_qs + Stars(33),
+        QStringLiteral("材　  料(4人分)："),
+        QStringLiteral("じゃがいも　4個"),
+        QStringLiteral("牛肉　200g"),
+        QStringLiteral("作 り 方："),
+        QStringLiteral("材料を鍋で煮る。"),
+        QString(),
+        QStringLiteral("一口メモ：冷めても美味しい。 "),
+        QStringLiteral("ジャンル：和食料理"),
+        QStringLiteral("食品交換単位：3.5単位"),
+        QStringLiteral("熱量／塩分：280(kcal) / 2.1(g)"),
+        Stars(76),
+        QString(),
+    };
+    EXPECT_EQ(fileLines(), expected);
+    EXPECT_EQ(dir.read(kTextFile).indexOf("\r\n"), 76) << "the title line is as wide as the last";
+
+    const char* const trimmed[] = {"肉じゃが", "和食", "280", "2.1", "3.5"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(box(CookMainBox(i)), QString::fromUtf8(trimmed[i])) << i;
+    EXPECT_EQ(box(ScreenBox::CookMain5), QStringLiteral(" 100 "));
+    EXPECT_EQ(box(ScreenBox::Memo), QStringLiteral("冷めても美味しい。 "));
+    EXPECT_EQ(window->store().RecipeCount, 2) << "the export registers nothing";
+}
+
+TEST_F(RecipeTextTest, ARecipeShownFromTheTableKeepsItsLongFieldsTrailingSpaces) {
+    WriteDatabase(QStringLiteral("brodelia.dat"), {{.name = u"Curry"_qs,
+                                                    .genre = u"Indian"_qs,
+                                                    .calories = u"640"_qs,
+                                                    .salt = u"3.2"_qs,
+                                                    .units = u"8.0"_qs,
+                                                    .ingredients = u"Rice\r\nBeef"_qs,
+                                                    .method = u"Simmer"_qs,
+                                                    .memo = u"Hot"_qs}});
+    open();
+    messages.clear();
+    clickToolbar(u"fileout"_qs);
+
+    EXPECT_TRUE(messages.shown().empty());
+    const QStringList expected = {
+        Stars(32) + u" Curry "_qs + Stars(32),
+        QStringLiteral("材　  料(4人分)："),
+        QStringLiteral("Rice"),
+        u"Beef"_qs + QString(400 - 10, u' '),
+        QStringLiteral("作 り 方："),
+        u"Simmer"_qs + QString(1600 - 6, u' '),
+        QString(),
+        u"一口メモ：Hot"_qs + QString(200 - 3, u' '),
+        QStringLiteral("ジャンル：Indian料理"),
+        QStringLiteral("食品交換単位：8.0単位"),
+        QStringLiteral("熱量／塩分：640(kcal) / 3.2(g)"),
+        Stars(76),
+        QString(),
+    };
+    EXPECT_EQ(fileLines(), expected);
+    EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("Curry"));
+    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("640"));
+    EXPECT_EQ(box(ScreenBox::Memo).size(), 200);
+}
+
+TEST_F(RecipeTextTest, TwoExportsAppendTwoBlocksAndTheDeleteCommandStartsAnew) {
+    open();
+    messages.clear();
+    type(ScreenBox::CookMain0, QStringLiteral("First"));
+    exportByMenu();
+    type(ScreenBox::CookMain0, QStringLiteral("Second"));
+    exportByMenu();
+    // A block of one-line texts is twelve lines long.
+    ASSERT_EQ(fileLines().size(), 2 * 12);
+    EXPECT_EQ(fileLines().at(12), Stars(31) + u" Second "_qs + Stars(31));
+
+    pick("mnuFK");
+    EXPECT_FALSE(dir.exists(kTextFile));
+    clickToolbar(u"kill"_qs);
+    EXPECT_TRUE(messages.shown().empty()) << "deleting a missing file says nothing";
+
+    type(ScreenBox::CookMain0, QStringLiteral("Third"));
+    exportByMenu();
+    ASSERT_EQ(fileLines().size(), 12);
+    EXPECT_EQ(fileLines().front(), Stars(32) + u" Third "_qs + Stars(32));
+}
+
+TEST_F(RecipeTextTest, TheOpenCommandStartsTheViewerOnTheTextFile) {
+    open();
+    messages.clear();
+    pick("mnuFO");
+    clickToolbar(u"fileopen"_qs);
+#ifdef Q_OS_WIN
+    const QStringList viewer = {QStringLiteral("notepad.exe"), kTextFile};
+#else
+    const QStringList viewer = {QStringLiteral("xdg-open"), kTextFile};
+#endif
+    EXPECT_EQ(launcher.starts(), (QList<QStringList>{viewer, viewer}));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_FALSE(dir.exists(kTextFile)) << "opening does not make the file";
+}
+
+TEST_F(RecipeTextTest, AFileThatCannotBeWrittenIsReportedAndTheWindowGoesOn) {
+    struct Fault {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Fault faults[] = {
+        {"a directory named cooking.txt", [] { ASSERT_TRUE(QDir().mkdir(kTextFile)); }},
+        {"a full disk", [] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), kTextFile)); }},
+    };
+    for (const Fault& fault : faults) {
+        TempWorkDir caseDir;
+        WriteDatabase(QStringLiteral("brodelia.dat"), NumberedRecipes(2));
+        open();
+        messages.clear();
+        fault.make();
+        type(ScreenBox::CookMain0, QStringLiteral(" Soup "));
+        exportByMenu();
+
+        ASSERT_EQ(messages.shown().size(), 1u) << fault.what;
+        EXPECT_EQ(messages.shown().front().title, QStringLiteral("Write ERROR")) << fault.what;
+        EXPECT_EQ(messages.shown().front().buttons, MessageButtons::Ok) << fault.what;
+        EXPECT_EQ(messages.shown().front().icon, MessageIcon::Exclamation) << fault.what;
+        EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("Soup")) << fault.what;
+
+        clickNext();
+        EXPECT_EQ(counter(), QStringLiteral("[0002/0002]")) << fault.what;
+        EXPECT_TRUE(window->isVisible()) << fault.what;
+    }
+}
+
+}  // namespace
+}  // namespace brodelia::test

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/messagebox.h"
+#include "fullwidthstore.h"
 #include "store/databasefile.h"
 #include "store/recipetable.h"
 
@@ -33,22 +34,6 @@ private:
     benchmark::State& m_state;
 };
 
-// 1000 recipes whose text fields are full-width characters through and through.
-std::unique_ptr<RecipeStore> fullWidthStore() {
-    static const QString kana = QString::fromUtf16(u"肉じゃが卵焼き味噌汁大根煮物砂糖醤油みりん");
-    auto store = std::make_unique<RecipeStore>();
-    for (int k = 1; k <= kTablePositions; ++k) {
-        for (RecipeField field : kAllFields) {
-            if (field == RecipeField::Reserved) continue;
-            QString text(FieldWidth(field), Qt::Uninitialized);
-            for (int i = 0; i < text.size(); ++i) text[i] = kana[(k + i) % kana.size()];
-            store->table.storeField(k, field, text);
-        }
-    }
-    store->RecipeCount = kTablePositions;
-    return store;
-}
-
 constexpr qint64 kFullFileBytes = 2 + qint64(kRecordWidth) * kTablePositions;
 
 class StoreFixture : public benchmark::Fixture {
@@ -56,7 +41,7 @@ public:
     void SetUp(const benchmark::State&) override {
         m_dir = std::make_unique<QTemporaryDir>();
         m_path = m_dir->filePath(QStringLiteral("brodelia.dat"));
-        m_store = fullWidthStore();
+        m_store = FullWidthStore(kTablePositions);
     }
     void TearDown(const benchmark::State&) override {
         m_store.reset();

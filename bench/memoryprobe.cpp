@@ -1,0 +1,66 @@
+// brodelia_memprobe FOLDER: opens the real main window on the "brodelia.dat" in
+// FOLDER, lets it paint, and prints the peak resident memory of the process in
+// KiB. The memory benchmark runs it once per table size, since a peak can only
+// be read off a fresh process.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "common/fontsubstitutes.h"
+#include "common/messagebox.h"
+#include "common/modalrunner.h"
+#include "mainwin/cookmainwindow.h"
+#include "textfile/launcher.h"
+
+namespace {
+
+// A probe that meets a box has measured the wrong thing: it ends with an error.
+class UnexpectedMessageBox : public brodelia::MessageBox {
+public:
+    brodelia::MessageAnswer ask(const QString& prompt, const QString&, brodelia::MessageButtons,
+                                brodelia::MessageIcon) override {
+        std::fprintf(stderr, "unexpected box: %s\n", prompt.toLocal8Bit().constData());
+        std::_Exit(2);
+    }
+};
+
+class NoModalRunner : public brodelia::ModalRunner {
+public:
+    int run(QDialog&) override { return 0; }
+};
+
+class NoLauncher : public brodelia::Launcher {
+public:
+    bool startDetached(const QString&, const QStringList&) override { return false; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: brodelia_memprobe FOLDER\n");
+        return 1;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    brodelia::RegisterFontSubstitutes();
+
+    UnexpectedMessageBox box;
+    NoModalRunner runner;
+    NoLauncher launcher;
+    brodelia::CookMainWindow window(
+        {.messageBox = box, .modalRunner = runner, .launcher = launcher, .endProcess = [] {}});
+    window.show();
+    QCoreApplication::processEvents();
+    const QPixmap painted = window.grab();
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss);
+    return painted.isNull() ? 3 : 0;
+}

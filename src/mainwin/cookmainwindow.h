@@ -22,7 +22,6 @@ class QShowEvent;
 
 namespace brodelia {
 
-class Launcher;
 class MessageBox;
 class ModalRunner;
 class PositionControl;
@@ -49,6 +48,8 @@ struct CookMainServices {
 // buffer and the search form. Constructing it runs the start-up: the table is
 // made, the window centred, "brodelia.dat" loaded (a read error is reported
 // before the window is shown), the name list filled and the counter set.
+// It also holds what outlives a single command: the search's captured
+// criteria, the recipe text file's commands and the calculator's engine.
 class CookMainWindow : public QMainWindow, public RecipeScreen {
 public:
     explicit CookMainWindow(CookMainServices services, QWidget* parent = nullptr);

@@ -26,7 +26,7 @@ test: build
 bench: build
 	./$(BUILD)/bench/brodelia_bench
 
-# Renders the main window, the help window, the About window and the exit confirmation
+# Renders the main window, the help window, the calculator, the About window and the exit confirmation
 # to PNG files under $(BUILD)/screenshots, on the offscreen platform.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/brodelia_screenshots $(BUILD)/screenshots

@@ -2,9 +2,6 @@
 
 #include <QSysInfo>
 
-#include <cerrno>
-#include <stdexcept>
-
 namespace brodelia {
 
 namespace {
@@ -13,79 +10,131 @@ const char* utf16Name() {
     return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
 }
 
-iconv_t openConverter(const char* to, const char* from) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw std::runtime_error("iconv cannot convert between CP932 and UTF-16");
-    }
-    return cd;
-}
+// A table entry is 0 while iconv has not been asked yet, otherwise kKnown with
+// the answer in the low 16 bits: for the encoder the first byte in bits 0-7 and
+// the second, if kTwoBytes, in bits 8-15; for the decoder the UTF-16 unit,
+// with kTwoBytes when it takes two bytes of input. Two decoder entries go
+// without kKnown: kLead for a byte that cannot decode on its own, and
+// kNotCharacter, U+FFFD, for a start that makes no character.
+constexpr std::uint32_t kKnown = 1u << 16;
+constexpr std::uint32_t kTwoBytes = 1u << 17;
+constexpr std::uint32_t kLead = 1u << 18;
 
+constexpr std::size_t kUnits = 0x10000;
 constexpr char kSubstitute = '?';
 constexpr char16_t kReplacement = u'\uFFFD';
 
+constexpr std::uint32_t kSubstituteEntry = kKnown | std::uint8_t(kSubstitute);
+constexpr std::uint32_t kNotCharacter = kReplacement;
+
+// How many units "?" stands for at a surrogate: two for a pair, one for a
+// surrogate without its other half.
+int surrogateLength(const char16_t* unit, const char16_t* end) {
+    const bool pair =
+        QChar::isHighSurrogate(unit[0]) && unit + 1 < end && QChar::isLowSurrogate(unit[1]);
+    return pair ? 2 : 1;
+}
+
 }  // namespace
 
-Cp932Codec::Cp932Codec()
-    : m_encoder(openConverter("CP932", utf16Name())), m_decoder(openConverter(utf16Name(), "CP932")) {}
-
-Cp932Codec::~Cp932Codec() {
-    iconv_close(m_encoder);
-    iconv_close(m_decoder);
-}
+Cp932Codec::Cp932Codec() : m_encoder("CP932", utf16Name()), m_decoder(utf16Name(), "CP932") {}
 
 bool Cp932Codec::isLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 QByteArray Cp932Codec::encode(QStringView text) {
-    // Every UTF-16 unit gives at most two bytes, so the output never runs short.
+    if (!m_encodedUnits) m_encodedUnits = std::make_unique<Entry[]>(kUnits);
+    // Every UTF-16 unit gives at most two bytes, so the output never runs
+    // short, and writing both bytes of an entry always stays inside it.
     QByteArray out(text.size() * 2, Qt::Uninitialized);
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
-    size_t inLeft = size_t(text.size()) * 2;
     char* outPtr = out.data();
-    size_t outLeft = size_t(out.size());
-
-    iconv(m_encoder, nullptr, nullptr, nullptr, nullptr);
-    while (inLeft > 0) {
-        if (iconv(m_encoder, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
-        if (errno != EILSEQ && errno != EINVAL) break;
-        // A character with no code page 932 form: write "?" and skip it whole,
-        // a surrogate pair included.
-        const auto* unit = reinterpret_cast<const char16_t*>(in);
-        size_t skip = 2;
-        if (QChar::isHighSurrogate(unit[0]) && inLeft >= 4 && QChar::isLowSurrogate(unit[1])) skip = 4;
-        in += skip;
-        inLeft -= skip;
-        *outPtr++ = kSubstitute;
-        --outLeft;
+    const char16_t* unit = text.utf16();
+    const char16_t* const end = unit + text.size();
+    while (unit < end) {
+        Entry& slot = m_encodedUnits[*unit];
+        if (!slot) {
+            // Surrogates stay out of the table: code page 932 has nothing
+            // outside the BMP, and a pair is one "?".
+            if (QChar::isSurrogate(*unit)) {
+                unit += surrogateLength(unit, end);
+                *outPtr++ = kSubstitute;
+                continue;
+            }
+            slot = askEncoder(*unit);
+        }
+        const Entry entry = slot;
+        ++unit;
+        outPtr[0] = char(entry);
+        outPtr[1] = char(entry >> 8);
+        outPtr += (entry & kTwoBytes) ? 2 : 1;
     }
-    out.truncate(outPtr - out.data());
+    out.truncate(outPtr - out.constData());
     return out;
 }
 
 QString Cp932Codec::decode(QByteArrayView bytes) {
+    if (!m_decodedPairs) m_decodedPairs = std::make_unique<Entry[]>(kUnits);
     // Every byte gives at most one UTF-16 unit.
     QString out(bytes.size(), Qt::Uninitialized);
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
-    char* outPtr = reinterpret_cast<char*>(out.data());
-    size_t outLeft = size_t(out.size()) * 2;
-
-    iconv(m_decoder, nullptr, nullptr, nullptr, nullptr);
-    while (inLeft > 0) {
-        if (iconv(m_decoder, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
-        if (errno != EILSEQ && errno != EINVAL) break;
-        // Not code page 932 (or a lead byte cut off at the end): one U+FFFD for
-        // the offending byte, then go on with the next.
-        ++in;
-        --inLeft;
-        *reinterpret_cast<char16_t*>(outPtr) = kReplacement;
-        outPtr += 2;
-        outLeft -= 2;
+    char16_t* outPtr = reinterpret_cast<char16_t*>(out.data());
+    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = byte + bytes.size();
+    // The two bytes at each position tell what starts there, whether it is a
+    // one-byte character, a two-byte one or a byte that makes no character.
+    while (end - byte >= 2) {
+        Entry& slot = m_decodedPairs[byte[0] * 256u + byte[1]];
+        if (!slot) slot = askPosition(byte[0], byte[1]);
+        const Entry entry = slot;
+        *outPtr++ = char16_t(entry);
+        byte += (entry & kTwoBytes) ? 2 : 1;
     }
-    out.truncate((outPtr - reinterpret_cast<char*>(out.data())) / 2);
+    if (byte < end) {
+        // The last byte: a lead byte cut off here is not a character.
+        const Entry entry = decodedByte(*byte);
+        *outPtr++ = (entry & kLead) ? kReplacement : char16_t(entry);
+    }
+    out.truncate(outPtr - reinterpret_cast<const char16_t*>(out.constData()));
     return out;
+}
+
+Cp932Codec::Entry Cp932Codec::askEncoder(char16_t unit) {
+    unsigned char out[4];
+    const IconvConverter::Result result =
+        m_encoder.convert(reinterpret_cast<const char*>(&unit), sizeof unit,
+                          reinterpret_cast<char*>(out), sizeof out);
+    if (result.status != IconvConverter::Status::Converted) return kSubstituteEntry;
+    if (result.written == 1) return kKnown | out[0];
+    if (result.written == 2) return kKnown | kTwoBytes | (Entry(out[1]) << 8) | out[0];
+    // Code page 932 gives one or two bytes for a character; anything else is
+    // not a form this codec can keep.
+    return kSubstituteEntry;
+}
+
+Cp932Codec::Entry Cp932Codec::decodedByte(unsigned char byte) {
+    Entry& entry = m_decodedBytes[byte];
+    if (!entry) entry = askDecoder(&byte, 1);
+    return entry;
+}
+
+Cp932Codec::Entry Cp932Codec::askPosition(unsigned char first, unsigned char second) {
+    const Entry single = decodedByte(first);
+    if (!(single & kLead)) return single;
+    // A lead byte with a trail byte that makes no character is one U+FFFD;
+    // decoding goes on with the trail byte, which may lead a character itself.
+    const unsigned char pair[2] = {first, second};
+    const Entry entry = askDecoder(pair, 2);
+    return (entry & kKnown) ? entry | kTwoBytes : kNotCharacter;
+}
+
+Cp932Codec::Entry Cp932Codec::askDecoder(const unsigned char* bytes, std::size_t size) {
+    char16_t out[2];
+    const IconvConverter::Result result = m_decoder.convert(
+        reinterpret_cast<const char*>(bytes), size, reinterpret_cast<char*>(out), sizeof out);
+    if (result.status == IconvConverter::Status::Incomplete) return kLead;
+    if (result.status != IconvConverter::Status::Converted) return kNotCharacter;
+    // Every code page 932 character is one BMP character.
+    return result.written == sizeof(char16_t) ? kKnown | out[0] : kNotCharacter;
 }
 
 }  // namespace brodelia

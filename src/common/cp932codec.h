@@ -4,22 +4,28 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <array>
+#include <cstdint>
+#include <memory>
 
-#include <iconv.h>
+#include "common/iconvconverter.h"
 
 namespace brodelia {
 
-// Converts between Unicode text and code page 932 (Windows Shift-JIS) with the
-// C library's iconv. One converter per direction is opened when the codec is
-// made and reused for every call, since opening one per field is slow.
-// A byte sequence that is not code page 932 decodes to U+FFFD; a character that
-// code page 932 cannot represent is encoded as "?".
+// Converts between Unicode text and code page 932 (Windows Shift-JIS). The C
+// library's iconv decides every mapping, but it is asked once per distinct
+// character, not once per text: each answer is kept in a table of this codec,
+// filled as characters are met, so a whole table of recipes costs one iconv
+// call per character that occurs in it. Code page 932 keeps no state between
+// characters, which is what makes a per-character answer valid in any text.
+// A byte sequence that is not code page 932 decodes to U+FFFD, one for its
+// first byte, and decoding goes on with the next byte; a character that code
+// page 932 cannot represent, a surrogate pair or a lone surrogate, is encoded
+// as one "?".
 class Cp932Codec {
 public:
+    // Opens one converter per direction; the tables are taken on first use.
     Cp932Codec();
-    ~Cp932Codec();
-    Cp932Codec(const Cp932Codec&) = delete;
-    Cp932Codec& operator=(const Cp932Codec&) = delete;
 
     QByteArray encode(QStringView text);
     QString decode(QByteArrayView bytes);
@@ -28,8 +34,21 @@ public:
     static bool isLeadByte(unsigned char byte);
 
 private:
-    iconv_t m_encoder;
-    iconv_t m_decoder;
+    using Entry = std::uint32_t;  // 0 while not known yet; the layout is in the .cpp
+
+    // iconv's answer for one UTF-16 unit, in the form the encoder's table keeps.
+    Entry askEncoder(char16_t unit);
+    // What a byte alone decodes to, from iconv the first time.
+    Entry decodedByte(unsigned char byte);
+    // What starts at a position whose next two bytes are these, from iconv.
+    Entry askPosition(unsigned char first, unsigned char second);
+    Entry askDecoder(const unsigned char* bytes, std::size_t size);
+
+    IconvConverter m_encoder;
+    IconvConverter m_decoder;
+    std::unique_ptr<Entry[]> m_encodedUnits;  // by UTF-16 code unit
+    std::array<Entry, 256> m_decodedBytes{};  // by byte
+    std::unique_ptr<Entry[]> m_decodedPairs;  // by first byte * 256 + second byte
 };
 
 }  // namespace brodelia

@@ -1,13 +1,17 @@
-#include <gtest/gtest.h>
-
 #include "common/cp932codec.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <QSysInfo>
+#include <cerrno>
+#include <random>
+#include <vector>
 
 namespace brodelia {
 namespace {
 
-QByteArray hex(const char* digits) {
-    return QByteArray::fromHex(digits);
-}
+QByteArray hex(const char* digits) { return QByteArray::fromHex(digits); }
 
 struct EncodeCase {
     const char16_t* text;
@@ -32,28 +36,248 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{u"\u2460", "8740"},        // NEC row 13: circled one
                       EncodeCase{u"\u2016", "8161"},        // double vertical line
                       EncodeCase{u"\u8089\u3058\u3083\u304C", "93f782b682e182aa"},  // 肉じゃが
-                      EncodeCase{u"\u3000", "8140"},
-                      EncodeCase{u"\r\n", "0d0a"},
-                      EncodeCase{u"\u20AC", "3f"},          // euro: not in code page 932
-                      EncodeCase{u"a\U0001F600b", "613f62"} // emoji: one "?" for the pair
+                      EncodeCase{u"\u3000", "8140"}, EncodeCase{u"\r\n", "0d0a"},
+                      EncodeCase{u"\u20AC", "3f"},           // euro: not in code page 932
+                      EncodeCase{u"a\U0001F600b", "613f62"}  // emoji: one "?" for the pair
                       ));
 
 TEST(Cp932DecodeTest, RoundTripsWhatItEncodes) {
     Cp932Codec codec;
-    const QString text = QString::fromUtf16(u"\u8089\u3058\u3083\u304C \uFF76\uFF9E \u2460 \uFF5E\r\n");
+    const QString text =
+        QString::fromUtf16(u"\u8089\u3058\u3083\u304C \uFF76\uFF9E \u2460 \uFF5E\r\n");
     EXPECT_EQ(codec.decode(codec.encode(text)), text);
 }
 
 TEST(Cp932DecodeTest, InvalidBytesBecomeReplacementCharacters) {
     Cp932Codec codec;
     // 0x81 0x20 is a lead byte with a trail byte that is not one; 0x82 at the end is cut off.
-    const QString decoded = codec.decode(hex("41812042" "82"));
+    const QString decoded =
+        codec.decode(hex("41812042"
+                         "82"));
     EXPECT_EQ(decoded, QString::fromUtf16(u"A\uFFFD B\uFFFD"));
 }
 
 TEST(Cp932DecodeTest, NulBytesStayNul) {
     Cp932Codec codec;
     EXPECT_EQ(codec.decode(hex("00000000")), QString(4, QChar(u'\0')));
+}
+
+// A record's fields are views into one buffer: a field that ends in a lead
+// byte must not take the next field's first byte as its trail byte.
+TEST(Cp932DecodeTest, LeadByteAtTheEndOfAViewIsCutOff) {
+    Cp932Codec codec;
+    const QByteArray record =
+        hex("41"
+            "81"
+            "40");  // "A", then 0x81 0x40 would be U+3000
+    EXPECT_EQ(codec.decode(QByteArrayView(record).first(2)), QString::fromUtf16(u"A\uFFFD"));
+    EXPECT_EQ(codec.decode(QByteArrayView(record).sliced(2)), QStringLiteral("@"));
+}
+
+struct DecodeCase {
+    const char* bytes;
+    const char16_t* text;
+};
+
+class Cp932DecodeRestartTest : public ::testing::TestWithParam<DecodeCase> {};
+
+// After a byte that makes no character, decoding starts again at the very next
+// byte, which may itself be a lead byte.
+TEST_P(Cp932DecodeRestartTest, ReplacesOneByteAndGoesOn) {
+    Cp932Codec codec;
+    const auto& c = GetParam();
+    EXPECT_EQ(codec.decode(hex(c.bytes)), QString::fromUtf16(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSequences, Cp932DecodeRestartTest,
+    ::testing::Values(DecodeCase{"8540", u"\uFFFD@"},         // lead of a row with no characters
+                      DecodeCase{"858140", u"\uFFFD\u3000"},  // its next byte leads a character
+                      DecodeCase{"817f", u"\uFFFD\x7f"},      // not a trail byte
+                      DecodeCase{"80a0fdfeff41", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA"},
+                      DecodeCase{"8140"
+                                 "81",
+                                 u"\u3000\uFFFD"},  // cut off after a character
+                      DecodeCase{"", u""}));
+
+// The conversion as iconv gives it when handed the whole text at once, with
+// the same "?" and U+FFFD rules: what the tables must reproduce byte for byte.
+class PlainIconv {
+public:
+    PlainIconv()
+        : m_encoder(iconv_open("CP932", utf16Name())),
+          m_decoder(iconv_open(utf16Name(), "CP932")) {}
+    ~PlainIconv() {
+        iconv_close(m_encoder);
+        iconv_close(m_decoder);
+    }
+
+    QByteArray encode(QStringView text) {
+        QByteArray out(text.size() * 2, Qt::Uninitialized);
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+        size_t inLeft = size_t(text.size()) * 2;
+        char* outPtr = out.data();
+        size_t outLeft = size_t(out.size());
+        iconv(m_encoder, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0) {
+            if (iconv(m_encoder, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
+            if (errno != EILSEQ && errno != EINVAL) break;
+            const auto* unit = reinterpret_cast<const char16_t*>(in);
+            size_t skip = 2;
+            if (QChar::isHighSurrogate(unit[0]) && inLeft >= 4 && QChar::isLowSurrogate(unit[1]))
+                skip = 4;
+            in += skip;
+            inLeft -= skip;
+            *outPtr++ = '?';
+            --outLeft;
+        }
+        out.truncate(outPtr - out.data());
+        return out;
+    }
+
+    QString decode(QByteArrayView bytes) {
+        QString out(bytes.size(), Qt::Uninitialized);
+        char* in = const_cast<char*>(bytes.data());
+        size_t inLeft = size_t(bytes.size());
+        char* outPtr = reinterpret_cast<char*>(out.data());
+        size_t outLeft = size_t(out.size()) * 2;
+        iconv(m_decoder, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0) {
+            if (iconv(m_decoder, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
+            if (errno != EILSEQ && errno != EINVAL) break;
+            ++in;
+            --inLeft;
+            *reinterpret_cast<char16_t*>(outPtr) = u'\uFFFD';
+            outPtr += 2;
+            outLeft -= 2;
+        }
+        out.truncate((outPtr - reinterpret_cast<char*>(out.data())) / 2);
+        return out;
+    }
+
+private:
+    static const char* utf16Name() {
+        return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+    }
+
+    iconv_t m_encoder;
+    iconv_t m_decoder;
+};
+
+// Up to a few differing inputs, shown as hex, so a failure names what to look at.
+class Mismatches {
+public:
+    template <typename Input, typename Output>
+    void compare(const Input& input, const Output& fast, const Output& plain) {
+        if (fast == plain) return;
+        ++m_count;
+        if (m_shown.size() < 5)
+            m_shown.push_back(hexOf(input) + " -> " + hexOf(fast) + " instead of " + hexOf(plain));
+    }
+    ::testing::AssertionResult none() const {
+        if (m_count == 0) return ::testing::AssertionSuccess();
+        auto failure = ::testing::AssertionFailure() << m_count << " inputs differ, e.g.";
+        for (const std::string& s : m_shown) failure << "\n  " << s;
+        return failure;
+    }
+
+private:
+    static std::string hexOf(const QByteArray& bytes) { return bytes.toHex(' ').toStdString(); }
+    static std::string hexOf(const QString& text) {
+        std::string s;
+        for (QChar c : text)
+            s += QString::number(c.unicode(), 16).rightJustified(4, u'0').toStdString() + ' ';
+        return s;
+    }
+
+    int m_count = 0;
+    std::vector<std::string> m_shown;
+};
+
+TEST(Cp932TablesTest, EncodeMatchesIconvForEveryCodeUnit) {
+    Cp932Codec codec;
+    PlainIconv plain;
+    Mismatches mismatches;
+    QString all(0x10000, Qt::Uninitialized);
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+        const QChar unit{char16_t(u)};
+        all[u] = unit;
+        mismatches.compare(QString(unit), codec.encode(QStringView(&unit, 1)),
+                           plain.encode(QStringView(&unit, 1)));
+    }
+    // Again as longer texts, from the filled tables, so that each unit meets its
+    // neighbours: D7FF a high surrogate, DBFF DC00 a pair, a low surrogate E000.
+    // Plain iconv slows down with the square of a text's length when
+    // much of it has no form, hence slices of 1000, which no block edge divides.
+    for (qsizetype from = 0; from < all.size(); from += 1000) {
+        const QStringView slice = QStringView(all).mid(from, 1000);
+        mismatches.compare(slice.toString(), codec.encode(slice), plain.encode(slice));
+    }
+    EXPECT_TRUE(mismatches.none());
+}
+
+TEST(Cp932TablesTest, DecodeMatchesIconvForEveryOneAndTwoByteSequence) {
+    Cp932Codec codec;
+    PlainIconv plain;
+    Mismatches mismatches;
+    QByteArray allPairs;
+    for (int first = 0; first < 256; ++first) {
+        const QByteArray single(1, char(first));
+        mismatches.compare(single, codec.decode(single), plain.decode(single));
+        for (int second = 0; second < 256; ++second) {
+            const char pair[2] = {char(first), char(second)};
+            const QByteArray bytes(pair, 2);
+            mismatches.compare(bytes, codec.decode(bytes), plain.decode(bytes));
+            allPairs += bytes;
+        }
+    }
+    // As one stream, a bad pair shifts where the next character starts.
+    mismatches.compare(allPairs, codec.decode(allPairs), plain.decode(allPairs));
+    EXPECT_TRUE(mismatches.none());
+}
+
+// Texts drawn from the kinds of character that take different paths: one and
+// two bytes, "?" for want of a form, surrogate pairs and lone halves.
+TEST(Cp932TablesTest, RandomMixedTextsMatchIconv) {
+    // Surrogates have no character literal: 0xD83D 0xDE00 is a pair, 0xDBFF and 0xDC00 the ends.
+    static const char16_t kPool[] = {
+        u'A',      u' ',      u'\0',     u'\r',     u'\n',     u'?',      u'\\',     u'~',
+        u'\u00A5', u'\u203E', u'\uFF61', u'\uFF9F', u'\u3042', u'\u8089', u'\u9ED2', u'\u2460',
+        u'\u301C', u'\uFF5E', u'\u2212', u'\u20AC', u'\u00E9', u'\uFEFF', u'\uE000', u'\uFFFD',
+        u'\uFFFF', 0xD83D,    0xDE00,    0xDBFF,    0xDC00};
+    std::mt19937 random(932);
+    std::uniform_int_distribution<int> pick(0, std::size(kPool) - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    Cp932Codec codec;
+    PlainIconv plain;
+    Mismatches mismatches;
+    for (int n = 0; n < 3000; ++n) {
+        QString text(length(random), Qt::Uninitialized);
+        for (QChar& c : text) c = QChar(kPool[pick(random)]);
+        mismatches.compare(text, codec.encode(text), plain.encode(text));
+    }
+    EXPECT_TRUE(mismatches.none());
+}
+
+// Byte strings drawn from lead bytes, trail bytes, half-width katakana and the
+// bytes that are never code page 932, so that cut-off and bad pairs are common.
+TEST(Cp932TablesTest, RandomMixedBytesMatchIconv) {
+    static const unsigned char kPool[] = {0x00, 0x20, 0x41, 0x5C, 0x7E, 0x7F, 0x40, 0x80,
+                                          0x81, 0x82, 0x85, 0x87, 0x88, 0x9F, 0xA0, 0xA1,
+                                          0xB6, 0xDE, 0xDF, 0xE0, 0xEA, 0xEB, 0xED, 0xF0,
+                                          0xFA, 0xFC, 0xFD, 0xFE, 0xFF, 0x9E, 0x60, 0xA4};
+    std::mt19937 random(932);
+    std::uniform_int_distribution<int> pick(0, std::size(kPool) - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    Cp932Codec codec;
+    PlainIconv plain;
+    Mismatches mismatches;
+    for (int n = 0; n < 3000; ++n) {
+        QByteArray bytes(length(random), Qt::Uninitialized);
+        for (char& b : bytes) b = char(kPool[pick(random)]);
+        mismatches.compare(bytes, codec.decode(bytes), plain.decode(bytes));
+    }
+    EXPECT_TRUE(mismatches.none());
 }
 
 }  // namespace

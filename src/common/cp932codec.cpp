@@ -44,14 +44,19 @@ bool Cp932Codec::isLeadByte(unsigned char byte) {
 }
 
 QByteArray Cp932Codec::encode(QStringView text) {
-    if (!m_encodedUnits) m_encodedUnits = std::make_unique<Entry[]>(kUnits);
-    // Every UTF-16 unit gives at most two bytes, so the output never runs
-    // short, and writing both bytes of an entry always stays inside it.
+    // Every UTF-16 unit gives at most two bytes, so the whole text fits.
     QByteArray out(text.size() * 2, Qt::Uninitialized);
-    char* outPtr = out.data();
+    out.truncate(encodeWithin(text, out.data(), out.size()));
+    return out;
+}
+
+qsizetype Cp932Codec::encodeWithin(QStringView text, char* out, qsizetype width) {
+    if (!m_encodedUnits) m_encodedUnits = std::make_unique<Entry[]>(kUnits);
+    char* outPtr = out;
+    char* const outEnd = out + width;
     const char16_t* unit = text.utf16();
     const char16_t* const end = unit + text.size();
-    while (unit < end) {
+    while (unit < end && outPtr < outEnd) {
         Entry& slot = m_encodedUnits[*unit];
         if (!slot) {
             // Surrogates stay out of the table: code page 932 has nothing
@@ -64,13 +69,16 @@ QByteArray Cp932Codec::encode(QStringView text) {
             slot = askEncoder(*unit);
         }
         const Entry entry = slot;
+        if (entry & kTwoBytes) {
+            if (outEnd - outPtr < 2) break;
+            *outPtr++ = char(entry);
+            *outPtr++ = char(entry >> 8);
+        } else {
+            *outPtr++ = char(entry);
+        }
         ++unit;
-        outPtr[0] = char(entry);
-        outPtr[1] = char(entry >> 8);
-        outPtr += (entry & kTwoBytes) ? 2 : 1;
     }
-    out.truncate(outPtr - out.constData());
-    return out;
+    return outPtr - out;
 }
 
 QString Cp932Codec::decode(QByteArrayView bytes) {
@@ -78,24 +86,41 @@ QString Cp932Codec::decode(QByteArrayView bytes) {
     // Every byte gives at most one UTF-16 unit.
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* outPtr = reinterpret_cast<char16_t*>(out.data());
-    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = byte + bytes.size();
-    // The two bytes at each position tell what starts there, whether it is a
-    // one-byte character, a two-byte one or a byte that makes no character.
-    while (end - byte >= 2) {
-        Entry& slot = m_decodedPairs[byte[0] * 256u + byte[1]];
-        if (!slot) slot = askPosition(byte[0], byte[1]);
-        const Entry entry = slot;
-        *outPtr++ = char16_t(entry);
-        byte += (entry & kTwoBytes) ? 2 : 1;
-    }
-    if (byte < end) {
+    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+    const unsigned char* last =
+        decodeBody(reinterpret_cast<const unsigned char*>(bytes.data()), end, outPtr);
+    if (last < end) {
         // The last byte: a lead byte cut off here is not a character.
-        const Entry entry = decodedByte(*byte);
+        const Entry entry = decodedByte(*last);
         *outPtr++ = (entry & kLead) ? kReplacement : char16_t(entry);
     }
     out.truncate(outPtr - reinterpret_cast<const char16_t*>(out.constData()));
     return out;
+}
+
+inline Cp932Codec::Entry Cp932Codec::positionEntry(const unsigned char* at) {
+    Entry& slot = m_decodedPairs[at[0] * 256u + at[1]];
+    if (!slot) slot = askPosition(at[0], at[1]);
+    return slot;
+}
+
+const unsigned char* Cp932Codec::decodeBody(const unsigned char* byte, const unsigned char* end,
+                                            char16_t*& outPtr) {
+    while (end - byte >= 2) {
+        Entry entry = positionEntry(byte);
+        // A run of two-byte characters goes round this inner loop. Its branch
+        // is predicted, so each look-up can start before the one before it
+        // ends; a step computed from the entry would make every look-up wait.
+        while (entry & kTwoBytes) {
+            *outPtr++ = char16_t(entry);
+            byte += 2;
+            if (end - byte < 2) return byte;
+            entry = positionEntry(byte);
+        }
+        *outPtr++ = char16_t(entry);
+        ++byte;
+    }
+    return byte;
 }
 
 Cp932Codec::Entry Cp932Codec::askEncoder(char16_t unit) {

@@ -30,6 +30,12 @@ public:
     QByteArray encode(QStringView text);
     QString decode(QByteArrayView bytes);
 
+    // Writes the code page 932 form of the longest start of `text` that fits
+    // in `width` bytes at `out`, whole characters only, and returns the number
+    // of bytes written: a two-byte character that would be cut in half is left
+    // out, and so is everything after it.
+    qsizetype encodeWithin(QStringView text, char* out, qsizetype width);
+
     // The first lead byte of a two-byte code page 932 character (0x81-0x9F, 0xE0-0xFC).
     static bool isLeadByte(unsigned char byte);
 
@@ -38,6 +44,12 @@ private:
 
     // iconv's answer for one UTF-16 unit, in the form the encoder's table keeps.
     Entry askEncoder(char16_t unit);
+    // Decodes every position of [byte, end) that has two bytes to look at,
+    // and returns the position of the last byte if one is left.
+    const unsigned char* decodeBody(const unsigned char* byte, const unsigned char* end,
+                                    char16_t*& outPtr);
+    // What starts at `at`, from the table or, the first time, from iconv.
+    Entry positionEntry(const unsigned char* at);
     // What a byte alone decodes to, from iconv the first time.
     Entry decodedByte(unsigned char byte);
     // What starts at a position whose next two bytes are these, from iconv.

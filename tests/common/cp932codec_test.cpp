@@ -41,6 +41,33 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{u"a\U0001F600b", "613f62"}  // emoji: one "?" for the pair
                       ));
 
+struct WithinCase {
+    const char16_t* text;
+    int width;
+    const char* bytes;
+};
+
+class Cp932EncodeWithinTest : public ::testing::TestWithParam<WithinCase> {};
+
+TEST_P(Cp932EncodeWithinTest, KeepsWholeCharactersOnly) {
+    Cp932Codec codec;
+    const auto& c = GetParam();
+    QByteArray out(c.width, 'x');
+    const qsizetype written = codec.encodeWithin(QStringView(c.text), out.data(), c.width);
+    EXPECT_EQ(out.left(written).toHex(), hex(c.bytes).toHex());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, Cp932EncodeWithinTest,
+    ::testing::Values(WithinCase{u"\u8089\u3058\u3083\u304C", 8, "93f782b682e182aa"},
+                      WithinCase{u"\u8089\u3058\u3083\u304C", 7, "93f782b682e1"},
+                      WithinCase{u"\u8089", 0, ""},
+                      WithinCase{u"A\u3042", 2, "41"},       // あ would be cut in half
+                      WithinCase{u"\u3042A", 1, ""},         // and what follows it stays out
+                      WithinCase{u"\u20AC\u3042", 2, "3f"},  // "?" takes one byte
+                      WithinCase{u"\U0001F600\u3042", 1, "3f"},
+                      WithinCase{u"\uFF76\uFF9E", 1, "b6"}));
+
 TEST(Cp932DecodeTest, RoundTripsWhatItEncodes) {
     Cp932Codec codec;
     const QString text =
@@ -236,24 +263,26 @@ TEST(Cp932TablesTest, DecodeMatchesIconvForEveryOneAndTwoByteSequence) {
     EXPECT_TRUE(mismatches.none());
 }
 
-// Texts drawn from the kinds of character that take different paths: one and
-// two bytes, "?" for want of a form, surrogate pairs and lone halves.
+// The kinds of character that take different paths through the encoder: one
+// and two bytes, "?" for want of a form, surrogate pairs and lone halves.
+// Surrogates have no character literal: 0xD83D 0xDE00 is a pair, 0xDBFF and
+// 0xDC00 the ends.
+const char16_t kTextPool[] = {u'A',      u' ',      u'\0',     u'\r',     u'\n',     u'?',
+                              u'\\',     u'~',      u'\u00A5', u'\u203E', u'\uFF61', u'\uFF9F',
+                              u'\u3042', u'\u8089', u'\u9ED2', u'\u2460', u'\u301C', u'\uFF5E',
+                              u'\u2212', u'\u20AC', u'\u00E9', u'\uFEFF', u'\uE000', u'\uFFFD',
+                              u'\uFFFF', 0xD83D,    0xDE00,    0xDBFF,    0xDC00};
+
 TEST(Cp932TablesTest, RandomMixedTextsMatchIconv) {
-    // Surrogates have no character literal: 0xD83D 0xDE00 is a pair, 0xDBFF and 0xDC00 the ends.
-    static const char16_t kPool[] = {
-        u'A',      u' ',      u'\0',     u'\r',     u'\n',     u'?',      u'\\',     u'~',
-        u'\u00A5', u'\u203E', u'\uFF61', u'\uFF9F', u'\u3042', u'\u8089', u'\u9ED2', u'\u2460',
-        u'\u301C', u'\uFF5E', u'\u2212', u'\u20AC', u'\u00E9', u'\uFEFF', u'\uE000', u'\uFFFD',
-        u'\uFFFF', 0xD83D,    0xDE00,    0xDBFF,    0xDC00};
     std::mt19937 random(932);
-    std::uniform_int_distribution<int> pick(0, std::size(kPool) - 1);
+    std::uniform_int_distribution<int> pick(0, std::size(kTextPool) - 1);
     std::uniform_int_distribution<int> length(0, 40);
     Cp932Codec codec;
     PlainIconv plain;
     Mismatches mismatches;
     for (int n = 0; n < 3000; ++n) {
         QString text(length(random), Qt::Uninitialized);
-        for (QChar& c : text) c = QChar(kPool[pick(random)]);
+        for (QChar& c : text) c = QChar(kTextPool[pick(random)]);
         mismatches.compare(text, codec.encode(text), plain.encode(text));
     }
     EXPECT_TRUE(mismatches.none());
@@ -277,6 +306,42 @@ TEST(Cp932TablesTest, RandomMixedBytesMatchIconv) {
         for (char& b : bytes) b = char(kPool[pick(random)]);
         mismatches.compare(bytes, codec.decode(bytes), plain.decode(bytes));
     }
+    EXPECT_TRUE(mismatches.none());
+}
+
+// What plain iconv gives for the start of `text` that fits in `width` bytes,
+// character by character.
+QByteArray plainWithin(PlainIconv& plain, QStringView text, qsizetype width) {
+    QByteArray kept;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QByteArray bytes = plain.encode(text.mid(i, pair ? 2 : 1));
+        if (kept.size() + bytes.size() > width) break;
+        kept += bytes;
+        i += pair ? 2 : 1;
+    }
+    return kept;
+}
+
+TEST(Cp932TablesTest, EncodeWithinMatchesIconvAndStaysInItsWidth) {
+    std::mt19937 random(932);
+    std::uniform_int_distribution<int> pick(0, std::size(kTextPool) - 1);
+    std::uniform_int_distribution<int> length(0, 20);
+    Cp932Codec codec;
+    PlainIconv plain;
+    Mismatches mismatches;
+    int overruns = 0;
+    for (int n = 0; n < 3000; ++n) {
+        QString text(length(random), Qt::Uninitialized);
+        for (QChar& c : text) c = QChar(kTextPool[pick(random)]);
+        const int width = std::uniform_int_distribution<int>(0, text.size() * 2 + 1)(random);
+        QByteArray out(width + 4, 'x');  // four guard bytes after the field
+        const qsizetype written = codec.encodeWithin(text, out.data(), width);
+        if (out.sliced(width) != "xxxx") ++overruns;
+        mismatches.compare(text, out.left(written), plainWithin(plain, text, width));
+    }
+    EXPECT_EQ(overruns, 0);
     EXPECT_TRUE(mismatches.none());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qstringprinter.h"
+
 #include <QString>
 #include <ostream>
 
@@ -7,10 +9,6 @@
 #include "calc/calcoperand.h"
 
 // Readable values in failure messages.
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace brodelia {
 

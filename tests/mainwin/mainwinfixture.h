@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qstringprinter.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -19,11 +21,6 @@
 #include "textfile/launcher.h"
 
 class QAction;
-
-// Shows a QString as text in failure messages instead of a byte dump.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace brodelia::test {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qstringprinter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,11 +10,6 @@
 #include <vector>
 
 #include "store/recipefield.h"
-
-// Shows a QString as text in failure messages instead of a byte dump.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace brodelia::test {
 

@@ -6,8 +6,8 @@
 
 #include "common/fontsubstitutes.h"
 #include "common/modalrunner.h"
+#include "common/qtmessagebox.h"
 #include "dialogs/endprocess.h"
-#include "mainwin/activewindowmessagebox.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
 #include "textfile/launcher.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
 
-    brodelia::ActiveWindowMessageBox messageBox;
+    brodelia::QtMessageBox messageBox;
     brodelia::ExecModalRunner modalRunner;
     brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,

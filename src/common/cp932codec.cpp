@@ -39,10 +39,6 @@ int surrogateLength(const char16_t* unit, const char16_t* end) {
 
 Cp932Codec::Cp932Codec() : m_encoder("CP932", utf16Name()), m_decoder(utf16Name(), "CP932") {}
 
-bool Cp932Codec::isLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 QByteArray Cp932Codec::encode(QStringView text) {
     // Every UTF-16 unit gives at most two bytes, so the whole text fits.
     QByteArray out(text.size() * 2, Qt::Uninitialized);

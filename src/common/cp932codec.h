@@ -36,9 +36,6 @@ public:
     // out, and so is everything after it.
     qsizetype encodeWithin(QStringView text, char* out, qsizetype width);
 
-    // The first lead byte of a two-byte code page 932 character (0x81-0x9F, 0xE0-0xFC).
-    static bool isLeadByte(unsigned char byte);
-
 private:
     using Entry = std::uint32_t;  // 0 while not known yet; the layout is in the .cpp
 

@@ -1,5 +1,6 @@
 #include "qtmessagebox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace brodelia {
@@ -42,7 +43,7 @@ MessageAnswer QtMessageBox::ask(const QString& prompt, const QString& title, Mes
                                 MessageIcon icon) {
     const ButtonSet set = buttonSet(buttons);
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    title, prompt, set.buttons, m_parent);
+                    title, prompt, set.buttons, QApplication::activeWindow());
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     return answerOf(box.exec());

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
 #include "messagebox.h"
 
 namespace brodelia {
 
 // The real message box: QMessageBox with exactly the asked buttons, the warning
 // icon for the exclamation mark, the first button as default (OK, Yes, Abort)
-// and Esc answering No or Abort.
+// and Esc answering No or Abort. It stands over whichever window of the program
+// is active when it is asked, so a box raised by the calculator stands over the
+// calculator; before any window is active (the load at start-up) it has no parent.
 class QtMessageBox : public MessageBox {
 public:
-    explicit QtMessageBox(QWidget* parent = nullptr) : m_parent(parent) {}
-    void setParent(QWidget* parent) { m_parent = parent; }
-
     MessageAnswer ask(const QString& prompt, const QString& title, MessageButtons buttons,
                       MessageIcon icon) override;
-
-private:
-    QPointer<QWidget> m_parent;
 };
 
 }  // namespace brodelia

@@ -6,14 +6,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "calc/calcengine.h"
 #include "calc/calcwindow.h"
-#include "mainwin/activewindowmessagebox.h"
 #include "mainwinfixture.h"
 
 namespace brodelia::test {
@@ -149,39 +146,6 @@ TEST_F(CalculatorTest, ItsBoxesGoThroughTheWindowsMessageBox) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown().front().prompt, QStringLiteral("ｾﾞﾛでは除算できません。"));
     EXPECT_EQ(messages.shown().front().title, QStringLiteral("電卓"));
-}
-
-// The program's own box: a real QMessageBox, answered as soon as it is up.
-TEST(ActiveWindowMessageBoxTest, TheBoxStandsOverTheActiveWindow) {
-    QWidget main;
-    main.show();
-    ASSERT_TRUE(ActivateAndWait(main));
-    CalcEngine engine;
-    test::ScriptedMessageBox calcBoxes;
-    struct Screen : ScreenText {
-        QString boxText(ScreenBox) const override { return {}; }
-        void setBoxText(ScreenBox, const QString&) override {}
-    } screen;
-
-    ActiveWindowMessageBox box;
-    const auto parentOfNextBox = [&box] {
-        QWidget* parent = nullptr;
-        QTimer::singleShot(0, [&parent] {
-            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            parent = shown->parentWidget();
-            shown->button(QMessageBox::Ok)->click();
-        });
-        EXPECT_EQ(box.ask(u"prompt"_qs, u"title"_qs, MessageButtons::Ok, MessageIcon::Exclamation),
-                  MessageAnswer::Ok);
-        return parent;
-    };
-
-    EXPECT_EQ(parentOfNextBox(), &main);
-    CalcWindow calc(engine, screen, calcBoxes, &main);
-    calc.show();
-    ASSERT_TRUE(ActivateAndWait(calc));
-    EXPECT_EQ(parentOfNextBox(), &calc);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/fontsubstitutes.h"
 #include "common/modalrunner.h"
+#include "common/qtjapanese.h"
 #include "common/qtmessagebox.h"
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
+    brodelia::InstallQtJapanese();
 
     brodelia::QtMessageBox messageBox;
     brodelia::ExecModalRunner modalRunner;

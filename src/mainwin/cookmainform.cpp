@@ -24,6 +24,7 @@
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
+#include "numberbox.h"
 
 namespace brodelia {
 
@@ -115,19 +116,25 @@ QLabel* Note(QWidget& parent, const char* name, const char16_t* text, const QFon
     return note;
 }
 
-QLineEdit* LineBox(QWidget& parent, const char* name, const QString& accessibleName,
-                   const QFont& font, const QColor& colour) {
-    auto* box = Named(new QLineEdit(&parent), name);
+QLineEdit* DesignLineBox(QLineEdit* box, const char* name, const QString& accessibleName,
+                         const QFont& font, const QColor& colour) {
+    Named(box, name);
     box->setAccessibleName(accessibleName);
     box->setFont(font);
     SetTextColour(*box, colour);
     return box;
 }
 
+QLineEdit* LineBox(QWidget& parent, const char* name, const QString& accessibleName,
+                   const QFont& font, const QColor& colour) {
+    return DesignLineBox(new QLineEdit(&parent), name, accessibleName, font, colour);
+}
+
 // The right-aligned number boxes of calories, salt, units and their ranges.
-QLineEdit* NumberBox(QWidget& parent, const char* name, const QString& accessibleName,
-                     const QColor& colour) {
-    auto* box = LineBox(parent, name, accessibleName, DesignFont(kTimes, 7.8, true), colour);
+QLineEdit* RightAlignedNumberBox(QWidget& parent, const char* name, const QString& accessibleName,
+                                 const QColor& colour) {
+    QLineEdit* box = DesignLineBox(new NumberBox(&parent), name, accessibleName,
+                                   DesignFont(kTimes, 7.8, true), colour);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setTextMargins(0, 0, 0, 0);
     return box;
@@ -201,15 +208,18 @@ void CookMainForm::buildHeader(QWidget& client) {
                              DesignFont(kPMincho, 10.2), kPurple);
 
     Panel(client, "SSPanel6", Text(texts::kCaloriesCaption), kDarkRed);
-    txtCookMain[2] = NumberBox(client, "txtCookMain(2)", Text(texts::kCaloriesCaption), kDarkRed);
+    txtCookMain[2] =
+        RightAlignedNumberBox(client, "txtCookMain(2)", Text(texts::kCaloriesCaption), kDarkRed);
     Panel(client, "SSPanel17", Text(texts::kCaloriesUnit), kDarkRed)
         ->setFont(DesignFont(QStringLiteral("Britannic Bold"), 9));
     Panel(client, "SSPanel7", Text(texts::kSaltCaption), kBlue);
-    txtCookMain[3] = NumberBox(client, "txtCookMain(3)", Text(texts::kSaltCaption), kBlue);
+    txtCookMain[3] =
+        RightAlignedNumberBox(client, "txtCookMain(3)", Text(texts::kSaltCaption), kBlue);
     Panel(client, "SSPanel18", Text(texts::kSaltUnit), kBlue)
         ->setFont(DesignFont(QStringLiteral("Century Gothic"), 9));
     Panel(client, "SSPanel8", Text(texts::kUnitsCaption), kBlack);
-    txtCookMain[4] = NumberBox(client, "txtCookMain(4)", Text(texts::kUnitsCaption), kBlack);
+    txtCookMain[4] =
+        RightAlignedNumberBox(client, "txtCookMain(4)", Text(texts::kUnitsCaption), kBlack);
 
     auto* image = Named(new QLabel(&client), "Image1");
     image->setPixmap(QIcon(QStringLiteral(":/icons/image1.svg")).pixmap(kImage1Size));
@@ -256,11 +266,11 @@ void CookMainForm::buildRangeFrame(QWidget& client) {
     for (const Row& row : rows) {
         Panel(*frame, row.caption, Text(row.captionText), row.colour);
         txtCookMain[row.lowestBox] =
-            NumberBox(*frame, row.lowest, Text(row.lowestName), row.colour);
+            RightAlignedNumberBox(*frame, row.lowest, Text(row.lowestName), row.colour);
         Panel(*frame, row.dash, Text(texts::kRangeDash), row.colour)
             ->setFont(DesignFont(kPGothic, 9));
         txtCookMain[row.lowestBox + 1] =
-            NumberBox(*frame, row.highest, Text(row.highestName), row.colour);
+            RightAlignedNumberBox(*frame, row.highest, Text(row.highestName), row.colour);
     }
     ApplyTwipsLayout(*frame, RangeFramePlaces());
 }

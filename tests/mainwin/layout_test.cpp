@@ -192,6 +192,27 @@ TEST_F(LayoutTest, TabOrderRunsThroughTheBoxesAsDesigned) {
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("txtCookMain(0)"));
 }
 
+// The input method is off in the nine number boxes, so digits arrive half-width
+// whatever its mode; the text boxes keep it. This is the question an input method
+// asks the focused box before it takes the keys.
+TEST_F(LayoutTest, TheInputMethodIsOffInTheNumberBoxesOnly) {
+    QStringList textBoxes = {u"txtCookMain(0)"_qs, u"txtCookMain(1)"_qs, u"txtZairyou"_qs,
+                             u"txtMake"_qs, u"txtMemo"_qs};
+    QStringList numberBoxes;
+    for (int i = 0; i < 7; ++i) textBoxes.append(u"txtZaikey(%1)"_qs.arg(i));
+    for (int i = 2; i <= 10; ++i) numberBoxes.append(u"txtCookMain(%1)"_qs.arg(i));
+    for (const QString& name : textBoxes + numberBoxes) {
+        const bool number = numberBoxes.contains(name);
+        auto* widget = window->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name.toStdString();
+        widget->setFocus(Qt::OtherFocusReason);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(QApplication::focusObject(), &query);
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), !number)
+            << widget->objectName().toStdString();
+    }
+}
+
 TEST_F(LayoutTest, JapaneseFontsServeTheDesignFonts) {
     const QFont windowFont = window->centralWidget()->font();
     EXPECT_EQ(windowFont.family(), QStringLiteral("ＭＳ 明朝"));

@@ -251,8 +251,9 @@ bool CalcWindow::isOwnKeyEvent(QObject* watched, QEvent* event) const {
 }
 
 // Sees every key meant for this window before the focused control does and
-// consumes it: a typed character acts only through the key mapping. Tab and
-// Shift+Tab are left to move the focus.
+// consumes it: a typed character acts only through the key mapping, and the
+// access keys of the transfer buttons and OK click them. Tab and Shift+Tab are
+// left to move the focus.
 bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!isOwnKeyEvent(watched, event)) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -263,7 +264,13 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::KeyPress) pressKey(MapTypedCharacter(key->text()));
+    if (event->type() == QEvent::KeyPress) {
+        if (const int transfer = TransferAccessKey(key->key(), key->modifiers()); transfer >= 0) {
+            m_cmdCalc[size_t(transfer)]->click();
+        } else {
+            pressKey(MapTypedCharacter(key->text()));
+        }
+    }
     return true;
 }
 

@@ -47,7 +47,7 @@ constexpr int kClockIntervalMs = 60;
 constexpr QSize kToolbarIconSize(20, 20);
 constexpr QSize kImage1Size(25, 25);
 constexpr int kTabHeight = 19;
-constexpr double kTabCaptionPoints = 8;
+constexpr double kTabCaptionPoints = 9;
 
 const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
@@ -316,7 +316,8 @@ void CookMainForm::buildTabs(QWidget& client) {
     SSTab1->addTab(memo, Text(texts::kMemoTab));
     SSTab1->addTab(keywords, Text(texts::kKeywordsTab));
     for (int i = 0; i < SSTab1->count(); ++i) SSTab1->tabBar()->setTabTextColor(i, kPurple);
-    // A point smaller than the window's font, so the captions stand whole in tabs that low.
+    // The window's font, set on the bar itself: a desktop's own tab font would
+    // otherwise take its place.
     SSTab1->tabBar()->setFont(DesignFont(kMincho, kTabCaptionPoints));
     SSTab1->setCurrentWidget(memo);
 }

@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTime>
@@ -25,6 +24,7 @@
 #include "exchangeunits.h"
 #include "helpfilepath.h"
 #include "helpwindow.h"
+#include "longboxtext.h"
 #include "positioncontrol.h"
 #include "recipeeditor.h"
 #include "recorddisplay.h"
@@ -56,6 +56,9 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
       m_services(std::move(services)),
       m_textFile(*this, m_services.messageBox, m_services.launcher),
       m_form(std::make_unique<CookMainForm>(*this)),
+      m_longBoxes{std::make_unique<LongBoxText>(*m_form->txtZairyou),
+                  std::make_unique<LongBoxText>(*m_form->txtMake),
+                  std::make_unique<LongBoxText>(*m_form->txtMemo)},
       m_position(std::make_unique<PositionControl>(*m_form->vsbCookMain)),
       m_display(std::make_unique<RecordDisplay>(m_store, *this)),
       m_navigator(
@@ -197,23 +200,13 @@ QLineEdit* CookMainWindow::lineBox(ScreenBox box) const {
     return nullptr;
 }
 
-QPlainTextEdit* CookMainWindow::longBox(ScreenBox box) const {
-    switch (box) {
-        case ScreenBox::Zairyou:
-            return m_form->txtZairyou;
-        case ScreenBox::Make:
-            return m_form->txtMake;
-        case ScreenBox::Memo:
-            return m_form->txtMemo;
-        default:
-            return nullptr;
-    }
+LongBoxText& CookMainWindow::longBox(ScreenBox box) const {
+    return *m_longBoxes[std::size_t(int(box) - kFirstLongBox)];
 }
 
 QString CookMainWindow::boxText(ScreenBox box) const {
     if (const QLineEdit* line = lineBox(box)) return line->text();
-    // The multi-line boxes hold LF; the recipe and its commands use CR LF.
-    return longBox(box)->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return longBox(box).text();
 }
 
 void CookMainWindow::setBoxText(ScreenBox box, const QString& text) {
@@ -222,11 +215,7 @@ void CookMainWindow::setBoxText(ScreenBox box, const QString& text) {
         // The start of the text in view, not the spaces that pad a stored field.
         line->setCursorPosition(0);
     } else {
-        QPlainTextEdit* edit = longBox(box);
-        const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        // Laying out a long field costs milliseconds, and a move shows the same
-        // record twice in a row: the text that stands there already is kept.
-        if (edit->toPlainText() != plain) edit->setPlainText(plain);
+        longBox(box).setText(text);
     }
 }
 

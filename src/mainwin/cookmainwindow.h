@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -17,12 +18,12 @@
 
 class QCloseEvent;
 class QLineEdit;
-class QPlainTextEdit;
 class QShowEvent;
 
 namespace brodelia {
 
 class MessageBox;
+class LongBoxText;
 class ModalRunner;
 class PositionControl;
 class RecipeEditor;
@@ -69,7 +70,8 @@ public:
 
     RecipeStore& store() { return m_store; }
 
-    // ScreenText: CR LF line breaks in and out of the multi-line boxes.
+    // ScreenText: every text set into a box comes back from it as set; the
+    // multi-line boxes give line breaks typed into them as CR LF.
     QString boxText(ScreenBox box) const override;
     void setBoxText(ScreenBox box, const QString& text) override;
 
@@ -94,7 +96,7 @@ protected:
 
 private:
     QLineEdit* lineBox(ScreenBox box) const;
-    QPlainTextEdit* longBox(ScreenBox box) const;
+    LongBoxText& longBox(ScreenBox box) const;
     void loadWindow();
     void connectControls();
     void ClockTick();
@@ -112,6 +114,8 @@ private:
     bool m_opened = false;
 
     std::unique_ptr<CookMainForm> m_form;
+    // txtZairyou, txtMake and txtMemo, in the order of ScreenBox.
+    std::array<std::unique_ptr<LongBoxText>, 3> m_longBoxes;
     std::unique_ptr<PositionControl> m_position;
     std::unique_ptr<RecordDisplay> m_display;
     std::unique_ptr<RecordNavigator> m_navigator;

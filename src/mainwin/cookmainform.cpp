@@ -356,7 +356,7 @@ void CookMainForm::buildMenus(QMainWindow& window) {
 }
 
 void CookMainForm::setTabOrder() {
-    QWidget* order[] = {
+    tabOrder = {
         txtCookMain[0],  txtCookMain[1], txtCookMain[2], txtCookMain[3], txtCookMain[4],
         txtZairyou,      cboNameSearch,  txtZaikey[0],   txtZaikey[1],   txtZaikey[2],
         txtZaikey[3],    txtZaikey[4],   txtZaikey[5],   txtZaikey[6],   cboSearchResalt,
@@ -364,7 +364,9 @@ void CookMainForm::setTabOrder() {
         txtCookMain[5],  txtCookMain[6], txtCookMain[7], txtCookMain[8], txtCookMain[9],
         txtCookMain[10],
     };
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
     txtCookMain[0]->setFocus();
 }
 

@@ -31,6 +31,7 @@
 #include "recordnavigator.h"
 #include "sortedcombo.h"
 #include "store/databasefile.h"
+#include "tabchain.h"
 #include "windowsearchscreen.h"
 
 namespace brodelia {
@@ -65,7 +66,8 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
           std::make_unique<RecordNavigator>(m_store, *this, *m_display, m_search.CriteriaCaptured)),
       m_editor(std::make_unique<RecipeEditor>(m_store, *this, *m_display, m_services.messageBox)),
       m_searchScreen(
-          std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)) {
+          std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)),
+      m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->SSTab1)) {
     connectControls();
     m_form->Timer1->start();
     loadWindow();
@@ -264,6 +266,10 @@ void CookMainWindow::closeEvent(QCloseEvent* event) {
     } else {
         event->accept();
     }
+}
+
+bool CookMainWindow::focusNextPrevChild(bool next) {
+    return m_tabChain->move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
 }
 
 bool CookMainWindow::eventFilter(QObject* watched, QEvent* event) {

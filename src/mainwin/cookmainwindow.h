@@ -29,6 +29,7 @@ class PositionControl;
 class RecipeEditor;
 class RecordDisplay;
 class RecordNavigator;
+class TabChain;
 class WindowSearchScreen;
 struct CookMainForm;
 
@@ -93,6 +94,9 @@ protected:
     // an aborted write keeps the window open.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab follow the design's order, showing the page of a box
+    // that stands on another page of SSTab1.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QLineEdit* lineBox(ScreenBox box) const;
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<RecordNavigator> m_navigator;
     std::unique_ptr<RecipeEditor> m_editor;
     std::unique_ptr<WindowSearchScreen> m_searchScreen;
+    std::unique_ptr<TabChain> m_tabChain;
     QPointer<HelpWindow> m_help;
 };
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -211,6 +212,58 @@ TEST_F(LayoutTest, TheInputMethodIsOffInTheNumberBoxesOnly) {
         EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), !number)
             << widget->objectName().toStdString();
     }
+}
+
+// Pressing Tab from the name box visits every control of the chain in order and
+// comes round to the name box; Shift+Tab walks it back. A box on another page
+// of SSTab1 shows its page as it takes the focus.
+TEST_F(LayoutTest, TabAndShiftTabWalkTheWholeChainShowingEachBoxsPage) {
+    struct Step {
+        const char* control;
+        int page;
+    };
+    const std::vector<Step> forward = {
+        {"txtCookMain(1)", 2},  {"txtCookMain(2)", 2},  {"txtCookMain(3)", 2},
+        {"txtCookMain(4)", 2},  {"txtZairyou", 0},      {"cboNameSearch", 0},
+        {"txtZaikey(0)", 3},    {"txtZaikey(1)", 3},    {"txtZaikey(2)", 3},
+        {"txtZaikey(3)", 3},    {"txtZaikey(4)", 3},    {"txtZaikey(5)", 3},
+        {"txtZaikey(6)", 3},    {"cboSearchResalt", 3}, {"txtMemo", 2},
+        {"txtMake", 1},         {"SSdata(0)", 1},       {"SSdata(1)", 1},
+        {"SSTab1", 1},          {"txtCookMain(5)", 1},  {"txtCookMain(6)", 1},
+        {"txtCookMain(7)", 1},  {"txtCookMain(8)", 1},  {"txtCookMain(9)", 1},
+        {"txtCookMain(10)", 1}, {"txtCookMain(0)", 1},
+    };
+    const std::vector<Step> backward = {
+        {"txtCookMain(10)", 1}, {"txtCookMain(9)", 1}, {"txtCookMain(8)", 1},
+        {"txtCookMain(7)", 1},  {"txtCookMain(6)", 1}, {"txtCookMain(5)", 1},
+        {"SSTab1", 1},          {"SSdata(1)", 1},      {"SSdata(0)", 1},
+        {"txtMake", 1},         {"txtMemo", 2},        {"cboSearchResalt", 2},
+        {"txtZaikey(6)", 3},    {"txtZaikey(5)", 3},   {"txtZaikey(4)", 3},
+        {"txtZaikey(3)", 3},    {"txtZaikey(2)", 3},   {"txtZaikey(1)", 3},
+        {"txtZaikey(0)", 3},    {"cboNameSearch", 3},  {"txtZairyou", 0},
+        {"txtCookMain(4)", 0},  {"txtCookMain(3)", 0}, {"txtCookMain(2)", 0},
+        {"txtCookMain(1)", 0},  {"txtCookMain(0)", 0},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* tabs = find<QTabWidget>("SSTab1");
+    // The tab container holds the focus through its bar.
+    const auto holder = [tabs] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == tabs->tabBar()) focused = tabs;
+        return focused ? focused->objectName() : QString();
+    };
+    ASSERT_EQ(holder(), u"txtCookMain(0)"_qs);
+    const auto walk = [&](const std::vector<Step>& steps, Qt::KeyboardModifiers modifiers) {
+        for (const Step& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            EXPECT_EQ(holder(), QString::fromLatin1(step.control));
+            EXPECT_EQ(tabs->currentIndex(), step.page) << "at " << step.control;
+            EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << step.control;
+        }
+    };
+    walk(forward, Qt::NoModifier);
+    walk(backward, Qt::ShiftModifier);
 }
 
 TEST_F(LayoutTest, JapaneseFontsServeTheDesignFonts) {

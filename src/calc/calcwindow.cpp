@@ -10,6 +10,7 @@
 #include "calckeymap.h"
 #include "calcnumbers.h"
 #include "common/centeronscreen.h"
+#include "common/designpalette.h"
 #include "common/screentext.h"
 #include "common/twipslayout.h"
 
@@ -112,7 +113,8 @@ CalcWindow::CalcWindow(CalcEngine& engine, ScreenText& target, MessageBox& box, 
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     setFont(MakeFont(kGothic, 9.6));
-    QPalette palette = this->palette();
+    // The design's light grey behind the light buttons, whatever the desktop's theme.
+    QPalette palette = DesignPalette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(palette);
     setAutoFillBackground(true);

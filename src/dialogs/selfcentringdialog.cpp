@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "common/centeronscreen.h"
+#include "common/designpalette.h"
 
 namespace brodelia {
 
@@ -10,6 +11,7 @@ SelfCentringDialog::SelfCentringDialog(QSize clientSize, QWidget* parent) : QDia
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
+    UseDesignPalette(*this);
 }
 
 void SelfCentringDialog::showEvent(QShowEvent* event) {

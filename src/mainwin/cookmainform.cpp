@@ -21,10 +21,12 @@
 #include <QToolBar>
 
 #include "commandtable.h"
+#include "common/designpalette.h"
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
 #include "numberbox.h"
+#include "tabcontainer.h"
 
 namespace brodelia {
 
@@ -175,6 +177,7 @@ CookMainForm::CookMainForm(QMainWindow& window) {
     window.setObjectName(QStringLiteral("frmCookMain"));
     window.setWindowTitle(Text(texts::kCaption));
     window.setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    UseDesignPalette(window);
 
     auto* client = new QWidget(&window);
     client->setFont(DesignFont(kMincho, 9));
@@ -276,11 +279,10 @@ void CookMainForm::buildRangeFrame(QWidget& client) {
 }
 
 void CookMainForm::buildTabs(QWidget& client) {
-    SSTab1 = Named(new QTabWidget(&client), "SSTab1");
+    // The tabs are as high as the strip the pages leave free below their controls.
+    SSTab1 = Named(new TabContainer(kTabHeight, &client), "SSTab1");
     // The pages' controls stand from the container's top: the tabs run along its foot.
     SSTab1->setTabPosition(QTabWidget::South);
-    // The tabs are as high as the strip the pages leave free below their controls.
-    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kTabHeight));
 
     auto* ingredients = new QWidget;
     txtZairyou = LongBox(*ingredients, "txtZairyou", texts::kIngredientsTab);
@@ -349,6 +351,8 @@ void CookMainForm::buildToolbar(QWidget& client) {
 void CookMainForm::buildMenus(QMainWindow& window) {
     for (const MenuEntry& entry : kMenus) {
         QMenu* menu = Named(window.menuBar()->addMenu(Text(entry.caption)), entry.objectName);
+        // A menu is a window of its own: it takes the window's palette only so.
+        menu->setAttribute(Qt::WA_WindowPropagation);
         for (int i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {
             Named(menu->addAction(Text(kMenuItems[i].caption)), kMenuItems[i].objectName);
         }

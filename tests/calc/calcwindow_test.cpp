@@ -18,6 +18,7 @@
 #include "calcprinters.h"
 #include "common/centering.h"
 #include "common/screentext.h"
+#include "darkdesktop.h"
 #include "localeguard.h"
 #include "scriptedmessagebox.h"
 
@@ -305,6 +306,18 @@ TEST_F(CalcWindowTest, AltLettersPressTheTransferButtonsAndOk) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_EQ(readout(*window), "12.");
+}
+
+// On a dark desktop the calculator keeps its light grey behind light buttons.
+TEST_F(CalcWindowTest, EveryTextIsReadableOnADarkDesktop) {
+    test::DarkDesktop desktop;
+    auto window = open();
+    EXPECT_EQ(test::LowContrastTexts(*window), QStringList());
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
+    // The buttons are light, as the window behind them.
+    EXPECT_LT(test::ContrastRatio(button(*window, "Number(7)")->palette().color(QPalette::Button),
+                                  window->palette().color(QPalette::Window)),
+              1.5);
 }
 
 TEST_F(CalcWindowTest, OkClosesTheWindow) {

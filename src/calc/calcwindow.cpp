@@ -214,7 +214,8 @@ void CalcWindow::orderTabs() {
 }
 
 // Each opening starts from the zero text with no pending operation; the window
-// centres itself when it is shown, once its frame is known.
+// centres itself when it is shown, and again once the window manager has
+// framed it.
 void CalcWindow::InitialiseCalculator() {
     m_engine.InitialiseCalculator();
     showDecimalSeparator();
@@ -223,7 +224,7 @@ void CalcWindow::InitialiseCalculator() {
 
 void CalcWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) CenterOnScreen(*this);
+    if (!event->spontaneous()) CenterOnScreenWhenFramed(*this);
 }
 
 // C initialises the calculator again, so the window goes back to the centre.

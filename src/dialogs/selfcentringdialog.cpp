@@ -17,7 +17,7 @@ SelfCentringDialog::SelfCentringDialog(QSize clientSize, QWidget* parent) : QDia
 void SelfCentringDialog::showEvent(QShowEvent* event) {
     // QDialog places the dialog over its parent here; our own placement comes after.
     QDialog::showEvent(event);
-    if (!event->spontaneous()) CenterOnScreen(*this);
+    if (!event->spontaneous()) CenterOnScreenWhenFramed(*this);
 }
 
 }  // namespace brodelia

@@ -77,6 +77,7 @@ CookMainWindow::~CookMainWindow() = default;
 
 void CookMainWindow::loadWindow() {
     CenterOnScreen(*this);
+    CenterOnScreenWhenFramed(*this);
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;
     LoadDatabase(m_store, QString::fromUtf16(texts::kDatabaseFile), m_services.messageBox);

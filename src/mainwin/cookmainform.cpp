@@ -48,7 +48,7 @@ const QColor kRuleSilver(192, 192, 192);
 constexpr int kClockIntervalMs = 60;
 constexpr QSize kToolbarIconSize(20, 20);
 constexpr QSize kImage1Size(25, 25);
-constexpr int kTabHeight = 19;
+constexpr int kTabHeight = 18;
 constexpr double kTabCaptionPoints = 9;
 
 const QString kMincho = QStringLiteral("ＭＳ 明朝");

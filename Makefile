@@ -26,10 +26,13 @@ test: build
 bench: build
 	./$(BUILD)/bench/brodelia_bench
 
-# Renders the main window, the help window, the calculator, the About window and the exit confirmation
-# to PNG files under $(BUILD)/screenshots, on the offscreen platform.
+# Renders the main window, the help window, the calculator, the About window, the exit confirmation
+# and the write-error box to PNG files under $(BUILD)/screenshots, on the offscreen platform;
+# the same on a dark desktop theme under dark/ and at scale factor 2 under scale2/.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/brodelia_screenshots $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/brodelia_screenshots --dark $(BUILD)/screenshots/dark
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/brodelia_screenshots $(BUILD)/screenshots/scale2
 
 # Installs the program, its help file, the desktop entry and the icon under PREFIX
 # (the program and its help file in PREFIX/lib/brodelia, PREFIX/bin/brodelia a link to it).

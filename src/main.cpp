@@ -11,6 +11,7 @@
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
+#include "store/folderlock.h"
 #include "textfile/launcher.h"
 
 namespace {
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     brodelia::InstallQtJapanese();
 
     brodelia::QtMessageBox messageBox;
+    const std::unique_ptr<brodelia::FolderLock> folderLock =
+        brodelia::LockWorkingFolder(messageBox);
+    if (!folderLock) return 1;
     brodelia::ExecModalRunner modalRunner;
     brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,

@@ -27,7 +27,8 @@ TEST_F(BoxTextTest, EveryBoxGivesBackTheTextAsSet) {
         {"no-break space", u"大さじ\u00A01"_qs},
         {"line separator", u"卵\u2028牛乳"_qs},
         {"paragraph separator", u"卵\u2029牛乳"_qs},
-        {"byte kept as a lone surrogate", u"a"_qs + QChar(0xDC81) + u"b"_qs},
+        {"bytes kept as lone surrogates",
+         u"a"_qs + QChar(0xDC80) + u"b"_qs + QChar(0xDC81) + QChar(0xDCFF)},
         {"trailing padding", u"Recipe     "_qs},
         {"tab", u"a\tb"_qs},
     };
@@ -41,11 +42,13 @@ TEST_F(BoxTextTest, EveryBoxGivesBackTheTextAsSet) {
 }
 
 // An update stores every box: a long field that nobody touched goes back to the
-// file with its lone CR and LF as they were.
-TEST_F(BoxTextTest, AnUpdateWithoutEditingKeepsLoneLineBreaks) {
+// file with its lone CR and LF, and its bytes that are no code page 932, as they
+// were.
+TEST_F(BoxTextTest, AnUpdateWithoutEditingKeepsLoneLineBreaksAndForeignBytes) {
+    const QString foreign = u"焼く"_qs + QChar(0xDC80) + QChar(0xDCFF) + u"\r\n"_qs;
     WriteDatabase(u"brodelia.dat"_qs, {{.name = u"卵焼き"_qs,
                                         .ingredients = u"卵\n砂糖\r塩"_qs,
-                                        .method = u"焼く\r\n"_qs,
+                                        .method = foreign,
                                         .memo = u"\n"_qs}});
     open();
     type(ScreenBox::CookMain1, u"和食"_qs);
@@ -56,7 +59,7 @@ TEST_F(BoxTextTest, AnUpdateWithoutEditingKeepsLoneLineBreaks) {
     EXPECT_EQ(stored->table.readField(1, RecipeField::Ingredients),
               Padded(u"卵\n砂糖\r塩"_qs, RecipeField::Ingredients));
     EXPECT_EQ(stored->table.readField(1, RecipeField::Method),
-              Padded(u"焼く\r\n"_qs, RecipeField::Method));
+              Padded(foreign, RecipeField::Method));
     EXPECT_EQ(stored->table.readField(1, RecipeField::Memo), Padded(u"\n"_qs, RecipeField::Memo));
 }
 

@@ -80,6 +80,8 @@ CookMainWindow::~CookMainWindow() = default;
 
 void CookMainWindow::loadWindow() {
     CenterOnScreen(*this);
+    // Before it is shown the window has no frame yet: it goes to the middle once more
+    // when the window manager has framed it.
     CenterOnScreenWhenFramed(*this);
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;

@@ -24,6 +24,7 @@
 #include "exchangeunits.h"
 #include "helpfilepath.h"
 #include "helpwindow.h"
+#include "latecommitfilter.h"
 #include "longboxtext.h"
 #include "positioncontrol.h"
 #include "recipeeditor.h"
@@ -72,6 +73,7 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
           std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)),
       m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->SSTab1)) {
     connectControls();
+    new LateCommitFilter(*this);
     m_form->Timer1->start();
     loadWindow();
 }

@@ -11,7 +11,7 @@ const QColor kFace(239, 239, 239);
 const QColor kText(0, 0, 0);
 const QColor kBase(255, 255, 255);
 const QColor kDisabledText(150, 150, 150);
-const QColor kHighlight(48, 140, 198);
+const QColor kHighlight(0, 102, 204);
 const QColor kDisabledHighlight(145, 145, 145);
 const QColor kToolTip(255, 255, 220);
 const QColor kLink(0, 0, 255);

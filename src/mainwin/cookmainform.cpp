@@ -1,5 +1,6 @@
 #include "cookmainform.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
@@ -161,6 +162,12 @@ QComboBox* PickList(QWidget& parent, const char* name, const char16_t* accessibl
     list->setAccessibleName(Text(accessibleName));
     SetTextColour(*list, kBlack);
     SetBackground(*list, back);
+    // The entries drop down in a window of their own, which takes the desktop's
+    // menu colours: they keep the list's black on its colour there too.
+    QPalette entries = DesignPalette();
+    entries.setColor(QPalette::Text, kBlack);
+    entries.setColor(QPalette::Base, back);
+    list->view()->setPalette(entries);
     return list;
 }
 

@@ -2,6 +2,8 @@
 // design's colours: every text stands on the light background it was designed
 // for, at a contrast of at least 4.5:1.
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QPalette>
 
@@ -54,6 +56,27 @@ TEST_F(DarkThemeTest, TheBoxesKeepTheirDesignColoursOnWhite) {
         const QPalette& palette = find<QWidget>(c.box)->palette();
         EXPECT_EQ(palette.color(QPalette::Text), c.text) << c.box;
         EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white)) << c.box;
+    }
+}
+
+// The entries of the two lists drop down in black on the list's own colour.
+TEST_F(DarkThemeTest, TheListsDropDownInTheirOwnColours) {
+    struct Case {
+        const char* list;
+        QColor back;
+    };
+    for (const Case& c :
+         {Case{"cboNameSearch", QColor(0, 255, 0)}, Case{"cboSearchResalt", QColor(255, 255, 0)}}) {
+        auto* list = find<QComboBox>(c.list);
+        list->showPopup();
+        const QPalette& entries = list->view()->palette();
+        EXPECT_EQ(entries.color(QPalette::Text), QColor(Qt::black)) << c.list;
+        EXPECT_EQ(entries.color(QPalette::Base), c.back) << c.list;
+        EXPECT_GE(ContrastRatio(entries.color(QPalette::HighlightedText),
+                                entries.color(QPalette::Highlight)),
+                  4.5)
+            << c.list;
+        list->hidePopup();
     }
 }
 

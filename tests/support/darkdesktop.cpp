@@ -68,6 +68,8 @@ void Collect(const QWidget& widget, std::vector<TextOnBackground>& found) {
                qobject_cast<const QPlainTextEdit*>(&widget) ||
                qobject_cast<const QTextEdit*>(&widget)) {
         found.push_back({name, palette.color(QPalette::Text), palette.color(QPalette::Base)});
+        found.push_back({name + u" selection"_qs, palette.color(QPalette::HighlightedText),
+                         palette.color(QPalette::Highlight)});
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
         if (!button->text().isEmpty()) {
             found.push_back(

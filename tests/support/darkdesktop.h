@@ -26,9 +26,10 @@ private:
 // The contrast ratio of two colours as WCAG 2 defines it, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// Every control of `window` that shows text (labels, boxes, buttons, lists,
-// frame titles, tabs, the menu bar and its menus) whose text colour and the
-// colour behind it contrast less than `minimum`, one line each.
+// Every control of `window` that shows text (labels, boxes and their selected
+// text, buttons, lists, frame titles, tabs, the menu bar and its menus) whose
+// text colour and the colour behind it contrast less than `minimum`, one line
+// each.
 QStringList LowContrastTexts(const QWidget& window, double minimum = 4.5);
 
 }  // namespace brodelia::test

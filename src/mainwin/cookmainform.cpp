@@ -165,8 +165,13 @@ QComboBox* PickList(QWidget& parent, const char* name, const char16_t* accessibl
     // The entries drop down in a window of their own, which takes the desktop's
     // menu colours: they keep the list's black on its colour there too.
     QPalette entries = DesignPalette();
-    entries.setColor(QPalette::Text, kBlack);
-    entries.setColor(QPalette::Base, back);
+    for (const QPalette::ColorRole text :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        entries.setColor(text, kBlack);
+    }
+    for (const QPalette::ColorRole room : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+        entries.setColor(room, back);
+    }
     list->view()->setPalette(entries);
     return list;
 }

@@ -72,6 +72,8 @@ TEST_F(DarkThemeTest, TheListsDropDownInTheirOwnColours) {
         const QPalette& entries = list->view()->palette();
         EXPECT_EQ(entries.color(QPalette::Text), QColor(Qt::black)) << c.list;
         EXPECT_EQ(entries.color(QPalette::Base), c.back) << c.list;
+        EXPECT_EQ(entries.color(QPalette::Window), c.back) << c.list;
+        EXPECT_EQ(entries.color(QPalette::WindowText), QColor(Qt::black)) << c.list;
         EXPECT_GE(ContrastRatio(entries.color(QPalette::HighlightedText),
                                 entries.color(QPalette::Highlight)),
                   4.5)

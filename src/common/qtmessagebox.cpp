@@ -11,7 +11,7 @@ namespace brodelia {
 
 namespace {
 
-struct ButtonSpec {
+struct SetButton {
     MessageAnswer answer;
     const char16_t* caption;
 };
@@ -19,7 +19,7 @@ struct ButtonSpec {
 // The buttons of each set, in the order they stand from left to right. The
 // first is the default; `escape` is the answer of Esc and of the window frame.
 struct ButtonSet {
-    std::vector<ButtonSpec> buttons;
+    std::vector<SetButton> buttons;
     MessageAnswer escape;
 };
 
@@ -51,11 +51,11 @@ MessageAnswer QtMessageBox::ask(const QString& prompt, const QString& title, Mes
     // Every button takes the action role: the desktops' dialog-button conventions
     // (Windows, KDE, GNOME, macOS) reorder buttons by their roles, but keep the
     // action buttons in the order they were added.
-    for (const ButtonSpec& spec : set.buttons) {
+    for (const SetButton& entry : set.buttons) {
         QPushButton* button =
-            box.addButton(QString::fromUtf16(spec.caption), QMessageBox::ActionRole);
-        answers.emplace_back(button, spec.answer);
-        if (spec.answer == set.escape) box.setEscapeButton(button);
+            box.addButton(QString::fromUtf16(entry.caption), QMessageBox::ActionRole);
+        answers.emplace_back(button, entry.answer);
+        if (entry.answer == set.escape) box.setEscapeButton(button);
     }
     box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
     box.exec();

@@ -1,0 +1,62 @@
+#include "commandline.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstring>
+#include <memory>
+
+#include "commands.h"
+#include "console.h"
+#include "usage.h"
+
+namespace brodelia::cli {
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList& arguments);
+    bool needsGui;  // the PDF cookbook lays its text out with Qt Gui
+};
+
+constexpr Command kCommands[] = {
+    {"check", RunCheck, false},
+    {"salvage", RunSalvage, false},
+    {"export", RunExport, true},
+    {"import", RunImport, false},
+};
+
+const Command* findCommand(const char* name) {
+    for (const Command& command : kCommands) {
+        if (std::strcmp(command.name, name) == 0) return &command;
+    }
+    return nullptr;
+}
+
+bool isHelp(const char* argument) {
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool needsGui) {
+    if (!needsGui) return std::make_unique<QCoreApplication>(argc, argv);
+    // No window is shown, so no display is needed either.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    if (isHelp(argv[1])) {
+        PrintOut(ProgramUsage());
+        return kExitOk;
+    }
+    const Command* command = findCommand(argv[1]);
+    if (!command) return std::nullopt;
+    const auto app = makeApplication(argc, argv, command->needsGui);
+    return command->run(QCoreApplication::arguments().mid(1));
+}
+
+}  // namespace brodelia::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "exchange/databasescan.h"
+#include "store/recipetable.h"
+
+namespace brodelia::cli {
+
+// The collection the window opens, in the current folder.
+inline const QString kDefaultDatabase = QStringLiteral("brodelia.dat");
+
+// Why the window would not load a scanned file, one reason a line; empty for
+// a file it loads.
+QStringList DamageReasons(const DatabaseScan& scan);
+
+// Why a file cannot be read at all (missing, not a regular file, unreadable),
+// or nothing when it was read.
+QString AccessProblem(const DatabaseScan& scan);
+
+// A record for the messages: "record 3 (肉じゃが)".
+QString RecordLabel(const RecipeTable& table, int k);
+
+// The examined records of a scan as the window shows them.
+std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan);
+// The same, each record held so that a save writes its bytes back unchanged.
+std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan);
+
+}  // namespace brodelia::cli

@@ -1,0 +1,149 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include "commandparser.h"
+#include "commands.h"
+#include "console.h"
+#include "consolemessagebox.h"
+#include "databasereport.h"
+#include "exchange/collectionappender.h"
+#include "exchange/importformat.h"
+#include "store/databasefile.h"
+#include "usage.h"
+
+namespace brodelia::cli {
+
+namespace {
+
+struct InputFile {
+    QByteArray bytes;
+    QString problem;  // why it cannot be read; empty when it was
+};
+
+InputFile readInput(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) return {{}, QStringLiteral("no such file")};
+    if (!info.isFile()) return {{}, QStringLiteral("not a regular file")};
+    if (info.size() > kMaxImportBytes) {
+        return {{},
+                QStringLiteral("%1 bytes, more than an import file can be (%2 bytes; "
+                               "1000 recipes take far less)")
+                    .arg(info.size())
+                    .arg(kMaxImportBytes)};
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
+    InputFile input{file.read(kMaxImportBytes + 1), {}};
+    if (input.bytes.size() > kMaxImportBytes) {
+        return {{},
+                QStringLiteral("more than an import file can be (%1 bytes)").arg(kMaxImportBytes)};
+    }
+    return input;
+}
+
+QString place(const QString& fileName, const ImportError& error) {
+    QString where = fileName;
+    if (error.line > 0) where += QStringLiteral(":%1").arg(error.line);
+    if (error.recipe > 0) where += QStringLiteral(": recipe %1").arg(error.recipe);
+    return where;
+}
+
+QString recipeLabel(const QString& fileName, const AppendVerdict& verdict) {
+    QString label = QStringLiteral("%1: recipe %2").arg(fileName).arg(verdict.ordinal);
+    if (verdict.line > 0) label += QStringLiteral(" (line %1)").arg(verdict.line);
+    if (!verdict.name.isEmpty()) label += QStringLiteral(" %1").arg(verdict.name);
+    return label;
+}
+
+// Prints a line per recipe and returns how many were added.
+int report(const QString& fileName, const QList<AppendVerdict>& verdicts, bool dryRun) {
+    int added = 0;
+    for (const AppendVerdict& verdict : verdicts) {
+        const QString label = recipeLabel(fileName, verdict);
+        if (verdict.position == 0) {
+            PrintOut(label + QStringLiteral(": skipped: ") + verdict.skipped);
+            continue;
+        }
+        ++added;
+        PrintOut(label + (dryRun ? QStringLiteral(": would be added at position %1")
+                                 : QStringLiteral(": added at position %1"))
+                             .arg(verdict.position));
+        for (const QString& warning : verdict.warnings) {
+            PrintOut(label + QStringLiteral(": warning: ") + warning);
+        }
+    }
+    return added;
+}
+
+// The collection the recipes are added to: empty when the file does not exist
+// yet, nothing when it exists but cannot be read as a whole.
+std::unique_ptr<RecipeStore> openCollection(const QString& dbName) {
+    const DatabaseScan scan = ScanDatabase(dbName);
+    if (scan.access == DatabaseScan::Access::Missing) return std::make_unique<RecipeStore>();
+    const QString problem = AccessProblem(scan);
+    const QStringList damage = DamageReasons(scan);
+    if (problem.isEmpty() && damage.isEmpty()) return ExactStore(scan);
+    PrintError(QStringLiteral("brodelia: %1 cannot be read as a collection: %2; nothing imported")
+                   .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
+    if (problem.isEmpty()) {
+        PrintError(QStringLiteral("`brodelia salvage` writes its whole records to a new file."));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int RunImport(const QStringList& arguments) {
+    CommandParser parser(ImportUsage());
+    const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
+                                      kDefaultDatabase);
+    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"));
+    parser.addOption(dbOption);
+    parser.addOption(dryRunOption);
+    if (const std::optional<int> status = parser.parse(arguments, 1, 1)) return *status;
+    const QString inName = parser.positional().first();
+    const QString dbName = parser.value(dbOption);
+    const bool dryRun = parser.isSet(dryRunOption);
+
+    const InputFile input = readInput(inName);
+    if (!input.problem.isEmpty()) {
+        PrintError(QStringLiteral("brodelia: %1: cannot be read: %2; nothing imported")
+                       .arg(inName, input.problem));
+        return kExitFailed;
+    }
+    const ImportOutcome outcome = ImportRecipes(input.bytes);
+    if (outcome.error) {
+        PrintError(QStringLiteral("brodelia: %1: %2; nothing imported")
+                       .arg(place(inName, *outcome.error), outcome.error->what));
+        return kExitFailed;
+    }
+
+    const std::unique_ptr<RecipeStore> store = openCollection(dbName);
+    if (!store) return kExitFailed;
+    const int before = store->RecipeCount;
+    const int added = report(inName, CollectionAppender().append(*store, outcome.recipes), dryRun);
+    const int skipped = int(outcome.recipes.size()) - added;
+    if (dryRun) {
+        PrintOut(QStringLiteral("dry run: %1 would be added, %2 skipped; nothing written")
+                     .arg(added)
+                     .arg(skipped));
+        return kExitOk;
+    }
+    if (added > 0) {
+        ConsoleMessageBox box;
+        if (SaveDatabase(*store, dbName, box) != 0) {
+            PrintError(
+                QStringLiteral("brodelia: %1 could not be written; nothing imported").arg(dbName));
+            return kExitFailed;
+        }
+    }
+    PrintOut(QStringLiteral("%1 added, %2 skipped: %3 holds %4 recipes (%5 before)")
+                 .arg(added)
+                 .arg(skipped)
+                 .arg(dbName)
+                 .arg(store->RecipeCount)
+                 .arg(before));
+    return kExitOk;
+}
+
+}  // namespace brodelia::cli

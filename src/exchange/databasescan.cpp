@@ -1,0 +1,83 @@
+#include "databasescan.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <algorithm>
+
+#include "common/cp932codec.h"
+
+namespace brodelia {
+
+namespace {
+
+constexpr qint64 kCountBytes = 2;
+
+bool countsAsLoadable(const DatabaseScan& scan) {
+    return scan.access == DatabaseScan::Access::Read && scan.hasCount && scan.count >= 0 &&
+           scan.count <= kTablePositions && scan.wholeRecords >= scan.count;
+}
+
+int foreignBytesIn(Cp932Codec& codec, const char* bytes, int width) {
+    const QString text = codec.decode(QByteArrayView(bytes, width));
+    return int(std::count_if(text.cbegin(), text.cend(),
+                             [](QChar c) { return IsForeignByteUnit(c.unicode()); }));
+}
+
+void findForeignBytes(DatabaseScan& scan) {
+    Cp932Codec codec;
+    for (int k = 1; k <= scan.examinedRecords; ++k) {
+        for (RecipeField field : kAllFields) {
+            const int count =
+                foreignBytesIn(codec, scan.record(k) + FieldOffset(field), FieldWidth(field));
+            if (count > 0) scan.foreign.append({k, field, count});
+        }
+    }
+}
+
+}  // namespace
+
+bool DatabaseScan::loadable() const { return countsAsLoadable(*this); }
+
+qint64 DatabaseScan::trailingBytes() const {
+    if (!hasCount) return size;
+    const qint64 records = loadable() ? count : wholeRecords;
+    return size - kCountBytes - records * kRecordWidth;
+}
+
+const char* DatabaseScan::record(int k) const {
+    return bytes.constData() + kCountBytes + qint64(kRecordWidth) * (k - 1);
+}
+
+bool IsForeignByteUnit(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
+
+DatabaseScan ScanDatabase(const QString& fileName) {
+    DatabaseScan scan;
+    const QFileInfo info(fileName);
+    if (!info.exists() && !info.isSymLink()) return scan;
+    if (!info.isFile()) {
+        scan.access = DatabaseScan::Access::NotRegularFile;
+        return scan;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        scan.access = DatabaseScan::Access::Unreadable;
+        scan.error = file.errorString();
+        return scan;
+    }
+    scan.access = DatabaseScan::Access::Read;
+    scan.size = file.size();
+    scan.bytes = file.read(kCountBytes + qint64(kTablePositions) * kRecordWidth);
+    if (scan.bytes.size() < kCountBytes) return scan;
+
+    scan.hasCount = true;
+    scan.count = qFromLittleEndian<qint16>(scan.bytes.constData());
+    scan.wholeRecords = (scan.size - kCountBytes) / kRecordWidth;
+    const qint64 readRecords = (scan.bytes.size() - kCountBytes) / kRecordWidth;
+    scan.examinedRecords =
+        int(scan.loadable() ? scan.count : std::min<qint64>(readRecords, kTablePositions));
+    findForeignBytes(scan);
+    return scan;
+}
+
+}  // namespace brodelia

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+
+#include "common/cp932codec.h"
+#include "store/recordcodec.h"
+
+namespace brodelia {
+
+// A text that a save writes back as exactly the given bytes: each byte below
+// 0x80 as the ASCII character it is, each other byte as the code unit the code
+// page 932 codec keeps for a byte that is not a character (U+DC00 + byte),
+// which it encodes back to that byte. Code page 932 maps some characters from
+// two byte sequences (the NEC and IBM duplicates); a save writes one of them,
+// so a field held in the other can only come back through this form.
+QString ByteText(QByteArrayView bytes);
+
+// Records read from their file bytes so that a save gives those bytes back,
+// and the fields whose text alone would not.
+class ExactRecords {
+public:
+    // Which fields of `record` a save would write differently from `fileBytes`
+    // (kRecordWidth bytes).
+    std::array<bool, kFieldCount> differingFields(const RecipeRecord& record,
+                                                  const char* fileBytes);
+
+    // Decodes kRecordWidth bytes into `record` as a load does; a field whose
+    // decoded text a save would write differently holds its ByteText instead.
+    void read(const char* fileBytes, RecipeRecord& record);
+
+    // The text of one field that a save writes as exactly `bytes`, the field's
+    // width: the decoded text where it is written so, else the ByteText.
+    QString fieldText(RecipeField field, QByteArrayView bytes);
+
+private:
+    RecordCodec m_codec;
+    Cp932Codec m_textCodec;
+    RecipeRecord m_scratch;
+    std::array<char, kRecordWidth> m_saved;
+};
+
+}  // namespace brodelia

@@ -17,14 +17,13 @@ namespace {
 struct Command {
     const char* name;
     int (*run)(const QStringList& arguments);
-    bool needsGui;  // the PDF cookbook lays its text out with Qt Gui
 };
 
 constexpr Command kCommands[] = {
-    {"check", RunCheck, false},
-    {"salvage", RunSalvage, false},
-    {"export", RunExport, true},
-    {"import", RunImport, false},
+    {"check", RunCheck},
+    {"salvage", RunSalvage},
+    {"export", RunExport},
+    {"import", RunImport},
 };
 
 const Command* findCommand(const char* name) {
@@ -36,6 +35,18 @@ const Command* findCommand(const char* name) {
 
 bool isHelp(const char* argument) {
     return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
+}
+
+// The PDF cookbook lays its text out with Qt Gui; everything else needs Qt Core.
+bool needsGui(int argc, char** argv) {
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--format=pdf") == 0) return true;
+        if (std::strcmp(argv[i], "--format") == 0 && i + 1 < argc &&
+            std::strcmp(argv[i + 1], "pdf") == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool needsGui) {
@@ -55,7 +66,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     const Command* command = findCommand(argv[1]);
     if (!command) return std::nullopt;
-    const auto app = makeApplication(argc, argv, command->needsGui);
+    const auto app = makeApplication(argc, argv, needsGui(argc, argv));
     return command->run(QCoreApplication::arguments().mid(1));
 }
 

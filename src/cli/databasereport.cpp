@@ -1,8 +1,6 @@
 #include "databasereport.h"
 
-#include "exchange/exactrecord.h"
 #include "exchange/recipetexts.h"
-#include "store/recordcodec.h"
 
 namespace brodelia::cli {
 
@@ -48,24 +46,6 @@ QString RecordLabel(const RecipeTable& table, int k) {
     const QString name = ShortFieldText(table.fieldView(k, RecipeField::Name));
     return name.isEmpty() ? QStringLiteral("record %1").arg(k)
                           : QStringLiteral("record %1 (%2)").arg(k).arg(name);
-}
-
-std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan) {
-    auto store = std::make_unique<RecipeStore>();
-    RecordCodec codec;
-    for (int k = 1; k <= scan.examinedRecords; ++k)
-        codec.decode(scan.record(k), store->table.record(k));
-    store->RecipeCount = qint16(scan.examinedRecords);
-    return store;
-}
-
-std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan) {
-    auto store = std::make_unique<RecipeStore>();
-    ExactRecords exact;
-    for (int k = 1; k <= scan.examinedRecords; ++k)
-        exact.read(scan.record(k), store->table.record(k));
-    store->RecipeCount = qint16(scan.examinedRecords);
-    return store;
 }
 
 }  // namespace brodelia::cli

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 #include "exchange/databasescan.h"
 #include "store/recipetable.h"
@@ -22,10 +21,5 @@ QString AccessProblem(const DatabaseScan& scan);
 
 // A record for the messages: "record 3 (肉じゃが)".
 QString RecordLabel(const RecipeTable& table, int k);
-
-// The examined records of a scan as the window shows them.
-std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan);
-// The same, each record held so that a save writes its bytes back unchanged.
-std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan);
 
 }  // namespace brodelia::cli

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "common/cp932codec.h"
+#include "exactrecord.h"
+#include "store/recordcodec.h"
 
 namespace brodelia {
 
@@ -49,6 +51,24 @@ const char* DatabaseScan::record(int k) const {
     return bytes.constData() + kCountBytes + qint64(kRecordWidth) * (k - 1);
 }
 
+std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan) {
+    auto store = std::make_unique<RecipeStore>();
+    RecordCodec codec;
+    for (int k = 1; k <= scan.examinedRecords; ++k)
+        codec.decode(scan.record(k), store->table.record(k));
+    store->RecipeCount = qint16(scan.examinedRecords);
+    return store;
+}
+
+std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan) {
+    auto store = std::make_unique<RecipeStore>();
+    ExactRecords exact;
+    for (int k = 1; k <= scan.examinedRecords; ++k)
+        exact.read(scan.record(k), store->table.record(k));
+    store->RecipeCount = qint16(scan.examinedRecords);
+    return store;
+}
+
 bool IsForeignByteUnit(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
 
 DatabaseScan ScanDatabase(const QString& fileName) {
@@ -74,8 +94,8 @@ DatabaseScan ScanDatabase(const QString& fileName) {
     scan.count = qFromLittleEndian<qint16>(scan.bytes.constData());
     scan.wholeRecords = (scan.size - kCountBytes) / kRecordWidth;
     const qint64 readRecords = (scan.bytes.size() - kCountBytes) / kRecordWidth;
-    scan.examinedRecords =
-        int(scan.loadable() ? scan.count : std::min<qint64>(readRecords, kTablePositions));
+    scan.examinedRecords = int(std::min<qint64>(scan.loadable() ? scan.count : kTablePositions,
+                                                readRecords));
     findForeignBytes(scan);
     return scan;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 #include "store/recipefield.h"
 #include "store/recipetable.h"
@@ -47,6 +48,11 @@ struct DatabaseScan {
 
 // Reads the file's count and up to the table's 1000 records.
 DatabaseScan ScanDatabase(const QString& fileName);
+
+// The examined records of a scan as the window shows them.
+std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan);
+// The same, each record held so that a save writes its bytes back unchanged.
+std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan);
 
 // Whether a code unit stands for a byte that code page 932 gives no character.
 bool IsForeignByteUnit(char16_t unit);

@@ -191,6 +191,9 @@ void RecipeParser::readIngredients(ImportedRecipe& recipe) {
 // The directions end with the memo and the three values where this program
 // wrote them; the rest is the method.
 void RecipeParser::splitDirections(ImportedRecipe& recipe, QStringList directions) {
+    while (!directions.isEmpty() && directions.first().trimmed().isEmpty()) {
+        directions.removeFirst();
+    }
     const auto trimEnd = [&] {
         while (!directions.isEmpty() && directions.last().trimmed().isEmpty())
             directions.removeLast();

@@ -23,7 +23,7 @@ bool countsAsLoadable(const DatabaseScan& scan) {
 int foreignBytesIn(Cp932Codec& codec, const char* bytes, int width) {
     const QString text = codec.decode(QByteArrayView(bytes, width));
     return int(std::count_if(text.cbegin(), text.cend(),
-                             [](QChar c) { return IsForeignByteUnit(c.unicode()); }));
+                             [](QChar c) { return IsEscapedByte(c.unicode()); }));
 }
 
 void findForeignBytes(DatabaseScan& scan) {
@@ -69,8 +69,6 @@ std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan) {
     return store;
 }
 
-bool IsForeignByteUnit(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
-
 DatabaseScan ScanDatabase(const QString& fileName) {
     DatabaseScan scan;
     const QFileInfo info(fileName);
@@ -94,8 +92,8 @@ DatabaseScan ScanDatabase(const QString& fileName) {
     scan.count = qFromLittleEndian<qint16>(scan.bytes.constData());
     scan.wholeRecords = (scan.size - kCountBytes) / kRecordWidth;
     const qint64 readRecords = (scan.bytes.size() - kCountBytes) / kRecordWidth;
-    scan.examinedRecords = int(std::min<qint64>(scan.loadable() ? scan.count : kTablePositions,
-                                                readRecords));
+    scan.examinedRecords =
+        int(std::min<qint64>(scan.loadable() ? scan.count : kTablePositions, readRecords));
     findForeignBytes(scan);
     return scan;
 }

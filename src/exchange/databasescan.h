@@ -54,7 +54,4 @@ std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan);
 // The same, each record held so that a save writes its bytes back unchanged.
 std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan);
 
-// Whether a code unit stands for a byte that code page 932 gives no character.
-bool IsForeignByteUnit(char16_t unit);
-
 }  // namespace brodelia

@@ -4,17 +4,11 @@
 
 namespace brodelia {
 
-namespace {
-
-constexpr char16_t kByteUnitBase = 0xDC00;
-
-}  // namespace
-
 QString ByteText(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(byte < 0x80 ? char16_t(byte) : char16_t(kByteUnitBase + byte));
+        text[i] = QChar(byte < 0x80 ? char16_t(byte) : EscapedByteUnit(byte));
     }
     return text;
 }

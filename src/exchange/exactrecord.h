@@ -11,9 +11,8 @@
 namespace brodelia {
 
 // A text that a save writes back as exactly the given bytes: each byte below
-// 0x80 as the ASCII character it is, each other byte as the code unit the code
-// page 932 codec keeps for a byte that is not a character (U+DC00 + byte),
-// which it encodes back to that byte. Code page 932 maps some characters from
+// 0x80 as the ASCII character it is, each other byte as its escape unit, which
+// the code page 932 codec encodes back to that byte. Code page 932 maps some characters from
 // two byte sequences (the NEC and IBM duplicates); a save writes one of them,
 // so a field held in the other can only come back through this form.
 QString ByteText(QByteArrayView bytes);

@@ -85,6 +85,11 @@ void JsonText::string(QStringView text) {
     m_text += u'"';
 }
 
+// The JSON text of such a field cannot hold its escape units; its bytes can.
+bool holdsEscapedBytes(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
 QString storedText(QStringView field) { return WithoutTrailingSpaces(field).toString(); }
 
 QString caloriesText(QStringView field) {
@@ -155,7 +160,7 @@ void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
         const std::array<bool, kFieldCount> differs = exact.differingFields(record, fileBytes);
         bool first = true;
         for (RecipeField f : kAllFields) {
-            if (!differs[static_cast<int>(f)]) continue;
+            if (!differs[static_cast<int>(f)] && !holdsEscapedBytes(field(f))) continue;
             json.raw(u",");
             if (first) {
                 json.key(kFieldBytesKey, 2);

@@ -13,7 +13,8 @@ namespace brodelia {
 // for: "brodeliaSaltGrams", "brodeliaExchangeUnits", "brodeliaFields" (the
 // stored text of all nine fields, the padding spaces at their ends left off)
 // and, for a field whose text alone would be saved as other bytes than the
-// database file holds, "brodeliaFieldBytes" (those bytes in hexadecimal).
+// database file holds or that holds bytes that are not code page 932,
+// "brodeliaFieldBytes" (the file's bytes of the field in hexadecimal).
 // `fileRecords` holds the file's bytes of records 1 to RecipeCount, or is
 // empty when there is no file to keep the bytes of.
 QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords = {});

@@ -1,6 +1,7 @@
+#include "exchange/collectionappender.h"
+
 #include <gtest/gtest.h>
 
-#include "exchange/collectionappender.h"
 #include "exchangefixtures.h"
 
 namespace brodelia {
@@ -8,7 +9,8 @@ namespace {
 
 QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
-ImportedRecipe Recipe(const QString& name, std::vector<std::pair<RecipeField, QString>> fields = {}) {
+ImportedRecipe Recipe(const QString& name,
+                      std::vector<std::pair<RecipeField, QString>> fields = {}) {
     ImportedRecipe recipe;
     recipe[RecipeField::Name] = name;
     for (auto& [field, text] : fields) recipe[field] = text;
@@ -65,14 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, AppendWarnings,
     ::testing::Values(
         WarningCase{"FitsItsWidth", RecipeField::Genre, U(u"和食（家庭料理）"), {}},
-        WarningCase{"TrailingSpacesAreNoCut", RecipeField::Calories, QStringLiteral("280      "), {}},
-        WarningCase{"TooManyCharacters", RecipeField::Calories, QStringLiteral("12345"),
+        WarningCase{
+            "TrailingSpacesAreNoCut", RecipeField::Calories, QStringLiteral("280      "), {}},
+        WarningCase{"TooManyCharacters",
+                    RecipeField::Calories,
+                    QStringLiteral("12345"),
                     {QStringLiteral("Calories cut to its 4 characters")}},
-        WarningCase{"TooManyBytes", RecipeField::Genre, U(u"和食和食和食和食和食和食"),
+        WarningCase{"TooManyBytes",
+                    RecipeField::Genre,
+                    U(u"和食和食和食和食和食和食"),
                     {QStringLiteral("Genre cut to the 20 bytes the file keeps of it")}},
-        WarningCase{"NotInCodePage932", RecipeField::Memo, U(u"美味しい😋 ?"),
-                    {QStringLiteral(
-                        "Memo: a character that code page 932 cannot hold became \"?\"")}},
+        WarningCase{
+            "NotInCodePage932",
+            RecipeField::Memo,
+            U(u"美味しい😋 ?"),
+            {QStringLiteral("Memo: a character that code page 932 cannot hold became \"?\"")}},
         WarningCase{"QuestionMarkTypedAsSuch", RecipeField::Memo, QStringLiteral("why?"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
+#include "exchange/csvformat.h"
+
 #include <gtest/gtest.h>
 
-#include "exchange/csvformat.h"
 #include "exchangefixtures.h"
 
 namespace brodelia {
@@ -47,8 +48,8 @@ TEST(CsvImport, ReadsItsOwnExportBack) {
 }
 
 TEST(CsvImport, TakesColumnsInAnyOrderAndRowsEndedByLineFeeds) {
-    const ImportOutcome outcome = ImportCsv(Utf8(
-        u"一口メモ,料理名\n\"一行目\n二行目\",カレー\n\nなし,うどん"));
+    const ImportOutcome outcome =
+        ImportCsv(Utf8(u"一口メモ,料理名\n\"一行目\n二行目\",カレー\n\nなし,うどん"));
     ASSERT_FALSE(outcome.error);
     ASSERT_EQ(outcome.recipes.size(), 2);
     EXPECT_EQ(FieldOf(outcome.recipes[0], RecipeField::Memo), U(u"一行目\r\n二行目"));
@@ -75,13 +76,12 @@ TEST_P(BadCsv, IsRefusedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadCsv,
-    ::testing::Values(
-        BadCsvCase{"UnclosedQuote", u"料理名,材料\r\nA,x\r\nB,\"芋\r\n肉\r\n", 3},
-        BadCsvCase{"TextAfterTheClosingQuote", u"料理名,材料\nA,\"x\"y\n", 2},
-        BadCsvCase{"QuoteInsideAPlainField", u"料理名,材料\nA,x\"y\n", 2},
-        BadCsvCase{"MoreFieldsThanTheHeader", u"料理名,材料\nA,x\nB,y,z\n", 3},
-        BadCsvCase{"UnknownCaption", u"料理名,Price\nA,3\n", 1},
-        BadCsvCase{"Empty", u"", 1}),
+    ::testing::Values(BadCsvCase{"UnclosedQuote", u"料理名,材料\r\nA,x\r\nB,\"芋\r\n肉\r\n", 3},
+                      BadCsvCase{"TextAfterTheClosingQuote", u"料理名,材料\nA,\"x\"y\n", 2},
+                      BadCsvCase{"QuoteInsideAPlainField", u"料理名,材料\nA,x\"y\n", 2},
+                      BadCsvCase{"MoreFieldsThanTheHeader", u"料理名,材料\nA,x\nB,y,z\n", 3},
+                      BadCsvCase{"UnknownCaption", u"料理名,Price\nA,3\n", 1},
+                      BadCsvCase{"Empty", u"", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "exchange/databasescan.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 
 #include "databasebytes.h"
-#include "exchange/databasescan.h"
 #include "tempworkdir.h"
 
 namespace brodelia {
@@ -23,7 +24,8 @@ struct ScanCase {
 
 QByteArray Records(int n) {
     QByteArray out;
-    for (int k = 0; k < n; ++k) out += RecordBytes({{RecipeField::Name, QByteArray::number(k + 1)}});
+    for (int k = 0; k < n; ++k)
+        out += RecordBytes({{RecipeField::Name, QByteArray::number(k + 1)}});
     return out;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "qstringprinter.h"
-
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "exchange/importedrecipe.h"
+#include "qstringprinter.h"
 #include "store/recipetable.h"
 
 namespace brodelia::test {

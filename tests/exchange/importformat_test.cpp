@@ -1,6 +1,7 @@
+#include "exchange/importformat.h"
+
 #include <gtest/gtest.h>
 
-#include "exchange/importformat.h"
 #include "exchangefixtures.h"
 
 namespace brodelia {

@@ -1,10 +1,11 @@
+#include "exchange/jsonformat.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "exchange/jsonformat.h"
 #include "exchangefixtures.h"
 
 namespace brodelia {
@@ -69,7 +70,8 @@ TEST(JsonImport, TakesItsOwnExportAsTheStoredTexts) {
     ASSERT_EQ(outcome.recipes.size(), 1);
     const ImportedRecipe& recipe = outcome.recipes.first();
     for (RecipeField field : kAllFields) {
-        EXPECT_EQ(FieldOf(recipe, field) + QString(FieldWidth(field) - FieldOf(recipe, field).size(), u' '),
+        EXPECT_EQ(FieldOf(recipe, field) +
+                      QString(FieldWidth(field) - FieldOf(recipe, field).size(), u' '),
                   store->table.readField(1, field))
             << static_cast<int>(field);
         EXPECT_TRUE(recipe.exact[static_cast<int>(field)]);
@@ -107,7 +109,8 @@ TEST_P(JsonLdShapes, FindsTheRecipes) {
 INSTANTIATE_TEST_SUITE_P(
     WebPages, JsonLdShapes,
     ::testing::Values(
-        JsonLdCase{"SingleObject", uR"({"@context":"https://schema.org","@type":"Recipe","name":"カレー"})", 1,
+        JsonLdCase{"SingleObject",
+                   uR"({"@context":"https://schema.org","@type":"Recipe","name":"カレー"})", 1,
                    u"カレー"},
         JsonLdCase{"Array", uR"([{"@type":"Recipe","name":"A"},{"@type":"Recipe","name":"B"}])", 2,
                    u"A"},
@@ -119,11 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         JsonLdCase{"FullTypeName", uR"({"@type":"http://schema.org/Recipe","name":"鍋"})", 1,
                    u"鍋"},
         JsonLdCase{"MainEntityOfAPage",
-                   uR"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"汁"}})", 1, u"汁"}),
+                   uR"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"汁"}})", 1,
+                   u"汁"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonImport, MapsTheSchemaOrgPropertiesOfAWebRecipe) {
-    const ImportOutcome outcome = ImportJson(Utf8(uR"({
+    const ImportOutcome outcome =
+        ImportJson(Utf8(uR"({
         "@type": "Recipe", "name": "  親子丼 ", "recipeCategory": ["和食", "丼"],
         "recipeIngredient": ["鶏肉 200g", "卵 4個"],
         "recipeInstructions": [

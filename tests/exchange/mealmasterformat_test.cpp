@@ -1,6 +1,7 @@
+#include "exchange/mealmasterformat.h"
+
 #include <gtest/gtest.h>
 
-#include "exchange/mealmasterformat.h"
 #include "exchangefixtures.h"
 
 namespace brodelia {
@@ -24,30 +25,30 @@ std::unique_ptr<RecipeStore> Nikujaga() {
 }
 
 TEST(MealMasterExport, WritesTheClassicLayout) {
-    EXPECT_EQ(ExportMealMaster(*Nikujaga()),
-              Utf8(u"MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
-                   u"\n"
-                   u"      Title: 肉じゃが\n"
-                   u" Categories: 和食\n"
-                   u"      Yield: 4 servings\n"
-                   u"\n"
-                   u"           じゃがいも 4個\n"
-                   u"           牛肉 200g\n"
-                   u"\n"
-                   u"切る。\n\n煮る。\n"
-                   u"\n"
-                   u"一口メモ: 冷めると\nおいしい\n"
-                   u"熱量: 280 kcal\n"
-                   u"塩分: 1.5 g\n"
-                   u"DM単位: 3.5\n"
-                   u"\n"
-                   u"MMMMM\n"
-                   u"\n"));
+    EXPECT_EQ(ExportMealMaster(*Nikujaga()), Utf8(u"MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+                                                  u"\n"
+                                                  u"      Title: 肉じゃが\n"
+                                                  u" Categories: 和食\n"
+                                                  u"      Yield: 4 servings\n"
+                                                  u"\n"
+                                                  u"           じゃがいも 4個\n"
+                                                  u"           牛肉 200g\n"
+                                                  u"\n"
+                                                  u"切る。\n\n煮る。\n"
+                                                  u"\n"
+                                                  u"一口メモ: 冷めると\nおいしい\n"
+                                                  u"熱量: 280 kcal\n"
+                                                  u"塩分: 1.5 g\n"
+                                                  u"DM単位: 3.5\n"
+                                                  u"\n"
+                                                  u"MMMMM\n"
+                                                  u"\n"));
 }
 
 TEST(MealMasterImport, ReadsItsOwnExportBack) {
     const auto store = Nikujaga();
-    const ImportOutcome outcome = ImportMealMaster(ExportMealMaster(*store) + ExportMealMaster(*store));
+    const ImportOutcome outcome =
+        ImportMealMaster(ExportMealMaster(*store) + ExportMealMaster(*store));
     ASSERT_FALSE(outcome.error);
     ASSERT_EQ(outcome.recipes.size(), 2);
     EXPECT_EQ(outcome.recipes[1].line, 22);

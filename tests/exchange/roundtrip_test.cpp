@@ -24,8 +24,8 @@ QByteArray ThroughJson(const QByteArray& file) {
     const DatabaseScan scan = ScanDatabase(QStringLiteral("brodelia.dat"));
     EXPECT_TRUE(scan.loadable());
     const std::unique_ptr<RecipeStore> shown = DecodedStore(scan);
-    const QByteArray json = ExportJson(
-        *shown, QByteArrayView(scan.record(1), qsizetype(scan.count) * kRecordWidth));
+    const QByteArray json =
+        ExportJson(*shown, QByteArrayView(scan.record(1), qsizetype(scan.count) * kRecordWidth));
 
     const ImportOutcome outcome = ImportJson(json);
     EXPECT_FALSE(outcome.error);
@@ -45,12 +45,12 @@ TEST(JsonRoundTrip, GivesAFullTableOfFullWidthRecipesBackByteForByte) {
 }
 
 TEST(JsonRoundTrip, KeepsReservedPaddingLeadingSpacesAndControlCharacters) {
-    const QByteArray original = DatabaseBytes(
-        2, {RecordBytes({{RecipeField::Name, "  lead"},
-                         {RecipeField::Reserved, QByteArray("\x01\x00\x7f\x20", 4)},
-                         {RecipeField::Memo, QByteArray("tab\there\r\n\0nul", 14)}}),
-            RecordBytes({{RecipeField::Name, "\xb1\xb2 half-width kana"},
-                         {RecipeField::Method, "\r\n\r\n   "}})});
+    const QByteArray original =
+        DatabaseBytes(2, {RecordBytes({{RecipeField::Name, "  lead"},
+                                       {RecipeField::Reserved, QByteArray("\x01\x00\x7f\x20", 4)},
+                                       {RecipeField::Memo, QByteArray("tab\there\r\n\0nul", 14)}}),
+                          RecordBytes({{RecipeField::Name, "\xb1\xb2 half-width kana"},
+                                       {RecipeField::Method, "\r\n\r\n   "}})});
     EXPECT_EQ(ThroughJson(original), original);
 }
 
@@ -58,10 +58,10 @@ TEST(JsonRoundTrip, KeepsReservedPaddingLeadingSpacesAndControlCharacters) {
 // duplicates) and a save writes one of them; a field held in the other form,
 // or in bytes that are no character, comes back through its bytes.
 TEST(JsonRoundTrip, KeepsBytesThatTheTextAloneWouldNot) {
-    const QByteArray original = DatabaseBytes(
-        1, {RecordBytes({{RecipeField::Name, "\xED\x40\x87\x90"},
-                         {RecipeField::Genre, "\x85\x40\xFD"},
-                         {RecipeField::Calories, "12\x82"}})});
+    const QByteArray original =
+        DatabaseBytes(1, {RecordBytes({{RecipeField::Name, "\xED\x40\x87\x90"},
+                                       {RecipeField::Genre, "\x85\x40\xFD"},
+                                       {RecipeField::Calories, "12\x82"}})});
     EXPECT_EQ(ThroughJson(original), original);
 }
 

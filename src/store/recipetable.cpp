@@ -1,17 +1,19 @@
 #include "recipetable.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace brodelia {
 
-RecipeTable::RecipeTable() : m_records(new RecipeRecord[kTablePositions]) {}
+RecipeTable::RecipeTable()
+    : m_records(new RecipeRecord[kTablePositions]), m_loadedFrom(new qint16[kTablePositions]()) {}
 
 const RecipeRecord& RecipeTable::record(int position) const {
     Q_ASSERT(position >= 1 && position <= kTablePositions);
     return m_records[position - 1];
 }
 
-RecipeRecord& RecipeTable::record(int position) {
+RecipeRecord& RecipeTable::mutableRecord(int position) {
     Q_ASSERT(position >= 1 && position <= kTablePositions);
     return m_records[position - 1];
 }
@@ -25,9 +27,24 @@ QStringView RecipeTable::fieldView(int position, RecipeField field) const {
 }
 
 void RecipeTable::storeField(int position, RecipeField field, QStringView text) {
-    record(position).setField(field, text);
+    RecipeRecord& stored = mutableRecord(position);
+    if (stored.holds(field, text)) return;
+    stored.setField(field, text);
+    m_loadedFrom[position - 1] = 0;
 }
 
-void RecipeTable::CopyRecord(int from, int to) { record(to) = record(from); }
+void RecipeTable::CopyRecord(int from, int to) {
+    mutableRecord(to) = record(from);
+    m_loadedFrom[to - 1] = m_loadedFrom[from - 1];
+}
+
+RecipeRecord& RecipeTable::recordToLoad(int position, int fileRecord) {
+    m_loadedFrom[position - 1] = qint16(fileRecord);
+    return mutableRecord(position);
+}
+
+void RecipeTable::forgetLoadedRecords() {
+    std::fill_n(m_loadedFrom.get(), kTablePositions, qint16(0));
+}
 
 }  // namespace brodelia

@@ -11,7 +11,7 @@ namespace {
 
 void reportForeignBytes(const DatabaseScan& scan) {
     if (scan.foreign.isEmpty()) return;
-    const std::unique_ptr<RecipeStore> store = DecodedStore(scan);
+    const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     for (const ForeignField& foreign : scan.foreign) {
         PrintOut(QStringLiteral("%1: %2 holds %3 byte(s) that are not code page 932")
                      .arg(RecordLabel(store->table, foreign.record), FieldName(foreign.field))

@@ -8,8 +8,8 @@
 #include "exchange/jsonformat.h"
 #include "exchange/mealmasterformat.h"
 #include "exchange/textformat.h"
+#include "outputfile.h"
 #include "pdf/cookbookpdf.h"
-#include "safefilewriter.h"
 #include "usage.h"
 
 namespace brodelia::cli {
@@ -73,11 +73,11 @@ int RunExport(const QStringList& arguments) {
         }
         return kExitFailed;
     }
-    const std::unique_ptr<RecipeStore> store = DecodedStore(scan);
+    const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     const QByteArray bytes = exported(format, *store, scan);
     if (outName == kStandardOutput) {
         WriteOut(bytes);
-    } else if (const QString error = WriteFileSafely(outName, bytes); !error.isEmpty()) {
+    } else if (const QString error = WriteOutputFile(outName, bytes); !error.isEmpty()) {
         PrintError(QStringLiteral("brodelia: %1 could not be written: %2").arg(outName, error));
         return kExitFailed;
     }

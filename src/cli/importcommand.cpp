@@ -9,6 +9,7 @@
 #include "exchange/collectionappender.h"
 #include "exchange/importformat.h"
 #include "store/databasefile.h"
+#include "store/folderlock.h"
 #include "usage.h"
 
 namespace brodelia::cli {
@@ -82,7 +83,7 @@ std::unique_ptr<RecipeStore> openCollection(const QString& dbName) {
     if (scan.access == DatabaseScan::Access::Missing) return std::make_unique<RecipeStore>();
     const QString problem = AccessProblem(scan);
     const QStringList damage = DamageReasons(scan);
-    if (problem.isEmpty() && damage.isEmpty()) return ExactStore(scan);
+    if (problem.isEmpty() && damage.isEmpty()) return LoadedStore(scan);
     PrintError(QStringLiteral("brodelia: %1 cannot be read as a collection: %2; nothing imported")
                    .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
     if (problem.isEmpty()) {
@@ -118,6 +119,14 @@ int RunImport(const QStringList& arguments) {
         return kExitFailed;
     }
 
+    const QString folder = QFileInfo(dbName).absolutePath();
+    const std::unique_ptr<FolderLock> lock = FolderLock::tryAcquire(folder);
+    if (!lock) {
+        PrintError(QStringLiteral("brodelia: the recipes in %1 are open in a Brodelia window; "
+                                  "close it and import again; nothing imported")
+                       .arg(folder));
+        return kExitFailed;
+    }
     const std::unique_ptr<RecipeStore> store = openCollection(dbName);
     if (!store) return kExitFailed;
     const int before = store->RecipeCount;

@@ -58,7 +58,7 @@ int RunSalvage(const QStringList& arguments) {
         PrintError(QStringLiteral("brodelia: %1: not readable: %2").arg(fileName, problem));
         return kExitFailed;
     }
-    const std::unique_ptr<RecipeStore> store = ExactStore(scan);
+    const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     ConsoleMessageBox box;
     if (SaveDatabase(*store, outName, box) != 0) {
         PrintError(QStringLiteral("brodelia: %1 could not be written").arg(outName));

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "common/cp932codec.h"
-#include "exactrecord.h"
 #include "store/recordcodec.h"
 
 namespace brodelia {
@@ -51,21 +50,14 @@ const char* DatabaseScan::record(int k) const {
     return bytes.constData() + kCountBytes + qint64(kRecordWidth) * (k - 1);
 }
 
-std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan) {
+std::unique_ptr<RecipeStore> LoadedStore(const DatabaseScan& scan) {
     auto store = std::make_unique<RecipeStore>();
     RecordCodec codec;
-    for (int k = 1; k <= scan.examinedRecords; ++k)
-        codec.decode(scan.record(k), store->table.record(k));
+    for (int k = 1; k <= scan.examinedRecords; ++k) {
+        codec.decode(scan.record(k), store->table.recordToLoad(k, k));
+    }
     store->RecipeCount = qint16(scan.examinedRecords);
-    return store;
-}
-
-std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan) {
-    auto store = std::make_unique<RecipeStore>();
-    ExactRecords exact;
-    for (int k = 1; k <= scan.examinedRecords; ++k)
-        exact.read(scan.record(k), store->table.record(k));
-    store->RecipeCount = qint16(scan.examinedRecords);
+    store->loadedFile = scan.bytes;
     return store;
 }
 

@@ -49,9 +49,9 @@ struct DatabaseScan {
 // Reads the file's count and up to the table's 1000 records.
 DatabaseScan ScanDatabase(const QString& fileName);
 
-// The examined records of a scan as the window shows them.
-std::unique_ptr<RecipeStore> DecodedStore(const DatabaseScan& scan);
-// The same, each record held so that a save writes its bytes back unchanged.
-std::unique_ptr<RecipeStore> ExactStore(const DatabaseScan& scan);
+// The examined records of a scan as a load gives them: the text the window
+// shows, and the file's bytes, which a save writes back for every record
+// nobody changed.
+std::unique_ptr<RecipeStore> LoadedStore(const DatabaseScan& scan);
 
 }  // namespace brodelia

@@ -25,20 +25,6 @@ std::array<bool, kFieldCount> ExactRecords::differingFields(const RecipeRecord& 
     return differs;
 }
 
-void ExactRecords::read(const char* fileBytes, RecipeRecord& record) {
-    m_codec.decode(fileBytes, record);
-    const std::array<bool, kFieldCount> differs = differingFields(record, fileBytes);
-    for (RecipeField field : kAllFields) {
-        if (!differs[static_cast<int>(field)]) continue;
-        record.setField(
-            field, ByteText(QByteArrayView(fileBytes + FieldOffset(field), FieldWidth(field))));
-    }
-}
-
-}  // namespace brodelia
-
-namespace brodelia {
-
 QString ExactRecords::fieldText(RecipeField field, QByteArrayView bytes) {
     const QString decoded = m_textCodec.decode(bytes);
     m_scratch.setField(field, decoded);

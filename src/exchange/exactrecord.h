@@ -17,18 +17,14 @@ namespace brodelia {
 // so a field held in the other can only come back through this form.
 QString ByteText(QByteArrayView bytes);
 
-// Records read from their file bytes so that a save gives those bytes back,
-// and the fields whose text alone would not.
+// The fields whose text alone a save would not write as the bytes they came
+// from, and the text that it would.
 class ExactRecords {
 public:
     // Which fields of `record` a save would write differently from `fileBytes`
     // (kRecordWidth bytes).
     std::array<bool, kFieldCount> differingFields(const RecipeRecord& record,
                                                   const char* fileBytes);
-
-    // Decodes kRecordWidth bytes into `record` as a load does; a field whose
-    // decoded text a save would write differently holds its ByteText instead.
-    void read(const char* fileBytes, RecipeRecord& record);
 
     // The text of one field that a save writes as exactly `bytes`, the field's
     // width: the decoded text where it is written so, else the ByteText.

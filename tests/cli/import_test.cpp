@@ -7,6 +7,7 @@
 #include "exchange/jsonformat.h"
 #include "exchangefixtures.h"
 #include "programrun.h"
+#include "store/folderlock.h"
 #include "tempworkdir.h"
 
 namespace brodelia {
@@ -163,6 +164,20 @@ TEST(Import, RefusesACollectionItCannotReadAndLeavesItAsItWas) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("brodelia.dat cannot be read as a collection")))
         << run.err.toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), damaged);
+}
+
+TEST(Import, RefusesWhileAWindowHoldsTheFolder) {
+    test::TempWorkDir dir;
+    const QByteArray collection = test::DatabaseBytes(0);
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const std::unique_ptr<FolderLock> window = FolderLock::tryAcquire(dir.path());
+    ASSERT_TRUE(window);
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("are open in a Brodelia window")))
+        << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
 }
 
 TEST(RoundTrip, ExportToJsonThenImportIntoAnEmptyFolderGivesTheSameDatabase) {

@@ -23,7 +23,7 @@ QByteArray ThroughJson(const QByteArray& file) {
     dir.write(QStringLiteral("brodelia.dat"), file);
     const DatabaseScan scan = ScanDatabase(QStringLiteral("brodelia.dat"));
     EXPECT_TRUE(scan.loadable());
-    const std::unique_ptr<RecipeStore> shown = DecodedStore(scan);
+    const std::unique_ptr<RecipeStore> shown = LoadedStore(scan);
     const QByteArray json =
         ExportJson(*shown, QByteArrayView(scan.record(1), qsizetype(scan.count) * kRecordWidth));
 

@@ -41,7 +41,7 @@ AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRe
 void CollectionAppender::checkField(RecipeField field, const QString& text, QStringList& warnings) {
     const QStringView kept = WithoutTrailingSpaces(text);
     const QByteArray bytes = m_codec.encode(kept);
-    if (bytes.count('?') > kept.count(u'?')) {
+    if (bytes.contains('?') && bytes.count('?') > kept.count(u'?')) {
         warnings.append(
             QStringLiteral("%1: a character that code page 932 cannot hold became \"?\"")
                 .arg(FieldName(field)));

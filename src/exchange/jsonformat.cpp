@@ -47,11 +47,19 @@ private:
     QString m_text;
 };
 
+bool needsEscape(char16_t u) {
+    return u < 0x20 || u == u'"' || u == u'\\' || QChar::isSurrogate(u);
+}
+
 void JsonText::string(QStringView text) {
     static const char16_t* const hex = u"0123456789abcdef";
     m_text += u'"';
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (!needsEscape(u)) continue;
+        m_text += text.sliced(run, i - run);
+        run = i + 1;
         switch (u) {
             case u'"':
                 m_text += QStringLiteral("\\\"");
@@ -73,15 +81,14 @@ void JsonText::string(QStringView text) {
                     m_text += QStringLiteral("\\u00");
                     m_text += QChar(hex[u >> 4]);
                     m_text += QChar(hex[u & 15]);
-                } else if (c.isSurrogate()) {
+                } else {
                     // The database's text holds no pairs; a lone unit stands for a
                     // byte that is not code page 932, which the field's bytes carry.
                     m_text += QChar(QChar::ReplacementCharacter);
-                } else {
-                    m_text += c;
                 }
         }
     }
+    m_text += text.sliced(run);
     m_text += u'"';
 }
 
@@ -95,6 +102,75 @@ QString storedText(QStringView field) { return WithoutTrailingSpaces(field).toSt
 QString caloriesText(QStringView field) {
     const QString calories = ShortFieldText(field);
     return calories.isEmpty() ? calories : calories + kCaloriesUnit;
+}
+
+QString leadingNumberText(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+(?:[.][0-9]+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(1) : text.trimmed();
+}
+
+// What an import makes of the schema.org value this export writes for a
+// stored text; the stored text itself is written only where this would not
+// give it back.
+QString givenBack(RecipeField field, QStringView stored) {
+    switch (field) {
+        case RecipeField::Calories:
+            return leadingNumberText(caloriesText(stored));
+        case RecipeField::Ingredients:
+            return StoredLineBreaks(FieldLines(stored).join(u'\n'));
+        case RecipeField::Method:
+        case RecipeField::Memo:
+            return StoredLineBreaks(LongFieldText(stored));
+        default:
+            return ShortFieldText(stored);
+    }
+}
+
+bool needsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
+    return field == RecipeField::Reserved || needsBytes ||
+           FixedText(givenBack(field, stored), FieldWidth(field)) != stored;
+}
+
+// "brodeliaFields": the stored texts that the schema.org values do not give
+// back, Reserved always.
+void writeStoredTexts(JsonText& json, const RecipeRecord& record,
+                      const std::array<bool, kFieldCount>& needsBytes) {
+    json.raw(u",");
+    json.key(kFieldsKey, 2);
+    json.raw(u"{");
+    bool first = true;
+    for (RecipeField f : kAllFields) {
+        if (!needsStoredText(f, record.field(f), needsBytes[static_cast<int>(f)])) continue;
+        if (!first) json.raw(u",");
+        first = false;
+        json.key(FieldName(f), 3);
+        json.string(storedText(record.field(f)));
+    }
+    json.newline(2);
+    json.raw(u"}");
+}
+
+// "brodeliaFieldBytes", where a field needs its bytes.
+void writeFieldBytes(JsonText& json, const char* fileBytes,
+                     const std::array<bool, kFieldCount>& needsBytes) {
+    bool first = true;
+    for (RecipeField f : kAllFields) {
+        if (!needsBytes[static_cast<int>(f)]) continue;
+        json.raw(u",");
+        if (first) {
+            json.key(kFieldBytesKey, 2);
+            json.raw(u"{");
+            first = false;
+        }
+        json.key(FieldName(f), 3);
+        json.string(
+            QString::fromLatin1(QByteArray(fileBytes + FieldOffset(f), FieldWidth(f)).toHex()));
+    }
+    if (!first) {
+        json.newline(2);
+        json.raw(u"}");
+    }
 }
 
 void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
@@ -146,36 +222,15 @@ void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
     json.raw(u",");
     json.key(kUnitsKey, 2);
     json.string(ShortFieldText(field(RecipeField::ExchangeUnits)));
-    json.raw(u",");
-    json.key(kFieldsKey, 2);
-    json.raw(u"{");
-    for (RecipeField f : kAllFields) {
-        if (f != RecipeField::Name) json.raw(u",");
-        json.key(FieldName(f), 3);
-        json.string(storedText(field(f)));
-    }
-    json.newline(2);
-    json.raw(u"}");
+    std::array<bool, kFieldCount> needsBytes{};
     if (fileBytes) {
-        const std::array<bool, kFieldCount> differs = exact.differingFields(record, fileBytes);
-        bool first = true;
+        needsBytes = exact.differingFields(record, fileBytes);
         for (RecipeField f : kAllFields) {
-            if (!differs[static_cast<int>(f)] && !holdsEscapedBytes(field(f))) continue;
-            json.raw(u",");
-            if (first) {
-                json.key(kFieldBytesKey, 2);
-                json.raw(u"{");
-                first = false;
-            }
-            json.key(FieldName(f), 3);
-            json.string(
-                QString::fromLatin1(QByteArray(fileBytes + FieldOffset(f), FieldWidth(f)).toHex()));
-        }
-        if (!first) {
-            json.newline(2);
-            json.raw(u"}");
+            needsBytes[static_cast<int>(f)] |= holdsEscapedBytes(field(f));
         }
     }
+    writeStoredTexts(json, record, needsBytes);
+    if (fileBytes) writeFieldBytes(json, fileBytes, needsBytes);
     json.newline(1);
     json.raw(u"}");
 }
@@ -233,12 +288,6 @@ void appendInstructionLines(const QJsonValue& value, QStringList& lines, int dep
             if (!text.isEmpty()) lines.append(text);
         }
     }
-}
-
-QString leadingNumberText(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+(?:[.][0-9]+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(1) : text.trimmed();
 }
 
 // What the schema.org properties give for a field, and what this program's

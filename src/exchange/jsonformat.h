@@ -11,8 +11,10 @@ namespace brodelia {
 // The collection as a UTF-8 JSON array of schema.org Recipe objects. Beside
 // the schema.org properties each object carries what schema.org has no place
 // for: "brodeliaSaltGrams", "brodeliaExchangeUnits", "brodeliaFields" (the
-// stored text of all nine fields, the padding spaces at their ends left off)
-// and, for a field whose text alone would be saved as other bytes than the
+// stored text, the padding spaces at its end left off, of Reserved and of
+// every field that an import of the schema.org value would not give back
+// exactly: leading spaces, empty lines, lone line feeds, a calorie text that
+// is not a number) and, for a field whose text alone would be saved as other bytes than the
 // database file holds or that holds bytes that are not code page 932,
 // "brodeliaFieldBytes" (the file's bytes of the field in hexadecimal).
 // `fileRecords` holds the file's bytes of records 1 to RecipeCount, or is

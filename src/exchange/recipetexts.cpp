@@ -35,17 +35,16 @@ QString FieldName(RecipeField field) {
 QString StoredLineBreaks(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
+    qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r') {
-            out += QStringLiteral("\r\n");
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        } else if (c == u'\n') {
-            out += QStringLiteral("\r\n");
-        } else {
-            out += c;
-        }
+        if (c != u'\r' && c != u'\n') continue;
+        out += text.sliced(run, i - run);
+        out += QStringLiteral("\r\n");
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        run = i + 1;
     }
+    out += text.sliced(run);
     return out;
 }
 

@@ -51,6 +51,8 @@ TEST(JsonExport, WritesASchemaOrgRecipeWithTheValuesSchemaOrgHasNoPlaceFor) {
     EXPECT_EQ(recipe.value("brodeliaSaltGrams").toString(), QStringLiteral("1.5"));
     EXPECT_EQ(recipe.value("brodeliaExchangeUnits").toString(), QStringLiteral("3.5"));
     const QJsonObject fields = recipe.value("brodeliaFields").toObject();
+    // Only the stored texts that the schema.org values do not give back.
+    EXPECT_EQ(fields.keys(), QStringList({"Ingredients", "Reserved"}));
     EXPECT_EQ(fields.value("Reserved").toString(), QString(4, QChar(0)));
     EXPECT_EQ(fields.value("Ingredients").toString(), U(u"じゃがいも 4個\r\n\r\n  牛肉 200g"));
     EXPECT_FALSE(recipe.contains("brodeliaFieldBytes"));
@@ -74,20 +76,20 @@ TEST(JsonImport, TakesItsOwnExportAsTheStoredTexts) {
                       QString(FieldWidth(field) - FieldOf(recipe, field).size(), u' '),
                   store->table.readField(1, field))
             << static_cast<int>(field);
-        EXPECT_TRUE(recipe.exact[static_cast<int>(field)]);
     }
+    EXPECT_TRUE(recipe.exact[static_cast<int>(RecipeField::Ingredients)]);
+    EXPECT_TRUE(recipe.exact[static_cast<int>(RecipeField::Reserved)]);
 }
 
 TEST(JsonImport, AnEditedSchemaOrgValueWinsOverTheStoredTextBesideIt) {
     QByteArray json = ExportJson(*Nikujaga());
-    json.replace(Utf8(u"\"name\": \"肉じゃが\""), Utf8(u"\"name\": \"豚じゃが\""));
-    json.replace("\"calories\": \"280 kcal\"", "\"calories\": \"300 kcal\"");
-    const ImportedRecipe recipe = ImportJson(json).recipes.first();
-    EXPECT_EQ(FieldOf(recipe, RecipeField::Name), U(u"豚じゃが"));
-    EXPECT_FALSE(recipe.exact[static_cast<int>(RecipeField::Name)]);
-    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), QStringLiteral("300"));
-    EXPECT_EQ(FieldOf(recipe, RecipeField::Genre), U(u"和食"));
-    EXPECT_TRUE(recipe.exact[static_cast<int>(RecipeField::Genre)]);
+    ASSERT_TRUE(json.contains(Utf8(u"\"牛肉 200g\"")));
+    json.replace(Utf8(u"\"牛肉 200g\""), Utf8(u"\"豚肉 200g\""));
+    const ImportedRecipe edited = ImportJson(json).recipes.first();
+    EXPECT_EQ(FieldOf(edited, RecipeField::Ingredients), U(u"じゃがいも 4個\r\n豚肉 200g"));
+    EXPECT_FALSE(edited.exact[static_cast<int>(RecipeField::Ingredients)]);
+    const ImportedRecipe kept = ImportJson(ExportJson(*Nikujaga())).recipes.first();
+    EXPECT_EQ(FieldOf(kept, RecipeField::Ingredients), U(u"じゃがいも 4個\r\n\r\n  牛肉 200g"));
 }
 
 struct JsonLdCase {

@@ -1,11 +1,12 @@
-// Export and import of 1000 full-width recipes in every exchange format: the
-// whole collection to bytes, and those bytes back to recipes appended to an
-// empty collection.
+// Export and import of a full table of 1000 full-width recipes in every
+// exchange format: the whole collection to bytes, and those bytes back to
+// recipes appended to an empty collection.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "exchange/collectionappender.h"
@@ -15,12 +16,32 @@
 #include "exchange/textformat.h"
 #include "fullwidthstore.h"
 #include "pdf/cookbookpdf.h"
+#include "store/databasefile.h"
 
 namespace brodelia {
 namespace {
 
+class SilentBox : public MessageBox {
+public:
+    MessageAnswer ask(const QString&, const QString&, MessageButtons, MessageIcon) override {
+        return MessageAnswer::Abort;
+    }
+};
+
+// A full database file of full-width recipes as export reads it: every field
+// holds what its bytes keep of the full-width text, half its width in characters.
+std::unique_ptr<RecipeStore> LoadedCollection() {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("brodelia.dat"));
+    SilentBox box;
+    SaveDatabase(*FullWidthStore(kTablePositions), fileName, box);
+    auto store = std::make_unique<RecipeStore>();
+    LoadDatabase(*store, fileName, box);
+    return store;
+}
+
 const RecipeStore& Collection() {
-    static const std::unique_ptr<RecipeStore> store = FullWidthStore(kTablePositions);
+    static const std::unique_ptr<RecipeStore> store = LoadedCollection();
     return *store;
 }
 

@@ -30,6 +30,10 @@ const QString kSaltCaption = QString::fromUtf16(u"塩分");
 const QString kUnitsCaption = QString::fromUtf16(u"DM単位");
 constexpr qreal kBodyPoints = 10.5;
 constexpr qreal kFooterPoints = 9;
+// The text is laid out at the screen's 96 dots per inch and the painter scaled
+// to the writer's resolution, so the documents share the font engines that
+// the program already has.
+constexpr qreal kLayoutDpi = 96;
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -89,12 +93,12 @@ class PageComposer {
 public:
     explicit PageComposer(QPdfWriter& writer)
         : m_writer(writer),
-          m_footer(kFooterPoints * writer.resolution() / 72.0 * 2.0),
-          m_pageSize(writer.width(), writer.height() - m_footer) {}
+          m_scale(writer.resolution() / kLayoutDpi),
+          m_footer(kFooterPoints * kLayoutDpi / 72.0 * 2.0),
+          m_pageSize(writer.width() / m_scale, writer.height() / m_scale - m_footer) {}
 
     std::unique_ptr<QTextDocument> layOut(const QString& html) const {
         auto document = std::make_unique<QTextDocument>();
-        document->documentLayout()->setPaintDevice(&m_writer);
         QFont font(kFontFamily);
         font.setPointSizeF(kBodyPoints);
         document->setDefaultFont(font);
@@ -108,6 +112,7 @@ public:
             if (m_pagesDone > 0) m_writer.newPage();
             ++m_pagesDone;
             painter.save();
+            painter.scale(m_scale, m_scale);
             painter.translate(0, -page * m_pageSize.height());
             document.drawContents(&painter,
                                   QRectF(QPointF(0, page * m_pageSize.height()), m_pageSize));
@@ -118,14 +123,19 @@ public:
 
 private:
     void paintPageNumber(QPainter& painter) {
+        // The painter is scaled to the layout's dots, so the size goes in those.
         QFont font(kFontFamily);
-        font.setPointSizeF(kFooterPoints);
+        font.setPixelSize(qRound(kFooterPoints * kLayoutDpi / 72.0));
+        painter.save();
+        painter.scale(m_scale, m_scale);
         painter.setFont(font);
         painter.drawText(QRectF(0, m_pageSize.height(), m_pageSize.width(), m_footer),
                          Qt::AlignCenter, QString::number(m_pagesDone));
+        painter.restore();
     }
 
     QPdfWriter& m_writer;
+    qreal m_scale;
     qreal m_footer;
     QSizeF m_pageSize;
     int m_pagesDone = 0;
@@ -169,6 +179,7 @@ QByteArray CookbookPdf(const RecipeStore& store) {
     composer.paint(painter, *contents, true);
     for (const auto& recipe : recipes) composer.paint(painter, *recipe, true);
     painter.end();
+
     return buffer.data();
 }
 

@@ -56,24 +56,30 @@ QString recipeLabel(const QString& fileName, const AppendVerdict& verdict) {
     return label;
 }
 
-// Prints a line per recipe and returns how many were added.
-int report(const QString& fileName, const QList<AppendVerdict>& verdicts, bool dryRun) {
+// A line per recipe, printed once the recipes are in the file (or, for a dry
+// run, at once), and how many were added.
+struct ImportReport {
+    QStringList lines;
     int added = 0;
+};
+
+ImportReport report(const QString& fileName, const QList<AppendVerdict>& verdicts, bool dryRun) {
+    ImportReport report;
     for (const AppendVerdict& verdict : verdicts) {
         const QString label = recipeLabel(fileName, verdict);
         if (verdict.position == 0) {
-            PrintOut(label + QStringLiteral(": skipped: ") + verdict.skipped);
+            report.lines.append(label + QStringLiteral(": skipped: ") + verdict.skipped);
             continue;
         }
-        ++added;
-        PrintOut(label + (dryRun ? QStringLiteral(": would be added at position %1")
-                                 : QStringLiteral(": added at position %1"))
-                             .arg(verdict.position));
+        ++report.added;
+        report.lines.append(label + (dryRun ? QStringLiteral(": would be added at position %1")
+                                            : QStringLiteral(": added at position %1"))
+                                        .arg(verdict.position));
         for (const QString& warning : verdict.warnings) {
-            PrintOut(label + QStringLiteral(": warning: ") + warning);
+            report.lines.append(label + QStringLiteral(": warning: ") + warning);
         }
     }
-    return added;
+    return report;
 }
 
 // The collection the recipes are added to: empty when the file does not exist
@@ -130,15 +136,10 @@ int RunImport(const QStringList& arguments) {
     const std::unique_ptr<RecipeStore> store = openCollection(dbName);
     if (!store) return kExitFailed;
     const int before = store->RecipeCount;
-    const int added = report(inName, CollectionAppender().append(*store, outcome.recipes), dryRun);
-    const int skipped = int(outcome.recipes.size()) - added;
-    if (dryRun) {
-        PrintOut(QStringLiteral("dry run: %1 would be added, %2 skipped; nothing written")
-                     .arg(added)
-                     .arg(skipped));
-        return kExitOk;
-    }
-    if (added > 0) {
+    const ImportReport done =
+        report(inName, CollectionAppender().append(*store, outcome.recipes), dryRun);
+    const int skipped = int(outcome.recipes.size()) - done.added;
+    if (!dryRun && done.added > 0) {
         ConsoleMessageBox box;
         if (SaveDatabase(*store, dbName, box) != 0) {
             PrintError(
@@ -146,8 +147,15 @@ int RunImport(const QStringList& arguments) {
             return kExitFailed;
         }
     }
+    for (const QString& line : done.lines) PrintOut(line);
+    if (dryRun) {
+        PrintOut(QStringLiteral("dry run: %1 would be added, %2 skipped; nothing written")
+                     .arg(done.added)
+                     .arg(skipped));
+        return kExitOk;
+    }
     PrintOut(QStringLiteral("%1 added, %2 skipped: %3 holds %4 recipes (%5 before)")
-                 .arg(added)
+                 .arg(done.added)
                  .arg(skipped)
                  .arg(dbName)
                  .arg(store->RecipeCount)

@@ -166,6 +166,19 @@ TEST(Import, RefusesACollectionItCannotReadAndLeavesItAsItWas) {
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), damaged);
 }
 
+TEST(Import, ReportsACollectionItCannotWriteAndClaimsNoRecipe) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--db"),
+                    QStringLiteral("no/such/folder/brodelia.dat"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "brodelia: no/such/folder/brodelia.dat could not be written; nothing imported")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("added at position"))) << run.out.toStdString();
+}
+
 TEST(Import, RefusesWhileAWindowHoldsTheFolder) {
     test::TempWorkDir dir;
     const QByteArray collection = test::DatabaseBytes(0);

@@ -62,18 +62,6 @@ bool hasMealMasterHeader(QStringView text) {
 
 }  // namespace
 
-QString FormatName(ExchangeFormat format) {
-    switch (format) {
-        case ExchangeFormat::Json:
-            return QStringLiteral("JSON");
-        case ExchangeFormat::MealMaster:
-            return QStringLiteral("MealMaster");
-        case ExchangeFormat::Csv:
-            return QStringLiteral("CSV");
-    }
-    return {};
-}
-
 SniffedFormat SniffFormat(QByteArrayView bytes) {
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) {

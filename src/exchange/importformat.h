@@ -14,8 +14,6 @@ inline constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
 
 enum class ExchangeFormat { Json, MealMaster, Csv };
 
-QString FormatName(ExchangeFormat format);
-
 // The format of an import file from its content: JSON where the text starts
 // with an object or an array, MealMaster where a line opens a MealMaster
 // recipe, CSV where the first line is this program's header. A binary file or

@@ -1,4 +1,5 @@
 #include <QByteArray>
+#include <QFileInfo>
 
 #include "commandparser.h"
 #include "commands.h"
@@ -60,6 +61,11 @@ int RunExport(const QStringList& arguments) {
     }
 
     const QString dbName = parser.value(dbOption);
+    if (outName != kStandardOutput && QFileInfo::exists(outName) &&
+        QFileInfo(outName).canonicalFilePath() == QFileInfo(dbName).canonicalFilePath()) {
+        return parser.usageError(
+            QStringLiteral("OUT is the collection itself; export never writes over it"));
+    }
     const DatabaseScan scan = ScanDatabase(dbName);
     const QString problem = AccessProblem(scan);
     const QStringList damage = DamageReasons(scan);

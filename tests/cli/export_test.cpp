@@ -86,6 +86,19 @@ TEST(Export, RefusesACollectionTheWindowCannotLoadAndWritesNothing) {
     EXPECT_FALSE(dir.exists(QStringLiteral("out.csv")));
 }
 
+TEST(Export, NeverWritesOverTheCollectionItself) {
+    test::TempWorkDir dir;
+    const QByteArray collection = Collection();
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("json"),
+                    QStringLiteral("./brodelia.dat")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("OUT is the collection itself")))
+        << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
+}
+
 TEST(Export, ReplacesAnOldFileWholeAndReportsOneItCannotWrite) {
     test::TempWorkDir dir;
     dir.write(QStringLiteral("brodelia.dat"), test::DatabaseBytes(0));

@@ -1,8 +1,11 @@
-#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "commandparser.h"
 #include "commands.h"
+#include "common/regularfile.h"
 #include "console.h"
 #include "consolemessagebox.h"
 #include "databasereport.h"
@@ -22,24 +25,25 @@ struct InputFile {
 };
 
 InputFile readInput(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists()) return {{}, QStringLiteral("no such file")};
-    if (!info.isFile()) return {{}, QStringLiteral("not a regular file")};
-    if (info.size() > kMaxImportBytes) {
+    FileContents contents = ReadRegularFile(fileName, kMaxImportBytes + 1);
+    const int error = errno;
+    switch (contents.status) {
+        case FileContents::Status::Missing:
+            return {{}, QStringLiteral("no such file")};
+        case FileContents::Status::Unreadable:
+            if (!QFileInfo(fileName).isFile()) return {{}, QStringLiteral("not a regular file")};
+            return {{}, QString::fromLocal8Bit(std::strerror(error))};
+        case FileContents::Status::Read:
+            break;
+    }
+    if (contents.bytes.size() > kMaxImportBytes) {
         return {{},
                 QStringLiteral("%1 bytes, more than an import file can be (%2 bytes; "
                                "1000 recipes take far less)")
-                    .arg(info.size())
+                    .arg(std::max<qint64>(QFileInfo(fileName).size(), contents.bytes.size()))
                     .arg(kMaxImportBytes)};
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
-    InputFile input{file.read(kMaxImportBytes + 1), {}};
-    if (input.bytes.size() > kMaxImportBytes) {
-        return {{},
-                QStringLiteral("more than an import file can be (%1 bytes)").arg(kMaxImportBytes)};
-    }
-    return input;
+    return {std::move(contents.bytes), {}};
 }
 
 QString place(const QString& fileName, const ImportError& error) {

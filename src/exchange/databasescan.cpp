@@ -1,11 +1,13 @@
 #include "databasescan.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "common/cp932codec.h"
+#include "common/regularfile.h"
 #include "store/recordcodec.h"
 
 namespace brodelia {
@@ -63,21 +65,20 @@ std::unique_ptr<RecipeStore> LoadedStore(const DatabaseScan& scan) {
 
 DatabaseScan ScanDatabase(const QString& fileName) {
     DatabaseScan scan;
+    FileContents contents =
+        ReadRegularFile(fileName, kCountBytes + qint64(kTablePositions) * kRecordWidth);
+    const int error = errno;
+    if (contents.status == FileContents::Status::Missing) return scan;
     const QFileInfo info(fileName);
-    if (!info.exists() && !info.isSymLink()) return scan;
-    if (!info.isFile()) {
-        scan.access = DatabaseScan::Access::NotRegularFile;
-        return scan;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        scan.access = DatabaseScan::Access::Unreadable;
-        scan.error = file.errorString();
+    if (contents.status == FileContents::Status::Unreadable) {
+        scan.access =
+            info.isFile() ? DatabaseScan::Access::Unreadable : DatabaseScan::Access::NotRegularFile;
+        scan.error = QString::fromLocal8Bit(std::strerror(error));
         return scan;
     }
     scan.access = DatabaseScan::Access::Read;
-    scan.size = file.size();
-    scan.bytes = file.read(kCountBytes + qint64(kTablePositions) * kRecordWidth);
+    scan.bytes = std::move(contents.bytes);
+    scan.size = std::max<qint64>(info.size(), scan.bytes.size());
     if (scan.bytes.size() < kCountBytes) return scan;
 
     scan.hasCount = true;

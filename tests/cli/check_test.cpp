@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 
@@ -67,6 +68,18 @@ TEST(Check, SaysWhenThereIsNoFileToRead) {
     EXPECT_TRUE(run.out.contains(QStringLiteral("other.dat: not readable: no such file")))
         << run.out.toStdString();
     EXPECT_FALSE(dir.exists(QStringLiteral("other.dat")));
+}
+
+TEST(Check, RefusesAFifoOrAFolderWithoutWaitingOnIt) {
+    test::TempWorkDir dir;
+    ASSERT_EQ(::mkfifo("brodelia.dat", 0600), 0);
+    QDir().mkdir(QStringLiteral("folder.dat"));
+    for (const char* name : {"brodelia.dat", "folder.dat"}) {
+        const test::ProgramRun run = RunProgram({QStringLiteral("check"), QLatin1String(name)});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_TRUE(run.out.contains(QStringLiteral("not readable: not a regular file")))
+            << run.out.toStdString();
+    }
 }
 
 struct UsageCase {

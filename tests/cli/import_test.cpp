@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -153,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"NoSuchFile", "none.json", QByteArray(),
                      QStringLiteral("none.json: cannot be read: no such file")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Import, RefusesAFifoForInputWithoutWaitingOnIt) {
+    test::TempWorkDir dir;
+    ASSERT_EQ(::mkfifo("in.json", 0600), 0);
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("in.json: cannot be read: not a regular file")))
+        << run.err.toStdString();
+    EXPECT_FALSE(dir.exists(QStringLiteral("brodelia.dat")));
+}
 
 TEST(Import, RefusesACollectionItCannotReadAndLeavesItAsItWas) {
     test::TempWorkDir dir;

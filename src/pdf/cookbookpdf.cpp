@@ -103,6 +103,7 @@ public:
         font.setPointSizeF(kBodyPoints);
         document->setDefaultFont(font);
         document->setPageSize(m_pageSize);
+        document->setUseDesignMetrics(true);
         document->setHtml(html);
         return document;
     }

@@ -34,8 +34,8 @@ int RunCheck(const QStringList& arguments) {
     }
     const QStringList damage = DamageReasons(scan);
     if (damage.isEmpty()) {
-        PrintOut(
-            QStringLiteral("%1: the window loads it: %2 recipes").arg(fileName).arg(scan.count));
+        PrintOut(QStringLiteral("%1: the window loads it: %2 recipes")
+                     .arg(fileName, QString::number(scan.count)));
     } else {
         PrintOut(QStringLiteral("%1: damaged, the window does not load it: %2")
                      .arg(fileName, damage.join(QStringLiteral("; "))));

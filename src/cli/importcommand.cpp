@@ -54,7 +54,7 @@ QString place(const QString& fileName, const ImportError& error) {
 }
 
 QString recipeLabel(const QString& fileName, const AppendVerdict& verdict) {
-    QString label = QStringLiteral("%1: recipe %2").arg(fileName).arg(verdict.ordinal);
+    QString label = QStringLiteral("%1: recipe %2").arg(fileName, QString::number(verdict.ordinal));
     if (verdict.line > 0) label += QStringLiteral(" (line %1)").arg(verdict.line);
     if (!verdict.name.isEmpty()) label += QStringLiteral(" %1").arg(verdict.name);
     return label;
@@ -161,9 +161,7 @@ int RunImport(const QStringList& arguments) {
     PrintOut(QStringLiteral("%1 added, %2 skipped: %3 holds %4 recipes (%5 before)")
                  .arg(done.added)
                  .arg(skipped)
-                 .arg(dbName)
-                 .arg(store->RecipeCount)
-                 .arg(before));
+                 .arg(dbName, QString::number(store->RecipeCount), QString::number(before)));
     return kExitOk;
 }
 

@@ -47,6 +47,20 @@ TEST(Import, AppendsToANewCollectionSayingWhereEachRecipeWent) {
               QByteArray("\x95\xc4\r\n\x83\x8b\x81\x5b", 8));
 }
 
+TEST(Import, NamesAFileWhoseNameLooksLikeAPlaceholderAsItIs) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("50%1.json"), TwoRecipesJson());
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--db"), QStringLiteral("%4.dat"),
+                    QStringLiteral("50%1.json")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(U(u"50%1.json: recipe 1 カレー: added at position 1")))
+        << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("2 added, 1 skipped: %4.dat holds 2 recipes (0 before)")))
+        << run.out.toStdString();
+}
+
 TEST(Import, ADryRunReportsTheSameAndWritesNothing) {
     test::TempWorkDir dir;
     dir.write(QStringLiteral("in.json"), TwoRecipesJson());

@@ -279,6 +279,32 @@ TEST(InPlaceSaveTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast) {
     QDir(folder).removeRecursively();
 }
 
+// The exit copy of a full table in a folder nobody may write to: one box, and
+// Ignore ends the save there, since no step after it could write anything.
+TEST(InPlaceSaveTest, AFolderThatTakesNoFileAsksOnce) {
+    if (!test::CanDropToNobody()) GTEST_SKIP() << "needs root to run a child as nobody";
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/brodelia-readonly-%1").arg(::getpid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+
+    const test::ChildEnd end = test::RunInChild([&] {
+        test::DropToNobody();
+        if (::chdir(QFile::encodeName(folder).constData()) != 0) return 2;
+        test::ScriptedMessageBox box;
+        for (int i = 0; i < 1010; ++i) box.answer(MessageAnswer::Ignore);
+        const qint16 writeFailed = SaveDatabase(storeOf(1000), QStringLiteral("brodback.dat"), box);
+        return writeFailed == 1 && box.shown().size() == 1 ? 0 : 1;
+    });
+
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QDir(folder).removeRecursively();
+}
+
 // Bytes that are not code page 932 (0x80, 0xFF, a lead byte with a bad trail)
 // and a character with two code page 932 forms (0xED40 and 0xFA5C are both
 // U+7E8A) load, and a record nobody changed goes back byte for byte. In a

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "databasebytes.h"
 #include "programrun.h"
@@ -121,6 +123,20 @@ TEST(Help, ListsEveryCommand) {
     const test::ProgramRun one = RunProgram({QStringLiteral("import"), QStringLiteral("--help")});
     EXPECT_EQ(one.exitCode, 0);
     EXPECT_TRUE(one.out.startsWith(QStringLiteral("brodelia import"))) << one.out.toStdString();
+}
+
+TEST(Help, IsInJapaneseWhereTheLocaleIsJapanese) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(BRODELIA_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(help.startsWith(QString::fromUtf16(u"使いかた: brodelia"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("brodelia import [--db FILE] [--dry-run] IN")));
 }
 
 TEST(Help, TheHelpFileOptionStillSaysWhereTheHelpFileIs) {

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "cli/commandline.h"
 #include "common/fontsubstitutes.h"
 #include "common/modalrunner.h"
 #include "common/qtjapanese.h"
@@ -30,6 +32,7 @@ int PrintHelpFilePath(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
+    if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;
 
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();

@@ -19,7 +19,6 @@
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
 #include "mainwin/cookmainwindow.h"
-#include "mainwin/recorddisplay.h"
 #include "store/databasefile.h"
 #include "textfile/launcher.h"
 
@@ -105,7 +104,12 @@ public:
     ~WindowBench() { QDir::setCurrent(QDir::tempPath()); }
 
     CookMainWindow& window() { return *m_window; }
-    void show(int index) { m_window->setPositionValue(index); }
+    // The recipe at `index` picked from the name list, as a user picks it.
+    void show(int index) {
+        auto* list = m_window->findChild<QComboBox*>(QStringLiteral("cboNameSearch"));
+        list->activated(
+            list->findText(m_window->store().table.readField(index, RecipeField::Name)));
+    }
     void expectNotices() { m_box.noticesExpected = true; }
 
 private:
@@ -160,15 +164,19 @@ void BM_MoveNext(benchmark::State& state) {
 BENCHMARK(BM_MoveNext)->Unit(benchmark::kMillisecond);
 
 // The name-list part of every command alone: the list emptied and refilled
-// with 1000 names, each at its sorted place.
+// with 1000 names, each at its sorted place, and shown in the window's list.
 void BM_NameListRebuild(benchmark::State& state) {
     WindowBench bench(state, 1000);
     CookMainWindow& window = bench.window();
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("cboNameSearch"));
+    ScreenList& names = window.book().screen().nameList;
     for (auto _ : state) {
-        window.clearNameList();
+        names.clear();
         for (int p = 1; p <= window.store().RecipeCount; ++p) {
-            window.addToNameList(window.store().table.readField(p, RecipeField::Name));
+            names.add(window.store().table.readField(p, RecipeField::Name));
         }
+        list->clear();
+        list->addItems(names.entries());
     }
 }
 BENCHMARK(BM_NameListRebuild)->Unit(benchmark::kMillisecond);
@@ -186,7 +194,8 @@ void BM_SearchMatchingEveryRecipe(benchmark::State& state) {
         state.ResumeTiming();
         window.runCommand(Command::RunSearch);
     }
-    if (window.resultListCount() != 1000) state.SkipWithError("not every recipe matched");
+    if (window.book().screen().resultList.count() != 1000)
+        state.SkipWithError("not every recipe matched");
 }
 BENCHMARK(BM_SearchMatchingEveryRecipe)->Unit(benchmark::kMillisecond);
 

@@ -6,9 +6,6 @@ namespace brodelia::cookmaintexts {
 
 inline constexpr char16_t kCaption[] = u"Brodelia";
 
-inline constexpr char16_t kDatabaseFile[] = u"brodelia.dat";
-inline constexpr char16_t kExitCopyFile[] = u"brodback.dat";
-
 // Captions of the panels, frames, buttons and tabs.
 inline constexpr char16_t kNameCaption[] = u"料理名";
 inline constexpr char16_t kGenreCaption[] = u"ジャンル";
@@ -44,16 +41,6 @@ inline constexpr char16_t kUnitsHighest[] = u"単位 上限";
 inline constexpr char16_t kKeywordPrefix[] = u"材料キーワード";
 inline constexpr char16_t kNameListName[] = u"料理名リスト";
 inline constexpr char16_t kResultListName[] = u"該当料理名";
-
-// Confirmations of the three commands that change the collection.
-inline constexpr char16_t kRegisterPrompt[] = u"このお料理のデータを登録してもよろしいですね。";
-inline constexpr char16_t kRegisterTitle[] = u"データ登録の確認";
-inline constexpr char16_t kUpdatePrompt[] = u"このお料理のデータを更新してもよろしいですね。";
-inline constexpr char16_t kUpdateTitle[] = u"データ更新の確認";
-inline constexpr char16_t kDeletePrompt[] = u"このお料理のデータを削除してもよろしいですね。";
-inline constexpr char16_t kDeleteTitle[] = u"データ削除の確認";
-inline constexpr char16_t kTableFullPrompt[] =
-    u"登録できるお料理は1000品までです。これ以上は登録できません。";
 
 // The help window.
 inline constexpr char16_t kHelpCaption[] = u"Brodelia ヘルプ";

@@ -21,28 +21,16 @@
 #include "cookmaintexts.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/confirmdialog.h"
-#include "exchangeunits.h"
 #include "helpfilepath.h"
 #include "helpwindow.h"
 #include "latecommitfilter.h"
-#include "longboxtext.h"
-#include "positioncontrol.h"
-#include "recipeeditor.h"
-#include "recorddisplay.h"
-#include "recordnavigator.h"
-#include "sortedcombo.h"
-#include "store/databasefile.h"
 #include "tabchain.h"
-#include "windowsearchscreen.h"
 
 namespace brodelia {
 
 namespace texts = cookmaintexts;
 
 namespace {
-
-constexpr int kFirstLongBox = int(ScreenBox::Zairyou);
-constexpr int kFirstKeywordBox = int(ScreenBox::Zaikey0);
 
 // Focus that comes back from another window, a menu or a popup list is not the
 // user moving between the boxes.
@@ -56,21 +44,10 @@ bool MovedByUser(Qt::FocusReason reason) {
 CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
     : QMainWindow(parent),
       m_services(std::move(services)),
-      m_database(QString::fromUtf16(texts::kDatabaseFile)),
-      m_exitCopy(QString::fromUtf16(texts::kExitCopyFile)),
-      m_textFile(*this, m_services.messageBox, m_services.launcher),
       m_form(std::make_unique<CookMainForm>(*this)),
-      m_longBoxes{std::make_unique<LongBoxText>(*m_form->txtZairyou),
-                  std::make_unique<LongBoxText>(*m_form->txtMake),
-                  std::make_unique<LongBoxText>(*m_form->txtMemo)},
-      m_position(std::make_unique<PositionControl>(*m_form->vsbCookMain)),
-      m_display(std::make_unique<RecordDisplay>(m_store, *this)),
-      m_navigator(
-          std::make_unique<RecordNavigator>(m_store, *this, *m_display, m_search.CriteriaCaptured)),
-      m_editor(std::make_unique<RecipeEditor>(m_store, m_database, *this, *m_display,
-                                              m_services.messageBox)),
-      m_searchScreen(
-          std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)),
+      m_widgets(*m_form),
+      m_box(m_services.messageBox, [this] { m_widgets.show(m_book.screen()); }),
+      m_book(m_box, m_services.launcher),
       m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->SSTab1)) {
     connectControls();
     new LateCommitFilter(*this);
@@ -85,18 +62,7 @@ void CookMainWindow::loadWindow() {
     // Before it is shown the window has no frame yet: it goes to the middle once more
     // when the window manager has framed it.
     CenterOnScreenWhenFramed(*this);
-    m_store.CurrentIndex = 0;
-    m_store.RecipeCount = 0;
-    const LoadOutcome loaded = LoadDatabase(m_store, m_database.fileName(), m_services.messageBox);
-    // Nothing the program could not read is overwritten: the database file it
-    // could not read, nor the exit copy, which may then be the only good one.
-    if (loaded == LoadOutcome::Unreadable)
-        m_database.keepExistingFile(DatabaseTarget::Keep::Unreadable);
-    if (loaded != LoadOutcome::Loaded) m_exitCopy.keepExistingFile(DatabaseTarget::Keep::ExitCopy);
-    for (int k = 1; k <= m_store.RecipeCount; ++k) {
-        addToNameList(m_store.table.readField(k, RecipeField::Name));
-    }
-    m_display->RefreshCounter();
+    onScreen([this] { m_book.LoadDatabase(); });
     m_helpFilePath = HelpFilePathIn(m_services.programFolder);
 }
 
@@ -110,17 +76,16 @@ void CookMainWindow::connectControls() {
             [this](QAction* button) { dispatchToolbarKey(button->data().toString()); });
     for (int i = 0; i < 2; ++i) {
         connect(m_form->SSdata[i], &QPushButton::clicked, this,
-                [this, i] { m_navigator->SSdataClick(i); });
+                [this, i] { onScreen([this, i] { m_book.SSdataClick(i); }); });
     }
     // activated, not a change of the current entry: emptying a list changes
     // that without a pick, and picking the entry already shown changes nothing.
     for (QComboBox* list : {m_form->cboNameSearch, m_form->cboSearchResalt}) {
         connect(list, &QComboBox::activated, this, [this, list](int entry) {
-            m_search.SelectListedName(*m_searchScreen, list->itemText(entry));
+            const QString picked = list->itemText(entry);
+            onScreen([this, &picked] { m_book.SelectListedName(picked); });
         });
     }
-    connect(m_form->vsbCookMain, &QScrollBar::valueChanged, this,
-            [this](int value) { m_display->PositionChanged(value); });
     connect(m_form->Timer1, &QTimer::timeout, this, [this] { ClockTick(); });
     for (QLineEdit* box : m_form->txtCookMain) box->installEventFilter(this);
 }
@@ -128,34 +93,34 @@ void CookMainWindow::connectControls() {
 void CookMainWindow::runCommand(Command command) {
     switch (command) {
         case Command::ClearScreen:
-            m_navigator->ClearScreen();
+            onScreen([this] { m_book.ClearScreen(); });
             break;
         case Command::RegisterRecipe:
-            m_editor->RegisterRecipe();
+            onScreen([this] { m_book.RegisterRecipe(); });
             break;
         case Command::UpdateRecipe:
-            m_editor->UpdateRecipe();
+            onScreen([this] { m_book.UpdateRecipe(); });
             break;
         case Command::DeleteRecipe:
-            m_editor->DeleteRecipe();
+            onScreen([this] { m_book.DeleteRecipe(); });
             break;
         case Command::MovePrevious:
-            m_navigator->MovePrevious();
+            onScreen([this] { m_book.MovePrevious(); });
             break;
         case Command::MoveNext:
-            m_navigator->MoveNext();
+            onScreen([this] { m_book.MoveNext(); });
             break;
         case Command::RunSearch:
-            m_search.RunSearch(*m_searchScreen);
+            onScreen([this] { m_book.RunSearch(); });
             break;
         case Command::ExportRecipe:
-            m_textFile.ExportRecipe();
+            onScreen([this] { m_book.ExportRecipe(); });
             break;
         case Command::OpenRecipeText:
-            m_textFile.OpenRecipeText();
+            onScreen([this] { m_book.OpenRecipeText(); });
             break;
         case Command::DeleteRecipeText:
-            m_textFile.DeleteRecipeText();
+            onScreen([this] { m_book.DeleteRecipeText(); });
             break;
         case Command::ShowCalculator:
             showCalculator();
@@ -208,75 +173,31 @@ void CookMainWindow::ClockTick() {
     if (now != m_form->pnlTime->text()) m_form->pnlTime->setText(now);
 }
 
-QLineEdit* CookMainWindow::lineBox(ScreenBox box) const {
-    const int index = int(box);
-    if (index < kFirstLongBox) return m_form->txtCookMain[index];
-    if (index >= kFirstKeywordBox) return m_form->txtZaikey[index - kFirstKeywordBox];
-    return nullptr;
+void CookMainWindow::onScreen(const std::function<void()>& command) {
+    m_widgets.readInto(m_book.screen());
+    command();
+    m_widgets.show(m_book.screen());
 }
 
-LongBoxText& CookMainWindow::longBox(ScreenBox box) const {
-    return *m_longBoxes[std::size_t(int(box) - kFirstLongBox)];
-}
-
-QString CookMainWindow::boxText(ScreenBox box) const {
-    if (const QLineEdit* line = lineBox(box)) return line->text();
-    return longBox(box).text();
-}
+QString CookMainWindow::boxText(ScreenBox box) const { return m_widgets.text(box); }
 
 void CookMainWindow::setBoxText(ScreenBox box, const QString& text) {
-    if (QLineEdit* line = lineBox(box)) {
-        line->setText(text);
-        // The start of the text in view, not the spaces that pad a stored field.
-        line->setCursorPosition(0);
-    } else {
-        longBox(box).setText(text);
-    }
+    m_widgets.setText(box, text);
 }
-
-void CookMainWindow::setCounterText(const QString& caption) {
-    m_form->pnlCount->setText(caption);
-    m_form->pnlCount->adjustSize();
-}
-
-void CookMainWindow::setHitCountText(const QString& caption) {
-    m_form->pnlGaitou->setText(caption);
-}
-
-void CookMainWindow::clearNameList() { m_form->cboNameSearch->clear(); }
-
-void CookMainWindow::addToNameList(const QString& name) {
-    InsertSorted(*m_form->cboNameSearch, name);
-}
-
-void CookMainWindow::clearResultList() { m_form->cboSearchResalt->clear(); }
-
-void CookMainWindow::addToResultList(const QString& name) {
-    InsertSorted(*m_form->cboSearchResalt, name);
-}
-
-int CookMainWindow::resultListCount() const { return m_form->cboSearchResalt->count(); }
-
-void CookMainWindow::setPositionMaximum(int maximum) { m_position->setMaximum(maximum); }
-
-void CookMainWindow::setPositionMinimum(int minimum) { m_position->setMinimum(minimum); }
-
-void CookMainWindow::setPositionValue(int value) { m_position->setValue(value); }
 
 void CookMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_opened || event->spontaneous()) return;
     // The window opens with the focus in the name box, and the units rule runs.
     m_opened = true;
-    ExchangeUnitsAutoFill(*this);
+    onScreen([this] { m_book.ExchangeUnitsAutoFill(); });
 }
 
 void CookMainWindow::closeEvent(QCloseEvent* event) {
-    const qint16 writeFailed = m_exitCopy.save(m_store, m_services.messageBox);
-    if (writeFailed == 1) {
-        event->ignore();
-    } else {
+    if (m_book.SaveExitCopy()) {
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 
@@ -287,7 +208,7 @@ bool CookMainWindow::focusNextPrevChild(bool next) {
 bool CookMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn &&
         MovedByUser(static_cast<QFocusEvent*>(event)->reason())) {
-        ExchangeUnitsAutoFill(*this);
+        onScreen([this] { m_book.ExchangeUnitsAutoFill(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,18 +4,17 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <array>
 #include <functional>
 #include <memory>
 
 #include "calc/calcengine.h"
 #include "commandtable.h"
+#include "common/screentext.h"
 #include "helpwindow.h"
-#include "recipescreen.h"
-#include "search/recipesearch.h"
-#include "store/databasetarget.h"
-#include "store/recipetable.h"
-#include "textfile/recipetextfile.h"
+#include "recipebook/recipebook.h"
+#include "screenshowingbox.h"
+#include "screenwidgets.h"
+#include "textfile/launcher.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -24,14 +23,8 @@ class QShowEvent;
 namespace brodelia {
 
 class MessageBox;
-class LongBoxText;
 class ModalRunner;
-class PositionControl;
-class RecipeEditor;
-class RecordDisplay;
-class RecordNavigator;
 class TabChain;
-class WindowSearchScreen;
 struct CookMainForm;
 
 // The services the main window works through, so a test can put in its own:
@@ -46,14 +39,15 @@ struct CookMainServices {
     QString programFolder = QCoreApplication::applicationDirPath();
 };
 
-// frmCookMain, the program's one main window. It owns the recipe store and the
-// controls, whose boxes are at once the display of the current recipe, its edit
-// buffer and the search form. Constructing it runs the start-up: the table is
-// made, the window centred, "brodelia.dat" loaded (a read error is reported
-// before the window is shown), the name list filled and the counter set.
-// It also holds what outlives a single command: the search's captured
-// criteria, the recipe text file's commands and the calculator's engine.
-class CookMainWindow : public QMainWindow, public RecipeScreen {
+// frmCookMain, the program's one main window. It owns the controls, whose boxes
+// are at once the display of the current recipe, its edit buffer and the search
+// form, and the RecipeBook that does the work: each command runs on the book's
+// screen value, copied in from the widgets first and shown on them afterwards.
+// Constructing it runs the start-up: the window centred, "brodelia.dat" loaded
+// (a read error is reported before the window is shown), the name list filled
+// and the counter set. It also holds the calculator's engine, whose operands
+// outlive the calculator's window.
+class CookMainWindow : public QMainWindow, public ScreenText {
 public:
     explicit CookMainWindow(CookMainServices services, QWidget* parent = nullptr);
     ~CookMainWindow() override;
@@ -70,24 +64,14 @@ public:
     const QString& HelpFilePath() const { return m_helpFilePath; }
     HelpWindow* helpWindow() const { return m_help; }
 
-    RecipeStore& store() { return m_store; }
+    RecipeBook& book() { return m_book; }
+    RecipeStore& store() { return m_book.store(); }
 
-    // ScreenText: every text set into a box comes back from it as set; the
-    // multi-line boxes give line breaks typed into them as CR LF.
+    // ScreenText, straight on the widgets, for the calculator's transfers:
+    // every text set into a box comes back from it as set; the multi-line boxes
+    // give line breaks typed into them as CR LF.
     QString boxText(ScreenBox box) const override;
     void setBoxText(ScreenBox box, const QString& text) override;
-
-    // RecipeScreen.
-    void setCounterText(const QString& caption) override;
-    void setHitCountText(const QString& caption) override;
-    void clearNameList() override;
-    void addToNameList(const QString& name) override;
-    void clearResultList() override;
-    void addToResultList(const QString& name) override;
-    int resultListCount() const override;
-    void setPositionMaximum(int maximum) override;
-    void setPositionMinimum(int minimum) override;
-    void setPositionValue(int value) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,8 +84,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QLineEdit* lineBox(ScreenBox box) const;
-    LongBoxText& longBox(ScreenBox box) const;
+    // Runs a command of the book on the screen as the user left it, then shows
+    // what the command changed.
+    void onScreen(const std::function<void()>& command);
     void loadWindow();
     void connectControls();
     void ClockTick();
@@ -109,26 +94,15 @@ private:
     void showCalculator();
 
     CookMainServices m_services;
-    RecipeStore m_store;
-    // "brodelia.dat", rewritten by every change, and the exit copy "brodback.dat".
-    DatabaseTarget m_database;
-    DatabaseTarget m_exitCopy;
-    // The held criteria and their marker, which ClearScreen resets.
-    RecipeSearch m_search;
-    RecipeTextFile m_textFile;
+    std::unique_ptr<CookMainForm> m_form;
+    ScreenWidgets m_widgets;
+    ScreenShowingBox m_box;
+    RecipeBook m_book;
     // The calculator's operands outlive its window, from one opening to the next.
     CalcEngine m_engine;
     QString m_helpFilePath;
     bool m_opened = false;
 
-    std::unique_ptr<CookMainForm> m_form;
-    // txtZairyou, txtMake and txtMemo, in the order of ScreenBox.
-    std::array<std::unique_ptr<LongBoxText>, 3> m_longBoxes;
-    std::unique_ptr<PositionControl> m_position;
-    std::unique_ptr<RecordDisplay> m_display;
-    std::unique_ptr<RecordNavigator> m_navigator;
-    std::unique_ptr<RecipeEditor> m_editor;
-    std::unique_ptr<WindowSearchScreen> m_searchScreen;
     std::unique_ptr<TabChain> m_tabChain;
     QPointer<HelpWindow> m_help;
 };

@@ -3,45 +3,47 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "common/messagebox.h"
 #include "common/screentext.h"
+#include "screen/recorddisplay.h"
 #include "search/searchcriteria.h"
 
 namespace brodelia {
 
-class SearchScreen;
-
-// The criteria search and the pick of a name from either list. The main window
-// owns one instance; its ClearScreen sets CriteriaCaptured to 0 so that the
-// next search reads its criteria from the screen again.
+// The criteria search and the pick of a name from either list, over the
+// recipes and the screen of a RecordDisplay. ClearScreen forgets the held
+// criteria, so that the next search reads them from the screen again.
 class RecipeSearch {
 public:
-    // Non-zero while the held criteria are to be reused instead of read afresh:
-    // set by a capture and by a list pick, cleared at the end of every scan.
-    qint16 CriteriaCaptured = 0;
-
     const SearchCriteria& criteria() const { return m_criteria; }
 
+    // Non-zero while the held criteria are to be reused instead of read afresh:
+    // set by a capture and by a list pick, cleared at the end of every scan.
+    qint16 criteriaCaptured() const { return m_criteriaCaptured; }
+    void forgetCriteria() { m_criteriaCaptured = 0; }
+
     // Captures the criteria unless they are held already, then scans.
-    void RunSearch(SearchScreen& screen);
+    void RunSearch(RecordDisplay& display, MessageBox& box);
 
     // Copies the 21 box texts verbatim and marks them captured.
     void CaptureCriteria(const ScreenText& screen);
 
     // Adds every match to the result list, makes the last one current and
     // reports the outcome by the number of entries the result list now holds.
-    void ScanRecipes(SearchScreen& screen);
+    void ScanRecipes(RecordDisplay& display, MessageBox& box);
 
     // Makes the recipe named by a list entry current, through the position
     // control; the highest index of that name wins.
-    void SelectListedName(SearchScreen& screen, const QString& pickedText);
+    void SelectListedName(RecordDisplay& display, const QString& pickedText);
 
 private:
-    void addMatches(SearchScreen& screen) const;
-    void reportSingleMatch(SearchScreen& screen) const;
-    void reportSeveralMatches(SearchScreen& screen, int count) const;
-    void reportNoMatch(SearchScreen& screen);
+    void addMatches(RecordDisplay& display) const;
+    void reportSingleMatch(RecordDisplay& display, MessageBox& box) const;
+    void reportSeveralMatches(RecordDisplay& display, MessageBox& box, int count) const;
+    void reportNoMatch(RecordDisplay& display, MessageBox& box);
 
     SearchCriteria m_criteria;
+    qint16 m_criteriaCaptured = 0;
 };
 
 }  // namespace brodelia

@@ -91,9 +91,8 @@ TEST_F(EditingTest, EachCommandAsksYesOrNoWithItsOwnTexts) {
 
 TEST_F(EditingTest, NoLeavesEverythingAndTheFileUntouched) {
     openWith(3);
-    showRecipe(2);
+    searchByName(u"Recipe 2"_qs);
     type(ScreenBox::CookMain0, QStringLiteral("edited"));
-    window->addToResultList(Padded(u"Recipe 2"_qs, RecipeField::Name));
     ageDatabase();
     const QDateTime before = databaseTime();
     const QByteArray bytes = dir.read(kDatabase);
@@ -138,11 +137,9 @@ TEST_F(EditingTest, RegisterIntoAnEmptyTableCreatesTheFileAndShowsTheRecipeBack)
 
 TEST_F(EditingTest, RegisterWhileAnotherRecipeIsShownAddsTheScreenAtTheEnd) {
     openWith(5);
-    showRecipe(3);
+    searchByName(u"Recipe 3"_qs);
     typeRecipe(QStringLiteral("Edited three"));
     typeKeywords();
-    window->setHitCountText(QStringLiteral("1"));
-    window->addToResultList(Padded(u"Recipe 3"_qs, RecipeField::Name));
     clickToolbar(u"regist"_qs);
 
     EXPECT_EQ(counter(), QStringLiteral("[0006/0006]"));
@@ -183,10 +180,9 @@ TEST_F(EditingTest, RegisterStoresEmptyBoxesAsSpacesAndCutsLongTexts) {
 
 TEST_F(EditingTest, UpdateStoresTheBoxesAsTypedAndKeepsThemOnScreen) {
     openWith(5);
-    showRecipe(2);
+    searchByName(u"Recipe 2"_qs);
     type(ScreenBox::CookMain0, QStringLiteral("Better two"));
     typeKeywords();
-    window->addToResultList(Padded(u"Recipe 2"_qs, RecipeField::Name));
     pick("mnuRN");
     EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("Better two"));
     EXPECT_FALSE(keywordsEmpty());

@@ -150,8 +150,8 @@ TEST_F(FitTest, MainWindowOnEveryPage) {
     WriteDatabase(u"brodelia.dat"_qs, NumberedRecipes(1));
     open();
     // The widest texts the counter, the hit count and the number boxes show.
-    window->setHitCountText(u"1000"_qs);
-    window->setCounterText(u"[1000/1000]"_qs);
+    showHitCount(u"1000"_qs);
+    showCounter(u"[1000/1000]"_qs);
     auto* tabs = find<QTabWidget>("SSTab1");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);

@@ -114,6 +114,24 @@ QStringList MainWindowTest::resultList() const {
 
 QString MainWindowTest::hitCount() const { return find<QLabel>("pnlGaitou")->text(); }
 
+void MainWindowTest::showHitCount(const QString& caption) {
+    find<QLabel>("pnlGaitou")->setText(caption);
+}
+
+void MainWindowTest::searchByName(const QString& name) {
+    pick("mnuKC");
+    type(ScreenBox::CookMain0, name);
+    pick("mnuRS");
+    messages.clear();
+}
+
+// The counter panel takes the width of its caption, as the window sizes it.
+void MainWindowTest::showCounter(const QString& caption) {
+    auto* panel = find<QLabel>("pnlCount");
+    panel->setText(caption);
+    panel->adjustSize();
+}
+
 void MainWindowTest::pick(const char* menuItem) {
     auto* item = find<QAction>(menuItem);
     ASSERT_NE(item, nullptr) << menuItem;

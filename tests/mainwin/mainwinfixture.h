@@ -1,7 +1,5 @@
 #pragma once
 
-#include "qstringprinter.h"
-
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -15,6 +13,7 @@
 #include "common/modalrunner.h"
 #include "common/screenbox.h"
 #include "mainwin/cookmainwindow.h"
+#include "qstringprinter.h"
 #include "scriptedmessagebox.h"
 #include "store/recipetable.h"
 #include "tempworkdir.h"
@@ -102,6 +101,12 @@ protected:
     QStringList nameList() const;
     QStringList resultList() const;
     QString hitCount() const;
+    // The widest captions, put straight onto the counter and hit-count panels.
+    void showHitCount(const QString& caption);
+    void showCounter(const QString& caption);
+    // まずクリア, the name typed, レシピ検索: the result list and the hit count
+    // hold what the search found. The notice is forgotten.
+    void searchByName(const QString& name);
 
     // A menu item by its design name, triggered as a pick would.
     void pick(const char* menuItem);

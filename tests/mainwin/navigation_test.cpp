@@ -94,9 +94,8 @@ TEST_F(NavigationTest, AfterClearScreenNextShowsTheFirstAndPreviousTheLast) {
 
 TEST_F(NavigationTest, ClearScreenEmptiesEverythingButTheNameList) {
     openWith(5);
+    searchByName(u"Recipe 1"_qs);
     for (int i = 0; i < kScreenBoxCount; ++i) type(ScreenBox(i), QStringLiteral("text"));
-    window->setHitCountText(QStringLiteral("2"));
-    window->addToResultList(Padded(u"Recipe 1"_qs, RecipeField::Name));
     clickToolbar(u"clear"_qs);
     for (int i = 0; i < kScreenBoxCount; ++i) EXPECT_TRUE(box(ScreenBox(i)).isEmpty()) << i;
     EXPECT_TRUE(hitCount().isEmpty());

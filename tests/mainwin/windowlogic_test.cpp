@@ -8,10 +8,10 @@
 
 #include "mainwin/clocktext.h"
 #include "mainwin/commandtable.h"
-#include "mainwin/countertext.h"
-#include "mainwin/exchangeunits.h"
 #include "mainwin/helpfilepath.h"
 #include "mainwinfixture.h"
+#include "recipebook/exchangeunits.h"
+#include "screen/countertext.h"
 
 namespace brodelia {
 namespace {

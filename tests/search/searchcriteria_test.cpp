@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "fakesearchscreen.h"
 #include "search/recipesearch.h"
+#include "searchbook.h"
 #include "store/recipetable.h"
 
 namespace brodelia {
@@ -228,7 +228,7 @@ TEST(CaptureCriteria, CopiesEveryBoxVerbatimAndMarksCaptured) {
     RecipeSearch search;
     search.CaptureCriteria(screen);
 
-    EXPECT_EQ(search.CriteriaCaptured, 1);
+    EXPECT_EQ(search.criteriaCaptured(), 1);
     std::vector<QString> captured(search.criteria().texts.begin(), search.criteria().texts.end());
     std::vector<QString> boxes;
     for (int i = 0; i < kScreenBoxCount; ++i) boxes.push_back(u"  box %1 \r\n"_s.arg(i));

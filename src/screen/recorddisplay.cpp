@@ -3,7 +3,6 @@
 #include <array>
 
 #include "countertext.h"
-#include "recipescreen.h"
 
 namespace brodelia {
 
@@ -29,6 +28,11 @@ constexpr std::array<MappedBox, 8> kRecordMap = {{
 
 }  // namespace
 
+RecordDisplay::RecordDisplay(RecipeStore& store, ScreenValue& screen)
+    : m_store(store), m_screen(screen) {
+    m_screen.position.onChange([this](int value) { PositionChanged(value); });
+}
+
 void RecordDisplay::ShowRecord() {
     if (m_store.CurrentIndex != 0) {
         for (const MappedBox& mapped : kRecordMap) {
@@ -46,11 +50,17 @@ void RecordDisplay::StoreRecord() {
 }
 
 void RecordDisplay::RefreshCounter() {
-    m_screen.setCounterText(CounterText(m_store.CurrentIndex, m_store.RecipeCount));
-    m_screen.setPositionMaximum(m_store.RecipeCount);
-    m_screen.setPositionMinimum(1);
+    m_screen.counter = CounterText(m_store.CurrentIndex, m_store.RecipeCount);
+    m_screen.position.setMaximum(m_store.RecipeCount);
+    m_screen.position.setMinimum(1);
     // Read afresh: the range change above may have run the change handler.
-    if (m_store.CurrentIndex != 0) m_screen.setPositionValue(m_store.CurrentIndex);
+    if (m_store.CurrentIndex != 0) m_screen.position.setValue(m_store.CurrentIndex);
+}
+
+void RecordDisplay::setPosition(int value) {
+    m_screen.position.setMaximum(m_store.RecipeCount);
+    m_screen.position.setMinimum(1);
+    m_screen.position.setValue(value);
 }
 
 void RecordDisplay::PositionChanged(int value) {

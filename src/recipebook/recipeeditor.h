@@ -1,13 +1,13 @@
 #pragma once
 
-#include "store/recipetable.h"
+#include <QString>
+
+#include "screen/recorddisplay.h"
 
 namespace brodelia {
 
 class DatabaseTarget;
 class MessageBox;
-class RecipeScreen;
-class RecordDisplay;
 
 // Register, update and delete: each asks Yes or No first, then changes the
 // table, refreshes the lists and the counter and rewrites the database file.
@@ -15,9 +15,8 @@ class RecordDisplay;
 // successful one.
 class RecipeEditor {
 public:
-    RecipeEditor(RecipeStore& store, DatabaseTarget& database, RecipeScreen& screen,
-                 RecordDisplay& display, MessageBox& box)
-        : m_store(store), m_database(database), m_screen(screen), m_display(display), m_box(box) {}
+    RecipeEditor(RecordDisplay& display, DatabaseTarget& database, MessageBox& box)
+        : m_display(display), m_database(database), m_box(box) {}
 
     // The boxes become a new last recipe. With the table full the command is
     // refused with a message and nothing changes.
@@ -32,13 +31,11 @@ public:
     void RebuildNameList();
 
 private:
-    bool confirmed(const char16_t* prompt, const char16_t* title);
+    bool confirmed(const QString& prompt, const QString& title);
     void saveDatabase();
 
-    RecipeStore& m_store;
-    DatabaseTarget& m_database;
-    RecipeScreen& m_screen;
     RecordDisplay& m_display;
+    DatabaseTarget& m_database;
     MessageBox& m_box;
 };
 

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "screenvalue.h"
 #include "store/recipetable.h"
 
 namespace brodelia {
 
-class RecipeScreen;
-
-// Moves the current recipe between the table and the boxes, and keeps the
-// counter and the position control in step with CurrentIndex.
+// Moves the current recipe between the table and the screen, and keeps the
+// counter and the position control in step with CurrentIndex. It is the
+// position control's change handler.
 class RecordDisplay {
 public:
-    RecordDisplay(RecipeStore& store, RecipeScreen& screen) : m_store(store), m_screen(screen) {}
+    RecordDisplay(RecipeStore& store, ScreenValue& screen);
+    RecordDisplay(const RecordDisplay&) = delete;
+    RecordDisplay& operator=(const RecordDisplay&) = delete;
+
+    RecipeStore& store() { return m_store; }
+    ScreenValue& screen() { return m_screen; }
 
     // Table to screen: the eight mapped boxes get the record at CurrentIndex,
     // each field whole with its trailing spaces; with CurrentIndex 0 every box
@@ -25,13 +30,18 @@ public:
     // its Min to 1, then its Value to CurrentIndex unless that is 0.
     void RefreshCounter();
 
+    // Max = RecipeCount, then Min = 1, then Value = value, in this order: only
+    // the last can move the position, since every change of RecipeCount already
+    // set the range.
+    void setPosition(int value);
+
     // The position control's change handler: with recipes in the table the
     // value becomes CurrentIndex and is shown; the keyword boxes are emptied.
     void PositionChanged(int value);
 
 private:
     RecipeStore& m_store;
-    RecipeScreen& m_screen;
+    ScreenValue& m_screen;
 };
 
 }  // namespace brodelia

@@ -1,0 +1,73 @@
+#include "screenwidgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "cookmainform.h"
+#include "screen/screenvalue.h"
+
+namespace brodelia {
+
+ScreenWidgets::ScreenWidgets(CookMainForm& form)
+    : m_form(form),
+      m_longTexts{std::make_unique<LongBoxText>(*form.txtZairyou),
+                  std::make_unique<LongBoxText>(*form.txtMake),
+                  std::make_unique<LongBoxText>(*form.txtMemo)} {
+    for (int i = 0; i < int(form.txtCookMain.size()); ++i)
+        m_boxes[std::size_t(CookMainBox(i))].line = form.txtCookMain[std::size_t(i)];
+    m_boxes[std::size_t(ScreenBox::Zairyou)].longText = m_longTexts[0].get();
+    m_boxes[std::size_t(ScreenBox::Make)].longText = m_longTexts[1].get();
+    m_boxes[std::size_t(ScreenBox::Memo)].longText = m_longTexts[2].get();
+    for (int i = 0; i < int(form.txtZaikey.size()); ++i)
+        m_boxes[std::size_t(ZaikeyBox(i))].line = form.txtZaikey[std::size_t(i)];
+}
+
+QString ScreenWidgets::text(ScreenBox box) const {
+    const BoxWidget& widget = m_boxes[std::size_t(box)];
+    if (widget.line) return widget.line->text();
+    return widget.longText->text();
+}
+
+void ScreenWidgets::setText(ScreenBox box, const QString& text) {
+    const BoxWidget& widget = m_boxes[std::size_t(box)];
+    if (widget.line) {
+        widget.line->setText(text);
+        widget.line->setCursorPosition(0);
+    } else {
+        widget.longText->setText(text);
+    }
+}
+
+void ScreenWidgets::readInto(ScreenValue& screen) const {
+    for (int i = 0; i < kScreenBoxCount; ++i) screen.takeBoxText(ScreenBox(i), text(ScreenBox(i)));
+}
+
+void ScreenWidgets::show(ScreenValue& screen) {
+    for (int i = 0; i < kScreenBoxCount; ++i) {
+        if (screen.takeWritten(ScreenBox(i))) setText(ScreenBox(i), screen.boxText(ScreenBox(i)));
+    }
+    showList(screen.nameList, *m_form.cboNameSearch);
+    showList(screen.resultList, *m_form.cboSearchResalt);
+    if (m_form.pnlCount->text() != screen.counter) {
+        m_form.pnlCount->setText(screen.counter);
+        m_form.pnlCount->adjustSize();
+    }
+    if (m_form.pnlGaitou->text() != screen.hitCount) m_form.pnlGaitou->setText(screen.hitCount);
+    // The scroll bar only mirrors the position: the value runs the change handler.
+    const QSignalBlocker quiet(m_form.vsbCookMain);
+    m_form.vsbCookMain->setRange(screen.position.lowest(), screen.position.highest());
+    m_form.vsbCookMain->setValue(screen.position.value());
+}
+
+// A sorted pick list shows no entry as picked after a change.
+void ScreenWidgets::showList(ScreenList& list, QComboBox& combo) {
+    if (!list.takeChanged()) return;
+    combo.clear();
+    combo.addItems(list.entries());
+    combo.setCurrentIndex(-1);
+}
+
+}  // namespace brodelia

@@ -1,0 +1,45 @@
+#include "recipebook.h"
+
+#include "exchangeunits.h"
+#include "recipebooktexts.h"
+#include "store/databasefile.h"
+
+namespace brodelia {
+
+namespace texts = recipebooktexts;
+
+RecipeBook::RecipeBook(MessageBox& box, Launcher& launcher)
+    : m_box(box),
+      m_database(texts::kDatabaseFile),
+      m_exitCopy(texts::kExitCopyFile),
+      m_display(m_store, m_screen),
+      m_navigator(m_display),
+      m_editor(m_display, m_database, m_box),
+      m_textFile(m_screen, m_box, launcher) {}
+
+void RecipeBook::LoadDatabase() {
+    m_store.CurrentIndex = 0;
+    m_store.RecipeCount = 0;
+    const LoadOutcome loaded = brodelia::LoadDatabase(m_store, m_database.fileName(), m_box);
+    // Nothing the program could not read is overwritten: the database file it
+    // could not read, nor the exit copy, which may then be the only good one.
+    if (loaded == LoadOutcome::Unreadable)
+        m_database.keepExistingFile(DatabaseTarget::Keep::Unreadable);
+    if (loaded != LoadOutcome::Loaded) m_exitCopy.keepExistingFile(DatabaseTarget::Keep::ExitCopy);
+    for (int k = 1; k <= m_store.RecipeCount; ++k) {
+        m_screen.nameList.add(m_store.table.readField(k, RecipeField::Name));
+    }
+    m_display.RefreshCounter();
+}
+
+bool RecipeBook::SaveExitCopy() { return m_exitCopy.save(m_store, m_box) != 1; }
+
+void RecipeBook::ClearScreen() { m_navigator.ClearScreen(m_search); }
+
+void RecipeBook::SelectListedName(const QString& pickedText) {
+    m_search.SelectListedName(m_display, pickedText);
+}
+
+void RecipeBook::ExchangeUnitsAutoFill() { brodelia::ExchangeUnitsAutoFill(m_screen); }
+
+}  // namespace brodelia

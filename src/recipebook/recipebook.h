@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+#include "recipeeditor.h"
+#include "recordnavigator.h"
+#include "screen/recorddisplay.h"
+#include "screen/screenvalue.h"
+#include "search/recipesearch.h"
+#include "store/databasetarget.h"
+#include "store/recipetable.h"
+#include "textfile/recipetextfile.h"
+
+namespace brodelia {
+
+class Launcher;
+class MessageBox;
+
+// What the main window does, without the window: the recipe store, the
+// database file and its exit copy, the search's held criteria, and every
+// command, each working on the screen value. The window copies its widgets'
+// texts into screen() before a command and shows what the command left there;
+// the boxes a command asks for go to the message box it was given.
+class RecipeBook {
+public:
+    RecipeBook(MessageBox& box, Launcher& launcher);
+    RecipeBook(const RecipeBook&) = delete;
+    RecipeBook& operator=(const RecipeBook&) = delete;
+
+    RecipeStore& store() { return m_store; }
+    const RecipeStore& store() const { return m_store; }
+    ScreenValue& screen() { return m_screen; }
+    const ScreenValue& screen() const { return m_screen; }
+    const RecipeSearch& search() const { return m_search; }
+
+    // The start-up: "brodelia.dat" loaded (a read error reported in a box and
+    // the unreadable file kept from being overwritten), the name list filled
+    // and the counter set.
+    void LoadDatabase();
+    // The closing step: the whole table to the exit copy "brodback.dat".
+    // False when the user aborted the write, which keeps the window open.
+    bool SaveExitCopy();
+
+    void ClearScreen();
+    void MovePrevious() { m_navigator.MovePrevious(); }
+    void MoveNext() { m_navigator.MoveNext(); }
+    void SSdataClick(int index) { m_navigator.SSdataClick(index); }
+    void RegisterRecipe() { m_editor.RegisterRecipe(); }
+    void UpdateRecipe() { m_editor.UpdateRecipe(); }
+    void DeleteRecipe() { m_editor.DeleteRecipe(); }
+    void RunSearch() { m_search.RunSearch(m_display, m_box); }
+    void SelectListedName(const QString& pickedText);
+    void ExportRecipe() { m_textFile.ExportRecipe(); }
+    void OpenRecipeText() { m_textFile.OpenRecipeText(); }
+    void DeleteRecipeText() { m_textFile.DeleteRecipeText(); }
+    // The units box follows the calories box.
+    void ExchangeUnitsAutoFill();
+
+private:
+    MessageBox& m_box;
+    RecipeStore m_store;
+    ScreenValue m_screen;
+    // "brodelia.dat", rewritten by every change, and the exit copy "brodback.dat".
+    DatabaseTarget m_database;
+    DatabaseTarget m_exitCopy;
+    RecordDisplay m_display;
+    RecordNavigator m_navigator;
+    RecipeEditor m_editor;
+    RecipeSearch m_search;
+    RecipeTextFile m_textFile;
+};
+
+}  // namespace brodelia

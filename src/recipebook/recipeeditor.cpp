@@ -1,0 +1,75 @@
+#include "recipeeditor.h"
+
+#include "common/messagebox.h"
+#include "recipebooktexts.h"
+#include "store/databasetarget.h"
+
+namespace brodelia {
+
+namespace texts = recipebooktexts;
+
+void RecipeEditor::RegisterRecipe() {
+    RecipeStore& store = m_display.store();
+    if (store.RecipeCount >= kTablePositions) {
+        m_box.ask(texts::kTableFullPrompt, texts::kRegisterTitle, MessageButtons::Ok,
+                  MessageIcon::Exclamation);
+        return;
+    }
+    if (!confirmed(texts::kRegisterPrompt, texts::kRegisterTitle)) return;
+    store.CurrentIndex = qint16(store.RecipeCount + 1);
+    store.RecipeCount = store.CurrentIndex;
+    m_display.StoreRecord();
+    m_display.RefreshCounter();
+    m_display.screen().resultList.clear();
+    RebuildNameList();
+    saveDatabase();
+}
+
+void RecipeEditor::UpdateRecipe() {
+    const RecipeStore& store = m_display.store();
+    if (!confirmed(texts::kUpdatePrompt, texts::kUpdateTitle)) return;
+    if (store.CurrentIndex != 0) m_display.StoreRecord();
+    RebuildNameList();
+    m_display.screen().resultList.clear();
+    m_display.RefreshCounter();
+    saveDatabase();
+}
+
+void RecipeEditor::DeleteRecipe() {
+    RecipeStore& store = m_display.store();
+    if (!confirmed(texts::kDeletePrompt, texts::kDeleteTitle)) return;
+    if (store.CurrentIndex == 0) return;
+    if (store.CurrentIndex == store.RecipeCount) {
+        --store.CurrentIndex;
+    } else {
+        for (int p = store.CurrentIndex; p <= store.RecipeCount - 1; ++p) {
+            store.table.CopyRecord(p + 1, p);
+        }
+    }
+    --store.RecipeCount;
+    m_display.ShowRecord();
+    RebuildNameList();
+    m_display.screen().resultList.clear();
+    m_display.RefreshCounter();
+    saveDatabase();
+}
+
+void RecipeEditor::RebuildNameList() {
+    const RecipeStore& store = m_display.store();
+    ScreenList& names = m_display.screen().nameList;
+    names.clear();
+    for (int p = 1; p <= store.RecipeCount; ++p) {
+        names.add(store.table.readField(p, RecipeField::Name));
+    }
+}
+
+bool RecipeEditor::confirmed(const QString& prompt, const QString& title) {
+    return m_box.ask(prompt, title, MessageButtons::YesNo, MessageIcon::None) != MessageAnswer::No;
+}
+
+void RecipeEditor::saveDatabase() {
+    // WriteFailed is not acted on: the change stays in memory either way.
+    m_database.save(m_display.store(), m_box);
+}
+
+}  // namespace brodelia

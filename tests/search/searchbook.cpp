@@ -1,0 +1,38 @@
+#include "searchbook.h"
+
+#include <memory>
+
+#include "store/databasefile.h"
+
+namespace brodelia::test {
+
+void StoreFixture(RecipeTable& table, int position, const RecipeFixture& recipe) {
+    table.storeField(position, RecipeField::Name, recipe.name);
+    table.storeField(position, RecipeField::Genre, recipe.genre);
+    table.storeField(position, RecipeField::Calories, recipe.calories);
+    table.storeField(position, RecipeField::ExchangeUnits, recipe.units);
+    table.storeField(position, RecipeField::Salt, recipe.salt);
+    table.storeField(position, RecipeField::Reserved, QString());
+    table.storeField(position, RecipeField::Ingredients, recipe.ingredients);
+    table.storeField(position, RecipeField::Method, recipe.method);
+    table.storeField(position, RecipeField::Memo, recipe.memo);
+}
+
+SearchBook::SearchBook(std::initializer_list<RecipeFixture> recipes) {
+    auto written = std::make_unique<RecipeStore>();
+    for (const RecipeFixture& recipe : recipes) {
+        ++written->RecipeCount;
+        StoreFixture(written->table, written->RecipeCount, recipe);
+    }
+    SaveDatabase(*written, QStringLiteral("brodelia.dat"), m_messages);
+    m_book.LoadDatabase();
+    m_messages.clear();
+}
+
+bool SearchBook::keywordsEmpty() const {
+    for (int i = 0; i < 7; ++i)
+        if (!m_book.screen().boxText(ZaikeyBox(i)).isEmpty()) return false;
+    return true;
+}
+
+}  // namespace brodelia::test

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "commandtable.h"
 #include "common/designpalette.h"
@@ -199,6 +200,7 @@ CookMainForm::CookMainForm(QMainWindow& window) {
     buildRangeFrame(*client);
     buildTabs(*client);
     buildLists(*client);
+    buildActions(window);
     buildToolbar(*client);
     buildMenus(window);
     ApplyTwipsLayout(*client, ClientAreaPlaces());
@@ -354,9 +356,23 @@ void CookMainForm::buildToolbar(QWidget& client) {
     Toolbar1->setIconSize(kToolbarIconSize);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const ToolbarEntry& entry : kToolbarButtons) {
-        QAction* button = Toolbar1->addAction(QIcon(QString::fromLatin1(entry.image)), QString());
+        const auto item =
+            std::find_if(kMenuItems.begin(), kMenuItems.end(),
+                         [&](const MenuItemEntry& i) { return i.command == entry.command; });
+        QAction* button = menuItems[std::size_t(item - kMenuItems.begin())];
+        button->setIcon(QIcon(QString::fromLatin1(entry.image)));
+        // The picture is the button's alone: the menu item shows its caption only.
+        button->setIconVisibleInMenu(false);
         button->setData(Text(entry.key));
         button->setToolTip(Text(entry.tooltip));
+        Toolbar1->addAction(button);
+    }
+}
+
+void CookMainForm::buildActions(QMainWindow& window) {
+    for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
+        menuItems[i] =
+            Named(new QAction(Text(kMenuItems[i].caption), &window), kMenuItems[i].objectName);
     }
 }
 
@@ -366,7 +382,7 @@ void CookMainForm::buildMenus(QMainWindow& window) {
         // A menu is a window of its own: it takes the window's palette only so.
         menu->setAttribute(Qt::WA_WindowPropagation);
         for (int i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {
-            Named(menu->addAction(Text(kMenuItems[i].caption)), kMenuItems[i].objectName);
+            menu->addAction(menuItems[std::size_t(i)]);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,9 @@ struct CookMainForm {
     QLabel* pnlGaitou = nullptr;
     std::array<QPushButton*, 2> SSdata{};
     QScrollBar* vsbCookMain = nullptr;
+    // One action per menu item, in the order of kMenuItems; a toolbar button
+    // is the action of the first menu item with its command.
+    std::array<QAction*, 15> menuItems{};
     QToolBar* Toolbar1 = nullptr;
     QTabWidget* SSTab1 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -47,6 +51,7 @@ private:
     void buildRangeFrame(QWidget& client);
     void buildTabs(QWidget& client);
     void buildLists(QWidget& client);
+    void buildActions(QMainWindow& window);
     void buildToolbar(QWidget& client);
     void buildMenus(QMainWindow& window);
     void setTabOrder();

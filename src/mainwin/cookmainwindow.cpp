@@ -67,13 +67,18 @@ void CookMainWindow::loadWindow() {
 }
 
 void CookMainWindow::connectControls() {
+    // An action on the toolbar runs by its button's key, from the menu too.
     for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
-        auto* item = findChild<QAction*>(QString::fromLatin1(kMenuItems[i].objectName));
+        QAction* item = m_form->menuItems[i];
         const Command command = kMenuItems[i].command;
-        connect(item, &QAction::triggered, this, [this, command] { runCommand(command); });
+        connect(item, &QAction::triggered, this, [this, item, command] {
+            if (item->data().isValid()) {
+                dispatchToolbarKey(item->data().toString());
+            } else {
+                runCommand(command);
+            }
+        });
     }
-    connect(m_form->Toolbar1, &QToolBar::actionTriggered, this,
-            [this](QAction* button) { dispatchToolbarKey(button->data().toString()); });
     for (int i = 0; i < 2; ++i) {
         connect(m_form->SSdata[i], &QPushButton::clicked, this,
                 [this, i] { onScreen([this, i] { m_book.SSdataClick(i); }); });

@@ -100,7 +100,7 @@ void CollectCutCaptions(const QWidget& window, QStringList& problems) {
         }
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->text().isEmpty() || !button->isVisibleTo(&window)) continue;
+        if (!ShowsCaption(*button) || !button->isVisibleTo(&window)) continue;
         const QSize needed =
             QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
         // A push button's bevel takes two pixels each side.

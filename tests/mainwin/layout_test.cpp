@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "common/fontsubstitutes.h"
 #include "mainwinfixture.h"
@@ -141,16 +142,33 @@ TEST_F(LayoutTest, ToolbarHasTwelveButtonsWithKeysTooltipsAndPictures) {
     int previousTop = -1;
     for (QAction* button : toolbar->actions()) {
         buttons.append(button->data().toString() + u' ' + button->toolTip());
-        EXPECT_TRUE(button->text().isEmpty());
         EXPECT_FALSE(button->icon().isNull()) << button->data().toString().toStdString();
-        QWidget* widget = toolbar->widgetForAction(button);
-        // Every button is on the bar itself, one below the other, none in an overflow menu.
+        EXPECT_FALSE(button->isIconVisibleInMenu()) << button->data().toString().toStdString();
+        auto* widget = qobject_cast<QToolButton*>(toolbar->widgetForAction(button));
+        // Every button is on the bar itself, one below the other, none in an overflow menu,
+        // showing its picture and no caption.
         ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->toolButtonStyle(), Qt::ToolButtonIconOnly);
         EXPECT_TRUE(widget->isVisible()) << button->data().toString().toStdString();
         EXPECT_GT(widget->y(), previousTop);
         previousTop = widget->y();
     }
     EXPECT_EQ(buttons, expected);
+}
+
+// A button and the menu item of its command are one action, so disabling or
+// changing one changes both; まずクリア shares クリア's command but not its button.
+TEST_F(LayoutTest, ToolbarButtonsAreTheMenuItemsActions) {
+    const QStringList expected = {
+        u"clear mnuRC"_qs,  u"regist mnuRR"_qs,  u"renew mnuRN"_qs,    u"del mnuRD"_qs,
+        u"search mnuRS"_qs, u"fileout mnuFT"_qs, u"fileopen mnuFO"_qs, u"kill mnuFK"_qs,
+        u"calc mnuDC"_qs,   u"help mnuHH"_qs,    u"about mnuFA"_qs,    u"end mnuQQ"_qs,
+    };
+    QStringList buttons;
+    for (QAction* button : find<QToolBar>("Toolbar1")->actions())
+        buttons.append(button->data().toString() + u' ' + button->objectName());
+    EXPECT_EQ(buttons, expected);
+    EXPECT_FALSE(find<QAction>("mnuKC")->data().isValid());
 }
 
 TEST_F(LayoutTest, TabContainerOpensOnTheMemoPage) {
@@ -321,7 +339,7 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl) {
         EXPECT_LE(needed.height(), room.height()) << label->objectName().toStdString();
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->text().isEmpty()) continue;
+        if (!ShowsCaption(*button)) continue;
         EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
                   button->width() - 4)
             << button->objectName().toStdString();

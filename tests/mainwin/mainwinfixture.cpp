@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "store/databasefile.h"
 
@@ -116,6 +117,12 @@ QString MainWindowTest::hitCount() const { return find<QLabel>("pnlGaitou")->tex
 
 void MainWindowTest::showHitCount(const QString& caption) {
     find<QLabel>("pnlGaitou")->setText(caption);
+}
+
+bool ShowsCaption(const QAbstractButton& button) {
+    if (button.text().isEmpty()) return false;
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    return !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
 }
 
 void MainWindowTest::searchByName(const QString& name) {

@@ -19,6 +19,7 @@
 #include "tempworkdir.h"
 #include "textfile/launcher.h"
 
+class QAbstractButton;
 class QAction;
 
 namespace brodelia::test {
@@ -76,6 +77,10 @@ public:
 private:
     QList<QStringList> m_starts;
 };
+
+// False for a button that shows no caption: none set, or a toolbar button
+// that shows its picture only.
+bool ShowsCaption(const QAbstractButton& button);
 
 // Clicks the named button of a dialog, as the user would.
 ScriptedModalRunner::Action ClickButton(const char* objectName);

@@ -1,5 +1,6 @@
 #include "recipesearch.h"
 
+#include "common/boxtitles.h"
 #include "search/criteriamatcher.h"
 
 namespace brodelia {
@@ -7,7 +8,6 @@ namespace brodelia {
 namespace {
 
 // The search's fixed texts.
-const QString kNoticeTitle = QStringLiteral("お知らせ");
 const QString kSingleMatchPrompt = QStringLiteral("該当するお料理は１品だけです。");
 const QString kSeveralMatchesPrompt = QStringLiteral(
     "該当するお料理は複数有ります。黄色のコンボボックスの [↓] ボタンをクリックしてください。");

@@ -8,8 +8,6 @@
 
 namespace brodelia {
 
-class RecipeTable;
-
 // How one criterion is tested against its record field. Every test passes for
 // an empty criterion (no characters at all; a text of spaces is not empty).
 enum class CriterionTest {
@@ -59,10 +57,5 @@ inline constexpr std::array<Criterion, kCriteriaCount> kCriteria = {{
 struct SearchCriteria {
     std::array<QString, kCriteriaCount> texts;
 };
-
-// Whether the record at `position` passes all 21 tests. The tests run in the
-// order of kCriteria and stop at the first that fails. A scan over many
-// records prepares the criteria once with CriteriaMatcher instead.
-bool RecipeMatches(const SearchCriteria& criteria, const RecipeTable& table, int position);
 
 }  // namespace brodelia

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/boxtitles.h"
+
 namespace brodelia {
 
 // The boxes of the database file. The prefix is "brodelia File '" whatever file
@@ -15,16 +17,13 @@ inline QString WriteErrorPrompt(const QString& fileName) {
 }
 
 inline const QString kReadErrorTitle = QStringLiteral("Read ERROR");
-inline const QString kWriteErrorTitle = QStringLiteral("Write ERROR");
 
 // What the name of a file set aside says it is.
 inline const QString kUnreadableLabel = QStringLiteral("unreadable");
 inline const QString kKeptLabel = QStringLiteral("kept");
 
-// The notices of a file set aside instead of being overwritten, and of a
-// folder whose recipes another copy of the program has open.
-inline const QString kNoticeTitle = QStringLiteral("お知らせ");
-
+// The notices (kNoticeTitle) of a file set aside instead of being overwritten,
+// and of a folder whose recipes another copy of the program has open.
 inline QString UnreadableKeptPrompt(const QString& fileName, const QString& asideName) {
     return QStringLiteral("読み込めなかった '") + fileName + QStringLiteral("' は上書きせず、'") +
            asideName + QStringLiteral("' という名前に変えて同じフォルダに残しました。");

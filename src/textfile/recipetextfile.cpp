@@ -3,6 +3,7 @@
 #include <QFile>
 #include <array>
 
+#include "common/boxtitles.h"
 #include "common/safefilewriter.h"
 
 namespace brodelia {
@@ -11,10 +12,8 @@ namespace {
 
 const QString kWriteErrorPrompt =
     QString::fromUtf16(u"レシピファイル 'cooking.txt' に書き込めません。");
-const QString kWriteErrorTitle = QStringLiteral("Write ERROR");
 const QString kViewerErrorPrompt =
     QString::fromUtf16(u"レシピファイルを開くプログラムを起動できません。");
-const QString kViewerErrorTitle = QString::fromUtf16(u"お知らせ");
 
 // Name, genre, calories, salt and units: the boxes the export trims.
 constexpr std::array<ScreenBox, 5> kShortBoxes = {
@@ -47,8 +46,7 @@ void RecipeTextFile::ExportRecipe() {
 void RecipeTextFile::OpenRecipeText() {
     const ViewerCommand viewer = RecipeViewerCommand();
     if (!m_launcher.startDetached(viewer.program, viewer.arguments)) {
-        m_box.ask(kViewerErrorPrompt, kViewerErrorTitle, MessageButtons::Ok,
-                  MessageIcon::Exclamation);
+        m_box.ask(kViewerErrorPrompt, kNoticeTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     }
 }
 

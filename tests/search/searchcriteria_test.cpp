@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "search/criteriamatcher.h"
 #include "search/recipesearch.h"
 #include "searchbook.h"
 #include "store/recipetable.h"
@@ -208,7 +209,7 @@ TEST_P(RecipeMatchesTest, CapturedBoxesAgainstOneRecipe) {
     RecipeSearch search;
     search.CaptureCriteria(screen);
 
-    EXPECT_EQ(RecipeMatches(search.criteria(), table, 1), c.matches) << c.what;
+    EXPECT_EQ(CriteriaMatcher(search.criteria()).matches(table, 1), c.matches) << c.what;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<MatchCase>& info) {

@@ -21,6 +21,7 @@
 #include <QToolBar>
 
 #include "commandtable.h"
+#include "common/fontsubstitutes.h"
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
@@ -55,7 +56,7 @@ const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kTimes = QStringLiteral("Times New Roman");
 
 QFont DesignFont(const QString& family, double points, bool bold = false) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

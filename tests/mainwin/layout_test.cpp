@@ -194,11 +194,11 @@ TEST_F(LayoutTest, TabOrderRunsThroughTheBoxesAsDesigned) {
 
 TEST_F(LayoutTest, JapaneseFontsServeTheDesignFonts) {
     const QFont windowFont = window->centralWidget()->font();
-    EXPECT_EQ(windowFont.family(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(windowFont.family(), InstalledFamily(QStringLiteral("ＭＳ 明朝")));
     EXPECT_DOUBLE_EQ(windowFont.pointSizeF(), 9.0);
     EXPECT_TRUE(QFontInfo(windowFont).family().startsWith(u"IPA"));
     const QFont nameFont = find<QWidget>("txtCookMain(0)")->font();
-    EXPECT_EQ(nameFont.family(), QStringLiteral("ＭＳ Ｐ明朝"));
+    EXPECT_EQ(nameFont.family(), InstalledFamily(QStringLiteral("ＭＳ Ｐ明朝")));
     EXPECT_DOUBLE_EQ(nameFont.pointSizeF(), 13.8);
     EXPECT_TRUE(QFontInfo(nameFont).family().startsWith(u"IPA"));
     EXPECT_TRUE(QFontInfo(find<QWidget>("Label27")->font()).family().startsWith(u"IPA"));

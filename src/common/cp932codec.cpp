@@ -14,18 +14,20 @@ const char* utf16Name() {
 // the answer in the low 16 bits: for the encoder the first byte in bits 0-7 and
 // the second, if kTwoBytes, in bits 8-15; for the decoder the UTF-16 unit,
 // with kTwoBytes when it takes two bytes of input. Two decoder entries go
-// without kKnown: kLead for a byte that cannot decode on its own, and
-// kNotCharacter, U+FFFD, for a start that makes no character.
+// without kKnown: kLead for a byte that cannot decode on its own, and the
+// escape unit of a byte that starts no character. iconv's own answer
+// kInvalid never enters a table.
 constexpr std::uint32_t kKnown = 1u << 16;
 constexpr std::uint32_t kTwoBytes = 1u << 17;
 constexpr std::uint32_t kLead = 1u << 18;
+constexpr std::uint32_t kInvalid = 1u << 19;
 
 constexpr std::size_t kUnits = 0x10000;
 constexpr char kSubstitute = '?';
-constexpr char16_t kReplacement = u'\uFFFD';
 
 constexpr std::uint32_t kSubstituteEntry = kKnown | std::uint8_t(kSubstitute);
-constexpr std::uint32_t kNotCharacter = kReplacement;
+
+constexpr std::uint32_t escapeEntry(unsigned char byte) { return EscapedByteUnit(byte); }
 
 // How many units "?" stands for at a surrogate: two for a pair, one for a
 // surrogate without its other half.
@@ -56,10 +58,13 @@ qsizetype Cp932Codec::encodeWithin(QStringView text, char* out, qsizetype width)
         Entry& slot = m_encodedUnits[*unit];
         if (!slot) {
             // Surrogates stay out of the table: code page 932 has nothing
-            // outside the BMP, and a pair is one "?".
+            // outside the BMP, and a pair is one "?". An escape unit on its
+            // own is the byte it was decoded from.
             if (QChar::isSurrogate(*unit)) {
-                unit += surrogateLength(unit, end);
-                *outPtr++ = kSubstitute;
+                const int length = surrogateLength(unit, end);
+                *outPtr++ =
+                    length == 1 && IsEscapedByte(*unit) ? char(*unit - kEscapeBase) : kSubstitute;
+                unit += length;
                 continue;
             }
             slot = askEncoder(*unit);
@@ -88,7 +93,7 @@ QString Cp932Codec::decode(QByteArrayView bytes) {
     if (last < end) {
         // The last byte: a lead byte cut off here is not a character.
         const Entry entry = decodedByte(*last);
-        *outPtr++ = (entry & kLead) ? kReplacement : char16_t(entry);
+        *outPtr++ = char16_t((entry & kLead) ? escapeEntry(*last) : entry);
     }
     out.truncate(outPtr - reinterpret_cast<const char16_t*>(out.constData()));
     return out;
@@ -134,18 +139,21 @@ Cp932Codec::Entry Cp932Codec::askEncoder(char16_t unit) {
 
 Cp932Codec::Entry Cp932Codec::decodedByte(unsigned char byte) {
     Entry& entry = m_decodedBytes[byte];
-    if (!entry) entry = askDecoder(&byte, 1);
+    if (!entry) {
+        const Entry answer = askDecoder(&byte, 1);
+        entry = answer == kInvalid ? escapeEntry(byte) : answer;
+    }
     return entry;
 }
 
 Cp932Codec::Entry Cp932Codec::askPosition(unsigned char first, unsigned char second) {
     const Entry single = decodedByte(first);
     if (!(single & kLead)) return single;
-    // A lead byte with a trail byte that makes no character is one U+FFFD;
-    // decoding goes on with the trail byte, which may lead a character itself.
+    // A lead byte with a trail byte that makes no character is escaped on its
+    // own; decoding goes on with the trail byte, which may lead a character.
     const unsigned char pair[2] = {first, second};
     const Entry entry = askDecoder(pair, 2);
-    return (entry & kKnown) ? entry | kTwoBytes : kNotCharacter;
+    return (entry & kKnown) ? entry | kTwoBytes : escapeEntry(first);
 }
 
 Cp932Codec::Entry Cp932Codec::askDecoder(const unsigned char* bytes, std::size_t size) {
@@ -153,9 +161,9 @@ Cp932Codec::Entry Cp932Codec::askDecoder(const unsigned char* bytes, std::size_t
     const IconvConverter::Result result = m_decoder.convert(
         reinterpret_cast<const char*>(bytes), size, reinterpret_cast<char*>(out), sizeof out);
     if (result.status == IconvConverter::Status::Incomplete) return kLead;
-    if (result.status != IconvConverter::Status::Converted) return kNotCharacter;
+    if (result.status != IconvConverter::Status::Converted) return kInvalid;
     // Every code page 932 character is one BMP character.
-    return result.written == sizeof(char16_t) ? kKnown | out[0] : kNotCharacter;
+    return result.written == sizeof(char16_t) ? kKnown | out[0] : kInvalid;
 }
 
 }  // namespace brodelia

@@ -12,16 +12,25 @@
 
 namespace brodelia {
 
+// The escape unit of a byte that is not code page 932: the lone low surrogate
+// U+DC00 + byte, as Python's "surrogateescape" does. No character decodes to
+// one, text drawn on the screen shows it as U+FFFD, and only bytes from 0x80
+// up are ever escaped, since every ASCII byte is a character.
+inline constexpr char16_t kEscapeBase = 0xDC00;
+constexpr char16_t EscapedByteUnit(unsigned char byte) { return char16_t(kEscapeBase + byte); }
+constexpr bool IsEscapedByte(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
+
 // Converts between Unicode text and code page 932 (Windows Shift-JIS). The C
 // library's iconv decides every mapping, but it is asked once per distinct
 // character, not once per text: each answer is kept in a table of this codec,
 // filled as characters are met, so a whole table of recipes costs one iconv
 // call per character that occurs in it. Code page 932 keeps no state between
 // characters, which is what makes a per-character answer valid in any text.
-// A byte sequence that is not code page 932 decodes to U+FFFD, one for its
-// first byte, and decoding goes on with the next byte; a character that code
-// page 932 cannot represent, a surrogate pair or a lone surrogate, is encoded
-// as one "?".
+// A byte that starts no code page 932 character decodes to its escape unit
+// (below), and decoding goes on with the next byte; the encoder turns an
+// escape unit back into that very byte, so such bytes survive a load and a
+// save. A character that code page 932 cannot represent, a surrogate pair or
+// any other lone surrogate, is encoded as one "?".
 class Cp932Codec {
 public:
     // Opens one converter per direction; the tables are taken on first use.

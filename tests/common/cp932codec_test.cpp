@@ -37,9 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{u"\u2016", "8161"},        // double vertical line
                       EncodeCase{u"\u8089\u3058\u3083\u304C", "93f782b682e182aa"},  // 肉じゃが
                       EncodeCase{u"\u3000", "8140"}, EncodeCase{u"\r\n", "0d0a"},
-                      EncodeCase{u"\u20AC", "3f"},           // euro: not in code page 932
-                      EncodeCase{u"a\U0001F600b", "613f62"}  // emoji: one "?" for the pair
-                      ));
+                      EncodeCase{u"\u20AC", "3f"},            // euro: not in code page 932
+                      EncodeCase{u"a\U0001F600b", "613f62"},  // emoji: one "?" for the pair
+                      // escape units give back the bytes they stand for; other lone halves "?"
+                      EncodeCase{u"\xDC80\xDCA0\xDCFD\xDCFF", "80a0fdff"},
+                      EncodeCase{u"\xDC7F\xDD00\xD800", "3f3f3f"}));
 
 struct WithinCase {
     const char16_t* text;
@@ -75,13 +77,29 @@ TEST(Cp932DecodeTest, RoundTripsWhatItEncodes) {
     EXPECT_EQ(codec.decode(codec.encode(text)), text);
 }
 
-TEST(Cp932DecodeTest, InvalidBytesBecomeReplacementCharacters) {
+TEST(Cp932DecodeTest, InvalidBytesBecomeTheirEscapeUnits) {
     Cp932Codec codec;
     // 0x81 0x20 is a lead byte with a trail byte that is not one; 0x82 at the end is cut off.
     const QString decoded =
         codec.decode(hex("41812042"
                          "82"));
-    EXPECT_EQ(decoded, QString::fromUtf16(u"A\uFFFD B\uFFFD"));
+    EXPECT_EQ(decoded, QString::fromUtf16(u"A\xDC81 B\xDC82"));
+}
+
+// Bytes that are not code page 932 come back from a decode and an encode as
+// they were, wherever they stand among real characters.
+TEST(Cp932DecodeTest, InvalidBytesSurviveARoundTrip) {
+    Cp932Codec codec;
+    for (const char* digits : {"80a0fdfeff",
+                               "41812042"
+                               "82",
+                               "93f7"
+                               "8540"
+                               "82b6",
+                               "8140"
+                               "81"}) {
+        EXPECT_EQ(codec.encode(codec.decode(hex(digits))).toHex(), QByteArray(digits)) << digits;
+    }
 }
 
 TEST(Cp932DecodeTest, NulBytesStayNul) {
@@ -97,7 +115,7 @@ TEST(Cp932DecodeTest, LeadByteAtTheEndOfAViewIsCutOff) {
         hex("41"
             "81"
             "40");  // "A", then 0x81 0x40 would be U+3000
-    EXPECT_EQ(codec.decode(QByteArrayView(record).first(2)), QString::fromUtf16(u"A\uFFFD"));
+    EXPECT_EQ(codec.decode(QByteArrayView(record).first(2)), QString::fromUtf16(u"A\xDC81"));
     EXPECT_EQ(codec.decode(QByteArrayView(record).sliced(2)), QStringLiteral("@"));
 }
 
@@ -110,7 +128,7 @@ class Cp932DecodeRestartTest : public ::testing::TestWithParam<DecodeCase> {};
 
 // After a byte that makes no character, decoding starts again at the very next
 // byte, which may itself be a lead byte.
-TEST_P(Cp932DecodeRestartTest, ReplacesOneByteAndGoesOn) {
+TEST_P(Cp932DecodeRestartTest, EscapesOneByteAndGoesOn) {
     Cp932Codec codec;
     const auto& c = GetParam();
     EXPECT_EQ(codec.decode(hex(c.bytes)), QString::fromUtf16(c.text));
@@ -118,17 +136,20 @@ TEST_P(Cp932DecodeRestartTest, ReplacesOneByteAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadSequences, Cp932DecodeRestartTest,
-    ::testing::Values(DecodeCase{"8540", u"\uFFFD@"},         // lead of a row with no characters
-                      DecodeCase{"858140", u"\uFFFD\u3000"},  // its next byte leads a character
-                      DecodeCase{"817f", u"\uFFFD\x7f"},      // not a trail byte
-                      DecodeCase{"80a0fdfeff41", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA"},
+    ::testing::Values(DecodeCase{"8540", u"\xDC85@"},         // lead of a row with no characters
+                      DecodeCase{"858140", u"\xDC85\u3000"},  // its next byte leads a character
+                      DecodeCase{"817f", u"\xDC81\x7f"},      // not a trail byte
+                      DecodeCase{"80a0fdfeff41",
+                                 u"\xDC80\xDCA0\xDCFD\xDCFE\xDCFF"
+                                 u"A"},
                       DecodeCase{"8140"
                                  "81",
-                                 u"\u3000\uFFFD"},  // cut off after a character
+                                 u"\u3000\xDC81"},  // cut off after a character
                       DecodeCase{"", u""}));
 
 // The conversion as iconv gives it when handed the whole text at once, with
-// the same "?" and U+FFFD rules: what the tables must reproduce byte for byte.
+// the same rules written out here: "?" for what has no form, a byte that starts
+// no character as U+DC00 + byte and back: what the tables must reproduce.
 class PlainIconv {
 public:
     PlainIconv()
@@ -153,9 +174,10 @@ public:
             size_t skip = 2;
             if (QChar::isHighSurrogate(unit[0]) && inLeft >= 4 && QChar::isLowSurrogate(unit[1]))
                 skip = 4;
+            const bool escape = skip == 2 && unit[0] >= 0xDC80 && unit[0] <= 0xDCFF;
+            *outPtr++ = escape ? char(unit[0] - 0xDC00) : '?';
             in += skip;
             inLeft -= skip;
-            *outPtr++ = '?';
             --outLeft;
         }
         out.truncate(outPtr - out.data());
@@ -172,9 +194,10 @@ public:
         while (inLeft > 0) {
             if (iconv(m_decoder, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
             if (errno != EILSEQ && errno != EINVAL) break;
+            *reinterpret_cast<char16_t*>(outPtr) =
+                char16_t(0xDC00 + static_cast<unsigned char>(*in));
             ++in;
             --inLeft;
-            *reinterpret_cast<char16_t*>(outPtr) = u'\uFFFD';
             outPtr += 2;
             outLeft -= 2;
         }
@@ -271,7 +294,8 @@ const char16_t kTextPool[] = {u'A',      u' ',      u'\0',     u'\r',     u'\n',
                               u'\\',     u'~',      u'\u00A5', u'\u203E', u'\uFF61', u'\uFF9F',
                               u'\u3042', u'\u8089', u'\u9ED2', u'\u2460', u'\u301C', u'\uFF5E',
                               u'\u2212', u'\u20AC', u'\u00E9', u'\uFEFF', u'\uE000', u'\uFFFD',
-                              u'\uFFFF', 0xD83D,    0xDE00,    0xDBFF,    0xDC00};
+                              u'\uFFFF', 0xD83D,    0xDE00,    0xDBFF,    0xDC00,    0xDC7F,
+                              0xDC80,    0xDCA0,    0xDCFF};
 
 TEST(Cp932TablesTest, RandomMixedTextsMatchIconv) {
     std::mt19937 random(932);

@@ -159,7 +159,7 @@ TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
     EXPECT_EQ(store.table.readField(999, RecipeField::Name), paddedName("still here"));
 }
 
-TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeReplacementCharacters) {
+TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeEscapeUnits) {
     test::TempWorkDir dir;
     // 0x81 0x20: a lead byte followed by a byte that cannot trail it; 0xFF is
     // never code page 932; the Genre ends in a lone lead byte.
@@ -176,8 +176,8 @@ TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeReplacementCharacters) {
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(store.RecipeCount, 2);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
-              paddedName(QString::fromUtf16(u"A\uFFFD B\uFFFD")));
-    EXPECT_EQ(store.table.readField(1, RecipeField::Genre), QString(19, u'g') + QChar(u'\uFFFD'));
+              paddedName(QString::fromUtf16(u"A\xDC81 B\xDCFF")));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Genre), QString(19, u'g') + QChar(0xDC82));
     EXPECT_EQ(store.table.readField(2, RecipeField::Name), paddedName("next"));
 }
 

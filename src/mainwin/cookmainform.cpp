@@ -25,6 +25,7 @@
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
+#include "fixedheighttabwidget.h"
 
 namespace brodelia {
 
@@ -267,11 +268,10 @@ void CookMainForm::buildRangeFrame(QWidget& client) {
 }
 
 void CookMainForm::buildTabs(QWidget& client) {
-    SSTab1 = Named(new QTabWidget(&client), "SSTab1");
+    // The tabs are as high as the strip the pages leave free below their controls.
+    SSTab1 = Named(new FixedHeightTabWidget(kTabHeight, &client), "SSTab1");
     // The pages' controls stand from the container's top: the tabs run along its foot.
     SSTab1->setTabPosition(QTabWidget::South);
-    // The tabs are as high as the strip the pages leave free below their controls.
-    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kTabHeight));
 
     auto* ingredients = new QWidget;
     txtZairyou = LongBox(*ingredients, "txtZairyou", texts::kIngredientsTab);
@@ -337,6 +337,7 @@ void CookMainForm::buildToolbar(QWidget& client) {
 }
 
 void CookMainForm::buildMenus(QMainWindow& window) {
+    window.menuBar()->setFont(DesignFont(kPGothic, 9));
     for (const MenuEntry& entry : kMenus) {
         QMenu* menu = Named(window.menuBar()->addMenu(Text(entry.caption)), entry.objectName);
         for (int i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {

@@ -152,6 +152,17 @@ TEST_F(LayoutTest, ToolbarHasTwelveButtonsWithKeysTooltipsAndPictures) {
     EXPECT_EQ(buttons, expected);
 }
 
+// The tabs fill the strip along the container's foot that the pages leave free,
+// and the pages keep the room their controls are placed in.
+TEST_F(LayoutTest, TabsAreAsHighAsTheStripBelowThePages) {
+    auto* tabs = find<QTabWidget>("SSTab1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->tabBar()->tabRect(i).height(), 19) << i;
+        EXPECT_GT(tabs->tabBar()->tabRect(i).width(), 0) << i;
+    }
+    EXPECT_EQ(tabs->currentWidget()->size(), QSize(517, 228));
+}
+
 TEST_F(LayoutTest, TabContainerOpensOnTheMemoPage) {
     auto* tabs = find<QTabWidget>("SSTab1");
     ASSERT_EQ(tabs->count(), 4);
@@ -202,6 +213,10 @@ TEST_F(LayoutTest, JapaneseFontsServeTheDesignFonts) {
     EXPECT_DOUBLE_EQ(nameFont.pointSizeF(), 13.8);
     EXPECT_TRUE(QFontInfo(nameFont).family().startsWith(u"IPA"));
     EXPECT_TRUE(QFontInfo(find<QWidget>("Label27")->font()).family().startsWith(u"IPA"));
+    // The menus in the Japanese interface font, as on the desktop the program comes from.
+    const QFont menuFont = window->menuBar()->font();
+    EXPECT_EQ(menuFont.family(), InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    EXPECT_DOUBLE_EQ(menuFont.pointSizeF(), 9.0);
 }
 
 // The rectangle a control takes in its container, for controls that are shown.

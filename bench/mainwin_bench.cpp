@@ -142,16 +142,17 @@ void BM_MoveNext(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveNext)->Unit(benchmark::kMillisecond);
 
-// The name-list part of every command alone: the list emptied and refilled
-// with 1000 names, each at its sorted place.
+// The name-list part of every command alone: the list refilled with 1000
+// names, each at its sorted place.
 void BM_NameListRebuild(benchmark::State& state) {
     WindowBench bench(state, 1000);
     CookMainWindow& window = bench.window();
     for (auto _ : state) {
-        window.clearNameList();
+        QStringList names;
         for (int p = 1; p <= window.store().RecipeCount; ++p) {
-            window.addToNameList(window.store().table.readField(p, RecipeField::Name));
+            names.append(window.store().table.readField(p, RecipeField::Name));
         }
+        window.setNameList(names);
     }
 }
 BENCHMARK(BM_NameListRebuild)->Unit(benchmark::kMillisecond);

@@ -75,9 +75,7 @@ void CookMainWindow::loadWindow() {
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;
     LoadDatabase(m_store, QString::fromUtf16(texts::kDatabaseFile), m_services.messageBox);
-    for (int k = 1; k <= m_store.RecipeCount; ++k) {
-        addToNameList(m_store.table.readField(k, RecipeField::Name));
-    }
+    m_editor->RebuildNameList();
     m_display->RefreshCounter();
     m_helpFilePath = HelpFilePathIn(m_services.programFolder);
 }
@@ -239,10 +237,8 @@ void CookMainWindow::setHitCountText(const QString& caption) {
     m_form->pnlGaitou->setText(caption);
 }
 
-void CookMainWindow::clearNameList() { m_form->cboNameSearch->clear(); }
-
-void CookMainWindow::addToNameList(const QString& name) {
-    InsertSorted(*m_form->cboNameSearch, name);
+void CookMainWindow::setNameList(const QStringList& names) {
+    SetSorted(*m_form->cboNameSearch, names);
 }
 
 void CookMainWindow::clearResultList() { m_form->cboSearchResalt->clear(); }

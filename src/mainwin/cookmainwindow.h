@@ -76,8 +76,7 @@ public:
     // RecipeScreen.
     void setCounterText(const QString& caption) override;
     void setHitCountText(const QString& caption) override;
-    void clearNameList() override;
-    void addToNameList(const QString& name) override;
+    void setNameList(const QStringList& names) override;
     void clearResultList() override;
     void addToResultList(const QString& name) override;
     int resultListCount() const override;

@@ -55,10 +55,12 @@ void RecipeEditor::DeleteRecipe() {
 }
 
 void RecipeEditor::RebuildNameList() {
-    m_screen.clearNameList();
+    QStringList names;
+    names.reserve(m_store.RecipeCount);
     for (int p = 1; p <= m_store.RecipeCount; ++p) {
-        m_screen.addToNameList(m_store.table.readField(p, RecipeField::Name));
+        names.append(m_store.table.readField(p, RecipeField::Name));
     }
+    m_screen.setNameList(names);
 }
 
 bool RecipeEditor::confirmed(const char16_t* prompt, const char16_t* title) {

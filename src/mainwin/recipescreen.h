@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "common/screentext.h"
 
@@ -16,8 +17,8 @@ public:
     virtual void setHitCountText(const QString& caption) = 0;
 
     // cboNameSearch and cboSearchResalt; entries go to their sorted place.
-    virtual void clearNameList() = 0;
-    virtual void addToNameList(const QString& name) = 0;
+    // The name list is always filled whole.
+    virtual void setNameList(const QStringList& names) = 0;
     virtual void clearResultList() = 0;
     virtual void addToResultList(const QString& name) = 0;
     virtual int resultListCount() const = 0;

@@ -1,6 +1,7 @@
 #include "sortedcombo.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 namespace brodelia {
 
@@ -16,6 +17,15 @@ void InsertSorted(QComboBox& list, const QString& entry) {
         }
     }
     list.insertItem(low, entry);
+    list.setCurrentIndex(-1);
+}
+
+void SetSorted(QComboBox& list, QStringList entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    list.clear();
+    list.addItems(entries);
     list.setCurrentIndex(-1);
 }
 

@@ -4,7 +4,8 @@
 // on the X display of DISPLAY (make race provides one), timed from exec to its
 // first painted window; the programs take turns, and the medians and their
 // ratios are the counters. BRODELIA_RACE_ROUNDS sets the starts per program
-// (at least 7, 9 unless set).
+// (at least 7, 9 unless set); BRODELIA_RACE_PROGRAM races another build of the
+// program instead of this one, for a before-and-after in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,10 @@ void BM_StartRace(benchmark::State& state) {
         state.SkipWithError("the database could not be written");
         return;
     }
-    std::vector<Racer> racers{{"brodelia", OnX(BRODELIA_PROGRAM, recipes.path())},
+    const QByteArray programPath = qEnvironmentVariableIsEmpty("BRODELIA_RACE_PROGRAM")
+                                       ? QByteArrayLiteral(BRODELIA_PROGRAM)
+                                       : qgetenv("BRODELIA_RACE_PROGRAM");
+    std::vector<Racer> racers{{"brodelia", OnX(programPath.toStdString(), recipes.path())},
                               {"minimal", OnX(BRODELIA_MINIMALWINDOW, QDir::tempPath())}};
     const QString peer = QStandardPaths::findExecutable(QStringLiteral("anymeal"));
     if (!peer.isEmpty()) racers.push_back({"anymeal", PeerOnEmptyDatabase(peer, peerHome.path())});

@@ -2,6 +2,11 @@
 // 1000 recipes, each with its confirmation answered Yes, the rewrite of
 // "brodelia.dat" and the rebuild of the name list; the search and the list
 // pick over the same table. One frame is 16 ms.
+//
+// Each save ends in an fsync of the new file and of its folder, which waits
+// for the disk. The edit commands run twice: on the disk ("disk", what a user
+// waits for) and in /dev/shm ("memory", where an fsync costs nothing), which
+// leaves the program's own work.
 
 #include <benchmark/benchmark.h>
 
@@ -76,10 +81,19 @@ void WriteDatabase(int count, MessageBox& box) {
     SaveDatabase(*store, QStringLiteral("brodelia.dat"), box);
 }
 
+// Where the scratch folder of a run lies.
+enum class Medium { Disk, Memory };
+
+QString ScratchTemplate(Medium medium) {
+    const QString base = medium == Medium::Memory ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    return base + QStringLiteral("/brodelia-bench-XXXXXX");
+}
+
 // The main window opened on a database of `count` recipes in a scratch folder.
 class WindowBench {
 public:
-    WindowBench(benchmark::State& state, int count) {
+    WindowBench(benchmark::State& state, int count, Medium medium = Medium::Disk)
+        : m_folder(ScratchTemplate(medium)) {
         EnsureApplication();
         QDir::setCurrent(m_folder.path());
         m_box.state = &state;
@@ -102,8 +116,8 @@ private:
     std::unique_ptr<CookMainWindow> m_window;
 };
 
-void BM_RegisterRecipe(benchmark::State& state) {
-    WindowBench bench(state, 999);
+void BM_RegisterRecipe(benchmark::State& state, Medium medium) {
+    WindowBench bench(state, 999, medium);
     for (auto _ : state) {
         bench.window().runCommand(Command::RegisterRecipe);
         state.PauseTiming();
@@ -111,18 +125,20 @@ void BM_RegisterRecipe(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RegisterRecipe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RegisterRecipe, disk, Medium::Disk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RegisterRecipe, memory, Medium::Memory)->Unit(benchmark::kMillisecond);
 
-void BM_UpdateRecipe(benchmark::State& state) {
-    WindowBench bench(state, 1000);
+void BM_UpdateRecipe(benchmark::State& state, Medium medium) {
+    WindowBench bench(state, 1000, medium);
     bench.show(500);
     for (auto _ : state) bench.window().runCommand(Command::UpdateRecipe);
 }
-BENCHMARK(BM_UpdateRecipe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UpdateRecipe, disk, Medium::Disk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UpdateRecipe, memory, Medium::Memory)->Unit(benchmark::kMillisecond);
 
 // Deleting the first recipe moves the other 999 down one position.
-void BM_DeleteRecipe(benchmark::State& state) {
-    WindowBench bench(state, 1000);
+void BM_DeleteRecipe(benchmark::State& state, Medium medium) {
+    WindowBench bench(state, 1000, medium);
     for (auto _ : state) {
         state.PauseTiming();
         bench.show(1);
@@ -133,7 +149,8 @@ void BM_DeleteRecipe(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DeleteRecipe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeleteRecipe, disk, Medium::Disk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeleteRecipe, memory, Medium::Memory)->Unit(benchmark::kMillisecond);
 
 // Paging to the next recipe: the display part of register and delete.
 void BM_MoveNext(benchmark::State& state) {

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "store/databasefile.h"
-#include "store/fixedtext.h"
 
 namespace brodelia::fuzz {
 
@@ -49,6 +48,10 @@ std::optional<qint16> SoundCount(const QByteArray& bytes, qint16 startCount) {
     return count;
 }
 
+// The field widths of a record in the file, in record order, as the file
+// format gives them.
+constexpr std::array<int, kFieldCount> kFileWidths = {40, 20, 4, 4, 4, 4, 400, 1600, 200};
+
 bool SameRecord(const RecipeRecord& a, const RecipeRecord& b) {
     for (RecipeField field : kAllFields) {
         if (a.field(field) != b.field(field)) return false;
@@ -85,7 +88,10 @@ QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes,
                                qint16 startCount) {
     m_store.RecipeCount = startCount;
     m_store.CurrentIndex = startCount;
-    if (startCount > 0) m_store.table.record(startCount) = m_lastKept;
+    if (startCount > 0) {
+        for (RecipeField field : kAllFields)
+            m_store.table.storeField(startCount, field, m_lastKept.field(field));
+    }
     m_box.clear();
 
     const int freeBefore = LowestFreeDescriptor();
@@ -96,6 +102,10 @@ QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes,
     const QString outcome =
         count ? checkLoaded(bytes, startCount, *count) : checkRefused(fileName, startCount);
     if (!outcome.isEmpty()) return outcome;
+    if (count && startCount == 0) {
+        const QString resaved = checkSavedBack(fileName, bytes, *count);
+        if (!resaved.isEmpty()) return resaved;
+    }
     if (freeAfter != freeBefore) return QStringLiteral("the file was left open");
     if (m_store.CurrentIndex != startCount) {
         return QStringLiteral("CurrentIndex moved from %1 to %2")
@@ -146,13 +156,34 @@ QString LoadChecker::checkRefused(const QString& fileName, qint16 startCount) co
     return {};
 }
 
-// Each field must hold its bytes decoded from code page 932 and stored by the
-// fixed-width rule.
+// Saving the records just loaded, none of them changed, must give back the
+// count and the very bytes of every record, whatever those bytes are.
+QString LoadChecker::checkSavedBack(const QString& fileName, const QByteArray& bytes,
+                                    qint16 count) {
+    const QString savedName = fileName + QStringLiteral(".saved");
+    QFile::remove(savedName);
+    RecordingMessageBox box;
+    if (SaveDatabase(m_store, savedName, box) != 0 || !box.shown().empty())
+        return QStringLiteral("saving the loaded records failed");
+    QFile saved(savedName);
+    if (!saved.open(QIODevice::ReadOnly)) return QStringLiteral("the saved file is missing");
+    const QByteArray expected = bytes.left(kCountBytes + qsizetype(count) * kRecordWidth);
+    const QByteArray actual = saved.readAll();
+    if (actual == expected) return {};
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    return QStringLiteral("the saved file differs from the loaded one at byte %1").arg(at);
+}
+
+// Each field must hold its bytes as iconv decodes them, padded with spaces to
+// its width in characters.
 QString LoadChecker::recordMismatch(const char* recordBytes, int position) {
+    int offset = 0;
     for (RecipeField field : kAllFields) {
-        const int width = FieldWidth(field);
-        const QString expected = FixedText(
-            m_codec.decode(QByteArrayView(recordBytes + FieldOffset(field), width)), width);
+        const int width = kFileWidths[static_cast<int>(field)];
+        const QString expected =
+            m_plain.decode(QByteArrayView(recordBytes + offset, width)).leftJustified(width, u' ');
+        offset += width;
         const QStringView actual = m_store.table.fieldView(position, field);
         if (actual != expected) {
             return QStringLiteral("%1 reads '%2' instead of '%3'")

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "common/cp932codec.h"
+#include "plaincp932.h"
 #include "recordingmessagebox.h"
 #include "store/recipetable.h"
 
@@ -20,9 +20,9 @@ struct LoadVerdict {
 // against the file format on its own terms. A file that holds a non-negative
 // count and at least that many whole records, with room for them in the table,
 // must come back as exactly those records after the recipes already loaded,
-// without a box. Any other file must give exactly the read-error box and leave
-// RecipeCount as it was. Either way CurrentIndex and the recipes already loaded
-// stay as they were, and the file is closed again.
+// without a box, and saving them unchanged must write their very bytes again. Any other file must
+// give exactly the read-error box and leave RecipeCount as it was. Either way CurrentIndex and the
+// recipes already loaded stay as they were, and the file is closed again.
 class LoadChecker {
 public:
     // Recipes already in the table when a load starts: 0 as at the program's
@@ -39,12 +39,13 @@ private:
     QString checkLoad(const QString& fileName, const QByteArray& bytes, qint16 startCount);
     QString checkLoaded(const QByteArray& bytes, qint16 startCount, qint16 count);
     QString checkRefused(const QString& fileName, qint16 startCount) const;
+    QString checkSavedBack(const QString& fileName, const QByteArray& bytes, qint16 count);
     QString recordMismatch(const char* recordBytes, int position);
 
     RecipeStore m_store;
     RecipeRecord m_lastKept;  // put at the last position already in use before each load
     RecordingMessageBox m_box;
-    Cp932Codec m_codec;
+    PlainCp932Decoder m_plain;
 };
 
 }  // namespace brodelia::fuzz

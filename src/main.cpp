@@ -10,6 +10,7 @@
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
+#include "store/folderlock.h"
 #include "textfile/launcher.h"
 
 namespace {
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     brodelia::RegisterFontSubstitutes();
 
     brodelia::QtMessageBox messageBox;
+    const std::unique_ptr<brodelia::FolderLock> folderLock =
+        brodelia::LockWorkingFolder(messageBox);
+    if (!folderLock) return 1;
     brodelia::ExecModalRunner modalRunner;
     brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,

@@ -54,13 +54,16 @@ bool MovedByUser(Qt::FocusReason reason) {
 CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
     : QMainWindow(parent),
       m_services(std::move(services)),
+      m_database(QString::fromUtf16(texts::kDatabaseFile)),
+      m_exitCopy(QString::fromUtf16(texts::kExitCopyFile)),
       m_textFile(*this, m_services.messageBox, m_services.launcher),
       m_form(std::make_unique<CookMainForm>(*this)),
       m_position(std::make_unique<PositionControl>(*m_form->vsbCookMain)),
       m_display(std::make_unique<RecordDisplay>(m_store, *this)),
       m_navigator(
           std::make_unique<RecordNavigator>(m_store, *this, *m_display, m_search.CriteriaCaptured)),
-      m_editor(std::make_unique<RecipeEditor>(m_store, *this, *m_display, m_services.messageBox)),
+      m_editor(std::make_unique<RecipeEditor>(m_store, m_database, *this, *m_display,
+                                              m_services.messageBox)),
       m_searchScreen(
           std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)) {
     connectControls();
@@ -74,7 +77,12 @@ void CookMainWindow::loadWindow() {
     CenterOnScreen(*this);
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;
-    LoadDatabase(m_store, QString::fromUtf16(texts::kDatabaseFile), m_services.messageBox);
+    const LoadOutcome loaded = LoadDatabase(m_store, m_database.fileName(), m_services.messageBox);
+    // Nothing the program could not read is overwritten: the database file it
+    // could not read, nor the exit copy, which may then be the only good one.
+    if (loaded == LoadOutcome::Unreadable)
+        m_database.keepExistingFile(DatabaseTarget::Keep::Unreadable);
+    if (loaded != LoadOutcome::Loaded) m_exitCopy.keepExistingFile(DatabaseTarget::Keep::ExitCopy);
     m_editor->RebuildNameList();
     m_display->RefreshCounter();
     m_helpFilePath = HelpFilePathIn(m_services.programFolder);
@@ -264,8 +272,7 @@ void CookMainWindow::showEvent(QShowEvent* event) {
 }
 
 void CookMainWindow::closeEvent(QCloseEvent* event) {
-    const qint16 writeFailed =
-        SaveDatabase(m_store, QString::fromUtf16(texts::kExitCopyFile), m_services.messageBox);
+    const qint16 writeFailed = m_exitCopy.save(m_store, m_services.messageBox);
     if (writeFailed == 1) {
         event->ignore();
     } else {

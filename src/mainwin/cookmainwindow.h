@@ -12,6 +12,7 @@
 #include "helpwindow.h"
 #include "recipescreen.h"
 #include "search/recipesearch.h"
+#include "store/databasetarget.h"
 #include "store/recipetable.h"
 #include "textfile/recipetextfile.h"
 
@@ -102,6 +103,9 @@ private:
 
     CookMainServices m_services;
     RecipeStore m_store;
+    // "brodelia.dat", rewritten by every change, and the exit copy "brodback.dat".
+    DatabaseTarget m_database;
+    DatabaseTarget m_exitCopy;
     // The held criteria and their marker, which ClearScreen resets.
     RecipeSearch m_search;
     RecipeTextFile m_textFile;

@@ -4,7 +4,7 @@
 #include "cookmaintexts.h"
 #include "recipescreen.h"
 #include "recorddisplay.h"
-#include "store/databasefile.h"
+#include "store/databasetarget.h"
 
 namespace brodelia {
 
@@ -70,7 +70,7 @@ bool RecipeEditor::confirmed(const char16_t* prompt, const char16_t* title) {
 
 void RecipeEditor::saveDatabase() {
     // WriteFailed is not acted on: the change stays in memory either way.
-    SaveDatabase(m_store, QString::fromUtf16(texts::kDatabaseFile), m_box);
+    m_database.save(m_store, m_box);
 }
 
 }  // namespace brodelia

@@ -4,6 +4,7 @@
 
 namespace brodelia {
 
+class DatabaseTarget;
 class MessageBox;
 class RecipeScreen;
 class RecordDisplay;
@@ -14,8 +15,9 @@ class RecordDisplay;
 // successful one.
 class RecipeEditor {
 public:
-    RecipeEditor(RecipeStore& store, RecipeScreen& screen, RecordDisplay& display, MessageBox& box)
-        : m_store(store), m_screen(screen), m_display(display), m_box(box) {}
+    RecipeEditor(RecipeStore& store, DatabaseTarget& database, RecipeScreen& screen,
+                 RecordDisplay& display, MessageBox& box)
+        : m_store(store), m_database(database), m_screen(screen), m_display(display), m_box(box) {}
 
     // The boxes become a new last recipe. With the table full the command is
     // refused with a message and nothing changes.
@@ -34,6 +36,7 @@ private:
     void saveDatabase();
 
     RecipeStore& m_store;
+    DatabaseTarget& m_database;
     RecipeScreen& m_screen;
     RecordDisplay& m_display;
     MessageBox& m_box;

@@ -1,59 +1,62 @@
 #include "databasefile.h"
 
-#include <QFile>
 #include <QtEndian>
-#include <array>
-#include <optional>
 
+#include "common/regularfile.h"
+#include "common/safefilewriter.h"
 #include "databasemessages.h"
 #include "databasesaver.h"
-#include "rawfilewriter.h"
 #include "recordcodec.h"
 
 namespace brodelia {
 
 namespace {
 
-bool readExactly(QFile& file, char* out, qint64 size) { return file.read(out, size) == size; }
+constexpr qsizetype kCountBytes = 2;
 
-// Reads the file's records into the positions after RecipeCount and returns
-// their number, or nothing when the file cannot be opened or read, its count is
-// negative, it ends before its count's records, or a record would fall beyond
-// the last position. RecipeCount itself is left to the caller.
-std::optional<qint16> readRecords(RecipeStore& store, const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-
-    std::array<char, 2> countBytes;
-    if (!readExactly(file, countBytes.data(), countBytes.size())) return std::nullopt;
-    const qint16 count = qFromLittleEndian<qint16>(countBytes.data());
-    if (count < 0) return std::nullopt;
-
+// Decodes the file's records into the positions after RecipeCount and returns
+// their number, or -1 when the file has no whole count, its count is negative,
+// it ends before its count's records, or a record would fall beyond the last
+// position. RecipeCount itself is left to the caller.
+int readRecords(RecipeStore& store, const QByteArray& bytes) {
+    if (bytes.size() < kCountBytes) return -1;
+    const qint16 count = qFromLittleEndian<qint16>(bytes.constData());
+    if (count < 0) return -1;
     RecordCodec codec;
-    std::array<char, kRecordWidth> recordBytes;
     for (int k = 1; k <= count; ++k) {
         const int position = store.RecipeCount + k;
-        if (position > kTablePositions) return std::nullopt;
-        if (!readExactly(file, recordBytes.data(), kRecordWidth)) return std::nullopt;
-        codec.decode(recordBytes.data(), store.table.record(position));
+        if (position > kTablePositions) return -1;
+        const qint64 offset = RecordFileOffset(k);
+        if (bytes.size() < offset + kRecordWidth) return -1;
+        codec.decode(bytes.constData() + offset, store.table.recordToLoad(position, k));
     }
     return count;
 }
 
 }  // namespace
 
-void LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box) {
-    const std::optional<qint16> count = readRecords(store, fileName);
-    if (!count) {
+LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box) {
+    // Bytes beyond the last position are never read.
+    FileContents file = ReadRegularFile(fileName, RecordFileOffset(kTablePositions + 1));
+    store.table.forgetLoadedRecords();
+    store.loadedFile.clear();
+    const int count =
+        file.status == FileContents::Status::Read ? readRecords(store, file.bytes) : -1;
+    if (count < 0) {
+        store.table.forgetLoadedRecords();
         box.ask(ReadErrorPrompt(fileName), kReadErrorTitle, MessageButtons::Ok, MessageIcon::None);
-        return;
+        return file.status == FileContents::Status::Missing ? LoadOutcome::Missing
+                                                            : LoadOutcome::Unreadable;
     }
-    store.RecipeCount = qint16(store.RecipeCount + *count);
+    store.loadedFile = std::move(file.bytes);
+    store.RecipeCount = qint16(store.RecipeCount + count);
+    return LoadOutcome::Loaded;
 }
 
-qint16 SaveDatabase(const RecipeStore& store, const QString& fileName, MessageBox& box) {
-    RawFileWriter writer;
-    return DatabaseSaver(box, writer).save(store, fileName);
+qint16 SaveDatabase(const RecipeStore& store, const QString& fileName, MessageBox& box,
+                    const std::function<bool()>& beforeOpen) {
+    SafeFileWriter writer;
+    return DatabaseSaver(box, writer).save(store, fileName, beforeOpen);
 }
 
 }  // namespace brodelia

@@ -1,22 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 
 #include "common/messagebox.h"
 #include "recipetable.h"
 
 namespace brodelia {
 
-// Appends the records of a database file after RecipeCount and raises it by the
-// file's count. Any failure (missing or unreadable file, a negative count, a file
-// shorter than its count promises, a record beyond position 1000) shows the box
-// "brodelia File '<name>' cannot read." (title "Read ERROR", OK, no icon) and
-// leaves RecipeCount as it was.
-void LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box);
+// How a load ended: the caller must not overwrite a file that is there but
+// could not be read.
+enum class LoadOutcome { Loaded, Missing, Unreadable };
 
-// Writes the count and records 1 to RecipeCount without truncating the file,
-// asking Abort, Retry or Ignore at every failing step (open, count, each record,
-// close). Returns WriteFailed: 1 exactly when the user chose Abort, else 0.
-qint16 SaveDatabase(const RecipeStore& store, const QString& fileName, MessageBox& box);
+// Appends the records of a database file after RecipeCount and raises it by the
+// file's count. Any failure (missing or unreadable file, anything but a regular
+// file, a negative count, a file shorter than its count promises, a record
+// beyond position 1000) shows the box "brodelia File '<name>' cannot read."
+// (title "Read ERROR", OK, no icon) and leaves RecipeCount as it was.
+LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box);
+
+// Writes the count and records 1 to RecipeCount the crash-safe way
+// (SafeFileWriter), asking Abort, Retry or Ignore at every failing step (open,
+// count, each record, close). `beforeOpen`, when given, runs as the first part
+// of the open step. Returns WriteFailed: 1 when the user chose Abort, or
+// Ignore at the open step, which leaves nothing to write to; else 0.
+qint16 SaveDatabase(const RecipeStore& store, const QString& fileName, MessageBox& box,
+                    const std::function<bool()>& beforeOpen = {});
 
 }  // namespace brodelia

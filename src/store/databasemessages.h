@@ -17,4 +17,29 @@ inline QString WriteErrorPrompt(const QString& fileName) {
 inline const QString kReadErrorTitle = QStringLiteral("Read ERROR");
 inline const QString kWriteErrorTitle = QStringLiteral("Write ERROR");
 
+// What the name of a file set aside says it is.
+inline const QString kUnreadableLabel = QStringLiteral("unreadable");
+inline const QString kKeptLabel = QStringLiteral("kept");
+
+// The notices of a file set aside instead of being overwritten, and of a
+// folder whose recipes another copy of the program has open.
+inline const QString kNoticeTitle = QStringLiteral("お知らせ");
+
+inline QString UnreadableKeptPrompt(const QString& fileName, const QString& asideName) {
+    return QStringLiteral("読み込めなかった '") + fileName + QStringLiteral("' は上書きせず、'") +
+           asideName + QStringLiteral("' という名前に変えて同じフォルダに残しました。");
+}
+
+inline QString ExitCopyKeptPrompt(const QString& fileName, const QString& asideName) {
+    return QStringLiteral("起動時にレシピを読み込めなかったため、前回の終了時のコピー '") +
+           fileName + QStringLiteral("' は上書きせず、'") + asideName +
+           QStringLiteral("' という名前に変えて同じフォルダに残しました。");
+}
+
+inline QString FolderInUsePrompt(const QString& folder) {
+    return QStringLiteral("このフォルダのレシピは、ほかのウィンドウですでに開かれています。\n") +
+           folder +
+           QStringLiteral("\n同じフォルダのレシピを二つのウィンドウで開くことはできません。");
+}
+
 }  // namespace brodelia

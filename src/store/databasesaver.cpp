@@ -1,6 +1,7 @@
 #include "databasesaver.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 
 #include "databasemessages.h"
@@ -8,36 +9,76 @@
 
 namespace brodelia {
 
-qint16 DatabaseSaver::save(const RecipeStore& store, const QString& fileName) {
-    const auto open = [&] { return m_writer.open(fileName); };
-    if (runStep(fileName, open) == StepOutcome::Aborted) return abort();
+qint16 DatabaseSaver::save(const RecipeStore& store, const QString& fileName,
+                           const std::function<bool()>& beforeOpen) {
+    m_fileName = fileName;
+    const auto open = [&] { return (!beforeOpen || beforeOpen()) && m_writer.open(fileName); };
+    if (runStep(open) != StepOutcome::Done) return abort();
 
-    std::array<char, 2> countBytes;
-    qToLittleEndian<qint16>(store.RecipeCount, countBytes.data());
-    const auto writeCount = [&] {
-        return m_writer.writeAt(0, countBytes.data(), countBytes.size());
+    const bool countFirst = !m_writer.writesInPlace();
+    const auto count = [&] {
+        return writeCount(countFirst ? store.RecipeCount
+                                     : std::min(store.RecipeCount, wholeRecordsWritten()));
     };
-    if (runStep(fileName, writeCount) == StepOutcome::Aborted) return abort();
+    if (countFirst && runStep(count) == StepOutcome::Aborted) return abort();
+    if (!writeRecords(store)) return abort();
+    if (!countFirst && runStep(count) == StepOutcome::Aborted) return abort();
 
-    RecordCodec codec;
-    std::array<char, kRecordWidth> recordBytes;
-    for (int k = 1; k <= store.RecipeCount; ++k) {
-        codec.encode(store.table.record(k), recordBytes.data());
-        const auto writeRecord = [&] {
-            return m_writer.writeAt(RecordFileOffset(k), recordBytes.data(), kRecordWidth);
-        };
-        if (runStep(fileName, writeRecord) == StepOutcome::Aborted) return abort();
-    }
-
-    const auto close = [&] { return m_writer.close(); };
-    if (runStep(fileName, close) == StepOutcome::Aborted) return abort();
+    const auto close = [&] { return settleCount() && m_writer.close(); };
+    const StepOutcome closed = runStep(close);
+    if (closed == StepOutcome::Aborted) return abort();
+    // A skipped close leaves the file as it was before the save.
+    if (closed == StepOutcome::Skipped) m_writer.discard();
     return 0;
 }
 
-DatabaseSaver::StepOutcome DatabaseSaver::runStep(const QString& fileName,
-                                                  const std::function<bool()>& step) {
+// Returns false when the user chose Abort.
+bool DatabaseSaver::writeRecords(const RecipeStore& store) {
+    RecordCodec codec;
+    std::array<char, kRecordWidth> encoded;
+    for (int k = 1; k <= store.RecipeCount; ++k) {
+        const int loadedFrom = store.table.loadedFrom(k);
+        const char* bytes = encoded.data();
+        if (loadedFrom > 0) {
+            bytes = store.loadedFile.constData() + RecordFileOffset(loadedFrom);
+        } else {
+            codec.encode(store.table.record(k), encoded.data());
+        }
+        const auto writeRecord = [&] {
+            return m_writer.writeAt(RecordFileOffset(k), bytes, kRecordWidth);
+        };
+        if (runStep(writeRecord) == StepOutcome::Aborted) return false;
+    }
+    return true;
+}
+
+bool DatabaseSaver::writeCount(qint16 count) {
+    std::array<char, 2> bytes;
+    qToLittleEndian<qint16>(count, bytes.data());
+    return m_writer.writeAt(0, bytes.data(), bytes.size());
+}
+
+qint16 DatabaseSaver::wholeRecordsWritten() const {
+    const qint64 size = m_writer.size();
+    if (size < RecordFileOffset(1)) return 0;
+    return qint16(std::min<qint64>(kTablePositions, (size - RecordFileOffset(1)) / kRecordWidth));
+}
+
+// Lowers the count to the whole records present when skipped steps left fewer.
+bool DatabaseSaver::settleCount() {
+    if (!m_writer.isOpen()) return true;
+    std::array<char, 2> bytes;
+    const qint16 whole = wholeRecordsWritten();
+    if (m_writer.readAt(0, bytes.data(), bytes.size()) == qsizetype(bytes.size())) {
+        const qint16 count = qFromLittleEndian<qint16>(bytes.data());
+        if (count >= 0 && count <= whole) return true;
+    }
+    return writeCount(whole);
+}
+
+DatabaseSaver::StepOutcome DatabaseSaver::runStep(const std::function<bool()>& step) {
     while (!step()) {
-        const MessageAnswer answer = m_box.ask(WriteErrorPrompt(fileName), kWriteErrorTitle,
+        const MessageAnswer answer = m_box.ask(WriteErrorPrompt(m_fileName), kWriteErrorTitle,
                                                MessageButtons::AbortRetryIgnore, MessageIcon::None);
         if (answer == MessageAnswer::Ignore) return StepOutcome::Skipped;
         // Any answer but Retry and Ignore ends the save, so a box closed some
@@ -48,7 +89,7 @@ DatabaseSaver::StepOutcome DatabaseSaver::runStep(const QString& fileName,
 }
 
 qint16 DatabaseSaver::abort() {
-    m_writer.close();
+    m_writer.discard();
     return 1;
 }
 

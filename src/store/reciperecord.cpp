@@ -12,4 +12,11 @@ void RecipeRecord::setField(RecipeField field, QStringView text) {
     std::fill(begin + kept, begin + width, u' ');
 }
 
+bool RecipeRecord::holds(RecipeField field, QStringView text) const {
+    const QStringView stored = this->field(field);
+    const qsizetype kept = std::min(stored.size(), text.size());
+    return stored.first(kept) == text.first(kept) &&
+           std::all_of(stored.begin() + kept, stored.end(), [](QChar c) { return c == u' '; });
+}
+
 }  // namespace brodelia

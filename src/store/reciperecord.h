@@ -20,6 +20,8 @@ public:
 
     // Stores a text by the fixed-width rule: cut to the width or padded with spaces.
     void setField(RecipeField field, QStringView text);
+    // Whether storing `text` would leave the field as it is.
+    bool holds(RecipeField field, QStringView text) const;
 
 private:
     std::array<char16_t, kRecordWidth> m_chars;

@@ -1,6 +1,7 @@
 #include "recipetable.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <type_traits>
@@ -13,7 +14,8 @@ static_assert(std::is_trivially_copyable_v<RecipeRecord> &&
               std::is_trivially_destructible_v<RecipeRecord>);
 
 RecipeTable::RecipeTable()
-    : m_records(static_cast<RecipeRecord*>(std::calloc(kTablePositions, sizeof(RecipeRecord)))) {
+    : m_records(static_cast<RecipeRecord*>(std::calloc(kTablePositions, sizeof(RecipeRecord)))),
+      m_loadedFrom(new qint16[kTablePositions]()) {
     if (!m_records) throw std::bad_alloc();
 }
 
@@ -24,7 +26,7 @@ const RecipeRecord& RecipeTable::record(int position) const {
     return m_records[position - 1];
 }
 
-RecipeRecord& RecipeTable::record(int position) {
+RecipeRecord& RecipeTable::mutableRecord(int position) {
     Q_ASSERT(position >= 1 && position <= kTablePositions);
     return m_records[position - 1];
 }
@@ -38,9 +40,24 @@ QStringView RecipeTable::fieldView(int position, RecipeField field) const {
 }
 
 void RecipeTable::storeField(int position, RecipeField field, QStringView text) {
-    record(position).setField(field, text);
+    RecipeRecord& stored = mutableRecord(position);
+    if (stored.holds(field, text)) return;
+    stored.setField(field, text);
+    m_loadedFrom[position - 1] = 0;
 }
 
-void RecipeTable::CopyRecord(int from, int to) { record(to) = record(from); }
+void RecipeTable::CopyRecord(int from, int to) {
+    mutableRecord(to) = record(from);
+    m_loadedFrom[to - 1] = m_loadedFrom[from - 1];
+}
+
+RecipeRecord& RecipeTable::recordToLoad(int position, int fileRecord) {
+    m_loadedFrom[position - 1] = qint16(fileRecord);
+    return mutableRecord(position);
+}
+
+void RecipeTable::forgetLoadedRecords() {
+    std::fill_n(m_loadedFrom.get(), kTablePositions, qint16(0));
+}
 
 }  // namespace brodelia

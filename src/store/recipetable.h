@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -23,28 +24,46 @@ public:
     QString readField(int position, RecipeField field) const;
     QStringView fieldView(int position, RecipeField field) const;
 
-    // The fixed-width rule: cut to the width or padded with spaces.
+    // The fixed-width rule: cut to the width or padded with spaces. Storing
+    // the text a field already holds changes nothing.
     void storeField(int position, RecipeField field, QStringView text);
 
     // Copies the whole record, Reserved included; the source is unchanged.
     void CopyRecord(int from, int to);
 
     const RecipeRecord& record(int position) const;
-    RecipeRecord& record(int position);
+
+    // The record at `position`, to be filled from record `fileRecord` (1 on)
+    // of the database file as loaded.
+    RecipeRecord& recordToLoad(int position, int fileRecord);
+    // Forgets where every record came from, after a load that failed.
+    void forgetLoadedRecords();
+
+    // The record of the loaded file that `position` still holds unchanged, or
+    // 0 when it holds anything else: such a record is written back as the
+    // very bytes it was read from.
+    int loadedFrom(int position) const { return m_loadedFrom[position - 1]; }
 
 private:
+    RecipeRecord& mutableRecord(int position);
+
     struct FreeRecords {
         void operator()(RecipeRecord* records) const;
     };
     std::unique_ptr<RecipeRecord[], FreeRecords> m_records;
+    std::unique_ptr<qint16[]> m_loadedFrom;
 };
 
 // The collection as the main window holds it: the table, how many positions
-// are in use (1 to RecipeCount, without gaps), and the recipe shown (0: none).
+// are in use (1 to RecipeCount, without gaps), and the recipe shown (0: none);
+// and the database file as it was read (its count and records, record k at
+// RecordFileOffset(k)), so that a record nobody changed is saved byte for byte,
+// whatever its bytes are.
 struct RecipeStore {
     RecipeTable table;
     qint16 RecipeCount = 0;
     qint16 CurrentIndex = 0;
+    QByteArray loadedFile;
 };
 
 }  // namespace brodelia

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <array>
 
+#include "common/safefilewriter.h"
+
 namespace brodelia {
 
 namespace {
@@ -69,15 +71,18 @@ RecipeBlock RecipeTextFile::screenRecipe() const {
     };
 }
 
-// The whole block goes out in one write, so a file that cannot be opened gets
-// nothing at all. The flush and the close are checked too: a full disk shows
-// itself only there when the write was buffered.
+// The file is written anew with the block after its old bytes and put in its
+// place only when all of it is on the disk, so a full disk or a crash leaves
+// the old file whole; a FIFO or a folder under its name is refused.
 bool RecipeTextFile::appendToFile(const QByteArray& bytes) const {
-    QFile file(kRecipeTextFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    SafeFileWriter file;
+    if (!file.open(kRecipeTextFileName)) return false;
+    const qint64 end = file.size();
+    if (!file.writeAt(end, bytes.constData(), bytes.size()) || !file.close()) {
+        file.discard();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace brodelia

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "plaincp932.h"
+
 namespace brodelia {
 namespace {
 
@@ -152,13 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 // no character as U+DC00 + byte and back: what the tables must reproduce.
 class PlainIconv {
 public:
-    PlainIconv()
-        : m_encoder(iconv_open("CP932", utf16Name())),
-          m_decoder(iconv_open(utf16Name(), "CP932")) {}
-    ~PlainIconv() {
-        iconv_close(m_encoder);
-        iconv_close(m_decoder);
-    }
+    PlainIconv() : m_encoder(iconv_open("CP932", utf16Name())) {}
+    ~PlainIconv() { iconv_close(m_encoder); }
 
     QByteArray encode(QStringView text) {
         QByteArray out(text.size() * 2, Qt::Uninitialized);
@@ -184,26 +181,7 @@ public:
         return out;
     }
 
-    QString decode(QByteArrayView bytes) {
-        QString out(bytes.size(), Qt::Uninitialized);
-        char* in = const_cast<char*>(bytes.data());
-        size_t inLeft = size_t(bytes.size());
-        char* outPtr = reinterpret_cast<char*>(out.data());
-        size_t outLeft = size_t(out.size()) * 2;
-        iconv(m_decoder, nullptr, nullptr, nullptr, nullptr);
-        while (inLeft > 0) {
-            if (iconv(m_decoder, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
-            if (errno != EILSEQ && errno != EINVAL) break;
-            *reinterpret_cast<char16_t*>(outPtr) =
-                char16_t(0xDC00 + static_cast<unsigned char>(*in));
-            ++in;
-            --inLeft;
-            outPtr += 2;
-            outLeft -= 2;
-        }
-        out.truncate((outPtr - reinterpret_cast<char*>(out.data())) / 2);
-        return out;
-    }
+    QString decode(QByteArrayView bytes) { return m_decoder.decode(bytes); }
 
 private:
     static const char* utf16Name() {
@@ -211,7 +189,7 @@ private:
     }
 
     iconv_t m_encoder;
-    iconv_t m_decoder;
+    fuzz::PlainCp932Decoder m_decoder;
 };
 
 // Up to a few differing inputs, shown as hex, so a failure names what to look at.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "filefaults.h"
 #include "mainwinfixture.h"
 #include "store/databasefile.h"
 
@@ -280,7 +281,7 @@ TEST_F(EditingTest, DeleteWithNoRecipeShownChangesNothing) {
 
 TEST_F(EditingTest, AFailedSaveKeepsTheChangeInMemory) {
     openWith(0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), dir.filePath(kDatabase)));
+    FileSizeLimit fullDisk(0);
     typeRecipe(QStringLiteral("Kept"));
     pick("mnuRR");
     ASSERT_GE(messages.shown().size(), 2u);

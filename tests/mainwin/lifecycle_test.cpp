@@ -1,8 +1,10 @@
 // Help, About, the exit command and the closing step that writes the exit copy.
 
+#include <QDir>
 #include <QFile>
 #include <QTextBrowser>
 
+#include "filefaults.h"
 #include "mainwin/helpwindow.h"
 #include "mainwinfixture.h"
 
@@ -52,12 +54,26 @@ TEST_F(LifecycleTest, AbortInTheExitCopysWriteErrorKeepsTheWindowOpen) {
 }
 
 TEST_F(LifecycleTest, IgnoringEveryWriteErrorLetsTheWindowClose) {
-    ASSERT_TRUE(
-        QFile::link(QStringLiteral("/dev/full"), dir.filePath(QStringLiteral("brodback.dat"))));
     open();
+    messages.clear();
+    FileSizeLimit fullDisk(0);
     for (int i = 0; i < 10; ++i) messages.answer(MessageAnswer::Ignore);
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
+    // the count, the two records and the close, which has a count to settle
+    EXPECT_EQ(messages.shown().size(), 4u);
+}
+
+// With no exit copy to open there is nothing a later step could write: one
+// box, and Ignore, like Abort, keeps the window open.
+TEST_F(LifecycleTest, AnExitCopyThatCannotBeOpenedAsksOnceAndKeepsTheWindowOpen) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("brodback.dat")));
+    open();
+    messages.clear();
+    messages.answer(MessageAnswer::Ignore);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(messages.shown().size(), 1u);
 }
 
 TEST_F(LifecycleTest, ExitAnsweredOkEndsAtOnceWithoutTheExitCopy) {

@@ -2,6 +2,8 @@
 // shows, the viewer started on "cooking.txt", the delete command, and a file
 // that cannot be written.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -150,7 +152,7 @@ TEST_F(RecipeTextTest, AFileThatCannotBeWrittenIsReportedAndTheWindowGoesOn) {
     };
     const Fault faults[] = {
         {"a directory named cooking.txt", [] { ASSERT_TRUE(QDir().mkdir(kTextFile)); }},
-        {"a full disk", [] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), kTextFile)); }},
+        {"a FIFO named cooking.txt", [] { ASSERT_EQ(::mkfifo("cooking.txt", 0666), 0); }},
     };
     for (const Fault& fault : faults) {
         TempWorkDir caseDir;

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <csignal>
 
 #include "databasebytes.h"
+#include "filefaults.h"
 #include "scriptedmessagebox.h"
 #include "store/databasefile.h"
 #include "store/databasesaver.h"
@@ -46,10 +45,6 @@ void makeDirectoryInPlaceOf(const test::TempWorkDir& dir, const QString& name) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(name));
 }
 
-void linkToDevFull(const test::TempWorkDir& dir) {
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), dir.filePath(kDatabase)));
-}
-
 void expectWriteErrorBoxes(const test::ScriptedMessageBox& box, size_t count,
                            const QString& fileName = kDatabase) {
     ASSERT_EQ(box.shown().size(), count);
@@ -61,35 +56,7 @@ void expectWriteErrorBoxes(const test::ScriptedMessageBox& box, size_t count,
     }
 }
 
-// Lets the process extend files only up to `bytes`, so that a write beyond
-// that fails with EFBIG, as on a full quota; restores the old limit and signal
-// disposition when it ends.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        set(bytes);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    void lift() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-
-private:
-    void set(rlim_t bytes) {
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
-};
+using test::FileSizeLimit;
 
 TEST(SaveWriteFaultTest, AbortWhenTheFileCannotBeOpenedEndsTheSave) {
     test::TempWorkDir dir;
@@ -104,21 +71,22 @@ TEST(SaveWriteFaultTest, AbortWhenTheFileCannotBeOpenedEndsTheSave) {
     EXPECT_EQ(test::OpenDescriptorCount(), descriptors);
 }
 
-TEST(SaveWriteFaultTest, IgnoreAtTheOpenStepFailsTheCountAndEachRecordInTurn) {
+// Without a file no later step can write anything: Ignore at the open step
+// ends the save there, with one box and WriteFailed set.
+TEST(SaveWriteFaultTest, IgnoreAtTheOpenStepEndsTheSave) {
     test::TempWorkDir dir;
     makeDirectoryInPlaceOf(dir, kDatabase);
     test::ScriptedMessageBox box;
-    for (int i = 0; i < 4; ++i) box.answer(MessageAnswer::Ignore);
+    box.answer(MessageAnswer::Ignore);
 
-    EXPECT_EQ(SaveDatabase(storeOf(2), kDatabase, box), 0);
+    EXPECT_EQ(SaveDatabase(storeOf(1000), kDatabase, box), 1);
 
-    // open, count, record 1, record 2; closing a file never opened has nothing to fail
-    expectWriteErrorBoxes(box, 4);
+    expectWriteErrorBoxes(box, 1);
 }
 
 TEST(SaveWriteFaultTest, AbortAfterIgnoredStepsStillGivesWriteFailed) {
     test::TempWorkDir dir;
-    makeDirectoryInPlaceOf(dir, kDatabase);
+    FileSizeLimit limit(0);
     test::ScriptedMessageBox box;
     box.answer(MessageAnswer::Ignore);
     box.answer(MessageAnswer::Ignore);
@@ -126,7 +94,10 @@ TEST(SaveWriteFaultTest, AbortAfterIgnoredStepsStillGivesWriteFailed) {
 
     EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 1);
 
+    // the count and record 1 ignored, record 2 aborted
     expectWriteErrorBoxes(box, 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST(SaveWriteFaultTest, RetryAtTheOpenStepAfterTheCauseIsRemovedSavesEverything) {
@@ -164,10 +135,13 @@ void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.what; }
 
 class FullDiskTest : public ::testing::TestWithParam<FullDiskCase> {};
 
+// No byte may be written: the count, each record and the close (which has a
+// count to settle) fail in turn, each step with its own box, and whatever the
+// answers, no file is left behind.
 TEST_P(FullDiskTest, EveryWriteStepAsksOnItsOwn) {
     const FullDiskCase& c = GetParam();
     test::TempWorkDir dir;
-    linkToDevFull(dir);
+    FileSizeLimit limit(0);
     test::ScriptedMessageBox box;
     for (MessageAnswer answer : c.answers) box.answer(answer);
     const int descriptors = test::OpenDescriptorCount();
@@ -176,6 +150,9 @@ TEST_P(FullDiskTest, EveryWriteStepAsksOnItsOwn) {
 
     expectWriteErrorBoxes(box, c.answers.size());
     EXPECT_EQ(test::OpenDescriptorCount(), descriptors) << c.what;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList())
+        << c.what;
 }
 
 using A = MessageAnswer;
@@ -184,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FullDiskCase{"abort at the count", {A::Abort}, 1},
         FullDiskCase{"ignore the count, abort at record 2", {A::Ignore, A::Ignore, A::Abort}, 1},
-        FullDiskCase{"ignore every step", {A::Ignore, A::Ignore, A::Ignore, A::Ignore}, 0},
+        FullDiskCase{
+            "ignore every step", {A::Ignore, A::Ignore, A::Ignore, A::Ignore, A::Ignore}, 0},
         FullDiskCase{"retry runs the same failing step again",
                      {A::Ignore, A::Retry, A::Retry, A::Ignore, A::Ignore, A::Abort},
                      1}));
@@ -218,36 +196,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, RetryAfterRoomIsMadeTest,
                                            // record 2 gets 100 bytes written before the write fails
                                            RetryCase{"a record step", 2 + kRecordWidth + 100}));
 
-TEST(SaveWriteFaultTest, IgnoredRecordsLeaveAFileThatLoadsAsUnreadable) {
-    test::TempWorkDir dir;
-    {
-        FileSizeLimit limit(2 + kRecordWidth);
+// The disk fills at the new last record: Ignore leaves a file whose count is
+// its whole records, which loads; Abort leaves the old file byte for byte.
+TEST(SaveWriteFaultTest, ARecordThatDoesNotFitNeverLeavesAnUnreadableFile) {
+    for (MessageAnswer answer : {MessageAnswer::Ignore, MessageAnswer::Abort}) {
+        test::TempWorkDir dir;
+        dir.write(kDatabase, savedBytesOf(2));
+        {
+            FileSizeLimit limit(2 + 2 * kRecordWidth);
+            test::ScriptedMessageBox box;
+            box.answer(answer);
+
+            SaveDatabase(storeOf(3), kDatabase, box);
+
+            expectWriteErrorBoxes(box, 1);
+        }
+        EXPECT_EQ(dir.read(kDatabase), savedBytesOf(2));
+
+        RecipeStore reloaded;
         test::ScriptedMessageBox box;
-        box.answer(MessageAnswer::Ignore);
-        box.answer(MessageAnswer::Ignore);
-
-        EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 0);
-
-        expectWriteErrorBoxes(box, 2);
+        EXPECT_EQ(LoadDatabase(reloaded, kDatabase, box), LoadOutcome::Loaded);
+        EXPECT_EQ(reloaded.RecipeCount, 2);
     }
-    const QByteArray file = dir.read(kDatabase);
-    EXPECT_EQ(file, savedBytesOf(3).left(2 + kRecordWidth));
-
-    RecipeStore reloaded;
-    test::ScriptedMessageBox box;
-    LoadDatabase(reloaded, kDatabase, box);
-    EXPECT_EQ(box.shown().size(), 1u);
-    EXPECT_EQ(reloaded.RecipeCount, 0);
 }
 
 // A writer whose close reports failure a given number of times, after really
 // closing the file, as a network file system does when it flushes on close.
-class CloseFailingWriter : public RawFileWriter {
+class CloseFailingWriter : public SafeFileWriter {
 public:
     explicit CloseFailingWriter(int failures) : m_failures(failures) {}
 
     bool close() override {
-        const bool closed = RawFileWriter::close();
+        const bool closed = SafeFileWriter::close();
         if (m_failures == 0) return closed;
         --m_failures;
         return false;

@@ -1,14 +1,17 @@
 #include "textfile/recipetextfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "blockfixtures.h"
+#include "filefaults.h"
 #include "mapscreen.h"
 #include "recordinglauncher.h"
 #include "scriptedmessagebox.h"
@@ -160,6 +163,12 @@ TEST_F(RecipeTextFileTest, ExportWritesCharactersWithoutACodePage932FormAsQuesti
     EXPECT_TRUE(dir.read(kTextFile).contains(test::kMemoLabel + test::Hex("8160") + "??\r\n"));
 }
 
+// A disk with no room left, for as long as it is held.
+std::optional<test::FileSizeLimit>& FullDisk() {
+    static std::optional<test::FileSizeLimit> limit;
+    return limit;
+}
+
 struct WriteFault {
     const char* what;
     std::function<void(const test::TempWorkDir&)> make;
@@ -202,10 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
             "directory_in_the_way",
             [](const test::TempWorkDir& d) { ASSERT_TRUE(QDir(d.path()).mkdir(kTextFile)); },
             [](const test::TempWorkDir& d) { ASSERT_TRUE(QDir(d.path()).rmdir(kTextFile)); }},
+        WriteFault{"disk_full", [](const test::TempWorkDir&) { FullDisk().emplace(0); },
+                   [](const test::TempWorkDir&) { FullDisk().reset(); }},
+        // Opening a FIFO for writing would wait for a reader for ever.
         WriteFault{
-            "disk_full",
+            "fifo_in_the_way",
             [](const test::TempWorkDir& d) {
-                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), d.filePath(kTextFile)));
+                ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(kTextFile)), 0666), 0);
             },
             [](const test::TempWorkDir& d) { ASSERT_TRUE(QFile::remove(d.filePath(kTextFile))); }}),
     [](const auto& info) { return std::string(info.param.what); });

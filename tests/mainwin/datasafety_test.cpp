@@ -1,0 +1,139 @@
+// Nothing the window could not read is overwritten, and what it read comes
+// back as it was: an unreadable "brodelia.dat" and the exit copy of such a run
+// are set aside before the first write, bytes that are not code page 932 go
+// back unchanged, and the recipe text file is refused when it is no file.
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "filefaults.h"
+#include "mainwinfixture.h"
+
+namespace brodelia::test {
+namespace {
+
+const QString kDatabase = QStringLiteral("brodelia.dat");
+const QString kExitCopy = QStringLiteral("brodback.dat");
+
+QByteArray LittleEndianCount(qint16 count) {
+    return QByteArray(1, char(count & 0xFF)) + char((count >> 8) & 0xFF);
+}
+
+struct UnreadableCase {
+    const char* what;
+    QByteArray bytes;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.what; }
+
+class UnreadableStartTest : public MainWindowTest,
+                            public ::testing::WithParamInterface<UnreadableCase> {
+protected:
+    QStringList asideFiles(const char* pattern) const {
+        return QDir(dir.path()).entryList({QString::fromLatin1(pattern)}, QDir::Files);
+    }
+    void expectOneNoticeNaming(const QString& asideName) const {
+        int notices = 0;
+        for (const MessageRecord& shown : messages.shown()) {
+            if (shown.title != u"お知らせ"_qs) continue;
+            ++notices;
+            EXPECT_TRUE(shown.prompt.contains(asideName)) << shown.prompt.toStdString();
+        }
+        EXPECT_EQ(notices, 1);
+    }
+};
+
+TEST_P(UnreadableStartTest, RegisterSetsTheOldFileAsideAndSaysWhere) {
+    dir.write(kDatabase, GetParam().bytes);
+    open();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, u"Read ERROR"_qs);
+
+    type(ScreenBox::CookMain0, u"Omelette"_qs);
+    pick("mnuRR");
+    type(ScreenBox::CookMain0, u"Pancakes"_qs);
+    pick("mnuRR");
+
+    const QStringList aside = asideFiles("brodelia-unreadable-*.dat");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(dir.read(aside[0]), GetParam().bytes);
+    expectOneNoticeNaming(aside[0]);
+    EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 2);
+}
+
+TEST_P(UnreadableStartTest, ClosingKeepsTheExitCopyOfAnEarlierRun) {
+    dir.write(kDatabase, GetParam().bytes);
+    WriteDatabase(kExitCopy, NumberedRecipes(3));
+    const QByteArray goodCopy = dir.read(kExitCopy);
+    open();
+
+    EXPECT_TRUE(window->close());
+
+    const QStringList aside = asideFiles("brodback-kept-*.dat");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(dir.read(aside[0]), goodCopy);
+    expectOneNoticeNaming(aside[0]);
+    EXPECT_EQ(ReadDatabase(kExitCopy)->RecipeCount, 0);
+    EXPECT_EQ(dir.read(kDatabase), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableStartTest,
+    ::testing::Values(UnreadableCase{"one byte", QByteArray(1, '\x01')},
+                      UnreadableCase{"count 1001", LittleEndianCount(1001)},
+                      UnreadableCase{"count -1", LittleEndianCount(-1) + QByteArray(2276, ' ')},
+                      UnreadableCase{"count 2, one record",
+                                     LittleEndianCount(2) + QByteArray(2276, 'x')},
+                      UnreadableCase{"garbage", QByteArray("\xff\x7f not a recipe file")}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// A first run, with no file at all, behaves as always: no notice.
+TEST_F(MainWindowTest, AFirstRunSetsNothingAside) {
+    open();
+    messages.clear();
+    type(ScreenBox::CookMain0, u"Omelette"_qs);
+    pick("mnuRR");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({kExitCopy, kDatabase}));
+    EXPECT_EQ(messages.shown().size(), 1u);  // the confirmation
+}
+
+// A record shown and updated without an edit, and the records around it, go
+// back to the file as the very bytes they were read from, though some of those
+// bytes are not code page 932 and the screen shows U+FFFD for them.
+TEST_F(MainWindowTest, UpdatingWithoutAnEditKeepsEveryByte) {
+    QByteArray record(2276, ' ');
+    record.replace(0, 6, "A\x80\xFF\x81 Z");
+    record.replace(72, 4, QByteArray(4, '\0'));
+    record.replace(76, 6, "eggs\x85@");
+    record.replace(2076, 7, "memo \xFD!");
+    const QByteArray file = LittleEndianCount(2) + record + record;
+    dir.write(kDatabase, file);
+    open();
+    messages.clear();
+
+    pick("mnuRN");
+
+    EXPECT_EQ(dir.read(kDatabase), file);
+}
+
+TEST_F(MainWindowTest, ARecipeTextFileThatIsAFifoIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("cooking.txt", 0666), 0);
+    open();
+    messages.clear();
+    type(ScreenBox::CookMain0, u"Omelette"_qs);
+
+    pick("mnuFT");
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].prompt, u"レシピファイル 'cooking.txt' に書き込めません。"_qs);
+}
+
+}  // namespace
+}  // namespace brodelia::test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <functional>
+
+namespace brodelia::test {
+
+// Lets the process extend files only up to `bytes`, so that a write beyond
+// that fails with EFBIG, as on a full disk or quota; restores the old limit
+// when it ends. SIGXFSZ is left as it is: the program's writer ignores it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    void lift();
+
+private:
+    rlimit m_previous{};
+};
+
+// How a child process ended.
+struct ChildEnd {
+    bool exited = false;  // by itself, with `code`; otherwise killed by `signal`
+    int code = -1;
+    int signal = 0;
+};
+
+// Runs `body` in a child process of its own and waits for it; its return
+// value is the child's exit status.
+ChildEnd RunInChild(const std::function<int()>& body);
+
+// A child process that runs `body` until it is killed.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::function<void()>& body);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // SIGKILL, then waits for it to be gone.
+    ChildEnd kill();
+
+private:
+    pid_t m_pid = -1;
+};
+
+// The user and group "nobody" (65534), for a child that must meet the file
+// permissions a normal user meets; only a process run as root can take them.
+bool CanDropToNobody();
+void DropToNobody();
+
+}  // namespace brodelia::test

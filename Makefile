@@ -35,10 +35,13 @@ race: build
 	@tools/install-deps.sh xvfb openbox x11-utils
 	@tools/race.sh $(RACE_DISPLAY) ./$(BUILD)/bench/brodelia_bench --benchmark_filter=StartRace
 
-# Renders the main window, the help window, the calculator, the About window and the exit confirmation
-# to PNG files under $(BUILD)/screenshots, on the offscreen platform.
+# Renders the main window, the help window, the calculator, the About window, the exit confirmation
+# and the write-error box to PNG files under $(BUILD)/screenshots, on the offscreen platform;
+# the same on a dark desktop theme under dark/ and at scale factor 2 under scale2/.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/brodelia_screenshots $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/brodelia_screenshots --dark $(BUILD)/screenshots/dark
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/brodelia_screenshots $(BUILD)/screenshots/scale2
 
 # Installs the program, its help file, the desktop entry and the icon under PREFIX
 # (the program and its help file in PREFIX/lib/brodelia, PREFIX/bin/brodelia a link to it).
@@ -47,8 +50,9 @@ PREFIX ?= $(HOME)/.local
 install: build
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Fuzzes LoadDatabase for FUZZ_SECONDS with clang's libFuzzer and AddressSanitizer,
-# built in FUZZ_BUILD from the loader's libraries only; findings go to tests/fuzz/found/.
+# Runs every fuzzer in turn, each for FUZZ_SECONDS, with clang's libFuzzer and AddressSanitizer,
+# built in FUZZ_BUILD from the Qt Core libraries only: LoadDatabase (findings go to
+# tests/fuzz/found/) and the JSON, CSV and MealMaster importers (tests/fuzz/<format>-found/).
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
@@ -57,5 +61,9 @@ fuzz:
 	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@fuzz/run.sh $(FUZZ_BUILD)/load_database_fuzzer $(FUZZ_SECONDS)
+	@for format in json csv mealmaster; do \
+	    fuzz/run.sh $(FUZZ_BUILD)/$${format}_import_fuzzer $(FUZZ_SECONDS) \
+	        tests/fuzz/$$format-corpus tests/fuzz/$$format-found 65536 || exit 1; \
+	done
 
 .PHONY: install fuzz

@@ -1,28 +1,30 @@
 #!/usr/bin/env bash
-# Runs the LoadDatabase fuzzer for a bounded time and reports how many inputs it
-# tried. Usage: fuzz/run.sh FUZZER SECONDS
+# Runs one fuzzer for a bounded time and reports how many inputs it tried.
+# Usage: fuzz/run.sh FUZZER SECONDS [SEEDS FOUND MAX_LEN]
 #
-# The fuzzer starts from the seed corpus (tests/fuzz/corpus), the inputs kept
-# from earlier runs (tests/fuzz/found) and its own working corpus beside the
-# binary, which is not committed. An input that crashes, leaks, hangs or makes a
-# load break its promises is written to tests/fuzz/found/ (crash-*, leak-*,
+# The fuzzer starts from the seed corpus (SEEDS, tests/fuzz/corpus for the
+# LoadDatabase fuzzer), the inputs kept from earlier runs (FOUND,
+# tests/fuzz/found) and its own working corpus beside the binary, which is not
+# committed. An input that crashes, leaks, hangs or makes a
+# load or an import break its promises is written to FOUND (crash-*, leak-*,
 # timeout-*, oom-*) and the run fails. After a clean run, the inputs that reach
 # code which neither the seeds nor the kept inputs reach are copied there too.
-# The test suite replays every file of tests/fuzz/found/, so committing them
-# keeps them as regression tests.
+# The test suite replays every file of the seed and found folders, so
+# committing them keeps them as regression tests.
 set -euo pipefail
 
 fuzzer=$(realpath "$1")
 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
-seeds=$root/tests/fuzz/corpus
-found=$root/tests/fuzz/found
-corpus=$(dirname "$fuzzer")/corpus
-log=$(dirname "$fuzzer")/fuzz.log
-max_len=7000  # the count and three records, with room to spare
+seeds=$root/${3:-tests/fuzz/corpus}
+found=$root/${4:-tests/fuzz/found}
+max_len=${5:-7000}  # for the loader: the count and three records, with room to spare
+target=$(basename "$fuzzer")
+corpus=$(dirname "$fuzzer")/corpus-$target
+log=$(dirname "$fuzzer")/$target.log
 
 mkdir -p "$corpus" "$found"
-echo "Fuzzing LoadDatabase for $seconds s (log: $log)"
+echo "Fuzzing with $target for $seconds s (log: $log)"
 status=0
 "$fuzzer" "$corpus" "$seeds" "$found" \
     -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
@@ -52,5 +54,5 @@ done
 
 elapsed=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-echo "LoadDatabase fuzzing: $runs executions in ${elapsed:-$seconds} s ($rate per second), no crash."
-echo "New inputs kept in tests/fuzz/found/: $kept"
+echo "$target: $runs executions in ${elapsed:-$seconds} s ($rate per second), no crash."
+echo "New inputs kept in $found: $kept"

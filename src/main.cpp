@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "cli/commandline.h"
 #include "common/fontsubstitutes.h"
 #include "common/modalrunner.h"
+#include "common/qtjapanese.h"
 #include "common/qtmessagebox.h"
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
@@ -29,9 +32,11 @@ int PrintHelpFilePath(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
+    if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;
 
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
+    brodelia::InstallQtJapanese();
 
     brodelia::QtMessageBox messageBox;
     const std::unique_ptr<brodelia::FolderLock> folderLock =

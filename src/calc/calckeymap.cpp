@@ -1,5 +1,7 @@
 #include "calckeymap.h"
 
+#include <iterator>
+
 #include "calcengine.h"
 
 namespace brodelia {
@@ -24,7 +26,17 @@ int OperatorIndex(QChar c) {
     return -1;
 }
 
+constexpr int kTransferAccessKeys[] = {Qt::Key_N, Qt::Key_E, Qt::Key_T, Qt::Key_O};
+
 }  // namespace
+
+int TransferAccessKey(int key, Qt::KeyboardModifiers modifiers) {
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::AltModifier) return -1;
+    for (int i = 0; i < int(std::size(kTransferAccessKeys)); ++i) {
+        if (kTransferAccessKeys[i] == key) return i;
+    }
+    return -1;
+}
 
 CalcKey MapTypedCharacter(const QString& typed) {
     if (typed.size() != 1) return {};

@@ -10,6 +10,7 @@
 #include "calckeymap.h"
 #include "calcnumbers.h"
 #include "common/centeronscreen.h"
+#include "common/designpalette.h"
 #include "common/screentext.h"
 #include "common/twipslayout.h"
 
@@ -112,7 +113,8 @@ CalcWindow::CalcWindow(CalcEngine& engine, ScreenText& target, MessageBox& box, 
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     setFont(MakeFont(kGothic, 9.6));
-    QPalette palette = this->palette();
+    // The design's light grey behind the light buttons, whatever the desktop's theme.
+    QPalette palette = DesignPalette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(palette);
     setAutoFillBackground(true);
@@ -212,7 +214,8 @@ void CalcWindow::orderTabs() {
 }
 
 // Each opening starts from the zero text with no pending operation; the window
-// centres itself when it is shown, once its frame is known.
+// centres itself when it is shown, and again once the window manager has
+// framed it.
 void CalcWindow::InitialiseCalculator() {
     m_engine.InitialiseCalculator();
     showDecimalSeparator();
@@ -221,7 +224,7 @@ void CalcWindow::InitialiseCalculator() {
 
 void CalcWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) CenterOnScreen(*this);
+    if (!event->spontaneous()) CenterOnScreenWhenFramed(*this);
 }
 
 // C initialises the calculator again, so the window goes back to the centre.
@@ -251,8 +254,9 @@ bool CalcWindow::isOwnKeyEvent(QObject* watched, QEvent* event) const {
 }
 
 // Sees every key meant for this window before the focused control does and
-// consumes it: a typed character acts only through the key mapping. Tab and
-// Shift+Tab are left to move the focus.
+// consumes it: a typed character acts only through the key mapping, and the
+// access keys of the transfer buttons and OK click them. Tab and Shift+Tab are
+// left to move the focus.
 bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!isOwnKeyEvent(watched, event)) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -263,7 +267,13 @@ bool CalcWindow::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::KeyPress) pressKey(MapTypedCharacter(key->text()));
+    if (event->type() == QEvent::KeyPress) {
+        if (const int transfer = TransferAccessKey(key->key(), key->modifiers()); transfer >= 0) {
+            m_cmdCalc[size_t(transfer)]->click();
+        } else {
+            pressKey(MapTypedCharacter(key->text()));
+        }
+    }
     return true;
 }
 

@@ -19,8 +19,9 @@ class ScreenText;
 // mapping, exactly as a click on the matching button, whichever control has the
 // focus; no key reaches a button or the dialog's own handling (Enter does not
 // press a default button, Esc does not close, Space does not click). Tab still
-// moves the focus. The three transfer buttons copy the display into the
-// calories, salt and units boxes of the main window and leave the window open.
+// moves the focus, and Alt+N, Alt+E, Alt+T and Alt+O press the transfer buttons
+// and OK. The three transfer buttons copy the display into the calories, salt
+// and units boxes of the main window and leave the window open.
 class CalcWindow : public QDialog {
     Q_OBJECT
 

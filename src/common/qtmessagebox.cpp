@@ -2,39 +2,42 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "messageboxtexts.h"
 
 namespace brodelia {
 
 namespace {
 
+struct SetButton {
+    MessageAnswer answer;
+    const char16_t* caption;
+};
+
+// The buttons of each set, in the order they stand from left to right. The
+// first is the default; `escape` is the answer of Esc and of the window frame.
 struct ButtonSet {
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton;
-    QMessageBox::StandardButton escapeButton;
+    std::vector<SetButton> buttons;
+    MessageAnswer escape;
 };
 
 ButtonSet buttonSet(MessageButtons buttons) {
+    namespace texts = messageboxtexts;
     switch (buttons) {
         case MessageButtons::YesNo:
-            return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+            return {{{MessageAnswer::Yes, texts::kYes}, {MessageAnswer::No, texts::kNo}},
+                    MessageAnswer::No};
         case MessageButtons::AbortRetryIgnore:
-            return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort,
-                    QMessageBox::Abort};
+            return {{{MessageAnswer::Abort, texts::kAbort},
+                     {MessageAnswer::Retry, texts::kRetry},
+                     {MessageAnswer::Ignore, texts::kIgnore}},
+                    MessageAnswer::Abort};
         case MessageButtons::Ok:
             break;
     }
-    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
-}
-
-MessageAnswer answerOf(int button) {
-    switch (button) {
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Abort: return MessageAnswer::Abort;
-        case QMessageBox::Retry: return MessageAnswer::Retry;
-        case QMessageBox::Ignore: return MessageAnswer::Ignore;
-        default: return MessageAnswer::Ok;
-    }
+    return {{{MessageAnswer::Ok, texts::kOk}}, MessageAnswer::Ok};
 }
 
 }  // namespace
@@ -43,10 +46,23 @@ MessageAnswer QtMessageBox::ask(const QString& prompt, const QString& title, Mes
                                 MessageIcon icon) {
     const ButtonSet set = buttonSet(buttons);
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    title, prompt, set.buttons, QApplication::activeWindow());
-    box.setDefaultButton(set.defaultButton);
-    box.setEscapeButton(set.escapeButton);
-    return answerOf(box.exec());
+                    title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    std::vector<std::pair<QAbstractButton*, MessageAnswer>> answers;
+    // Every button takes the action role: the desktops' dialog-button conventions
+    // (Windows, KDE, GNOME, macOS) reorder buttons by their roles, but keep the
+    // action buttons in the order they were added.
+    for (const SetButton& entry : set.buttons) {
+        QPushButton* button =
+            box.addButton(QString::fromUtf16(entry.caption), QMessageBox::ActionRole);
+        answers.emplace_back(button, entry.answer);
+        if (entry.answer == set.escape) box.setEscapeButton(button);
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
+    box.exec();
+    for (const auto& [button, answer] : answers) {
+        if (box.clickedButton() == button) return answer;
+    }
+    return set.escape;
 }
 
 }  // namespace brodelia

@@ -146,6 +146,15 @@ qint64 SafeFileWriter::size() const {
     return status.st_size;
 }
 
+bool SafeFileWriter::truncate(qint64 size) {
+    if (!isOpen()) return false;
+    int result;
+    do {
+        result = ::ftruncate(m_fd, off_t(size));
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
 bool SafeFileWriter::close() {
     while (m_closing != Closing::Done) {
         if (!runClosing()) return false;

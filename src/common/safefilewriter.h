@@ -38,6 +38,9 @@ public:
     qsizetype readAt(qint64 offset, char* out, qsizetype size) const;
     // The length of the file as written so far, or -1.
     qint64 size() const;
+    // Cuts what is written so far to `size` bytes, for a write that replaces
+    // the whole file rather than the bytes it writes over.
+    bool truncate(qint64 size);
 
     // Flushes, closes and puts the file in place of the target.
     virtual bool close();

@@ -17,13 +17,16 @@ const char* const kQuestion = " 終了してもよろしいですね。";
 const char* const kOk = "ＯＫ";
 const char* const kCancel = "Cancel";
 
-// Client area and places, in twips.
-constexpr int kClientWidth = 2664;
+// Client area and places, in twips. The question is a little wider than the
+// window was first drawn with, and the window with it, so its closing "。"
+// stands whole inside the border in the fonts that serve here; the buttons keep
+// their places in the middle.
+constexpr int kClientWidth = 2784;
 constexpr int kClientHeight = 852;
 constexpr std::array<TwipsPlace, 3> kLayout{{
-    {"Label1", 120, 120, 2412, 252},
-    {"cmdOK", 430, 480, 852, 252},
-    {"cmdCancel", 1390, 480, 852, 252},
+    {"Label1", 120, 120, 2532, 252},
+    {"cmdOK", 490, 480, 852, 252},
+    {"cmdCancel", 1450, 480, 852, 252},
 }};
 
 // Yellow on purple inside a plain single line.

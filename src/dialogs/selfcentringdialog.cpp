@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "common/centeronscreen.h"
+#include "common/designpalette.h"
 
 namespace brodelia {
 
@@ -10,12 +11,13 @@ SelfCentringDialog::SelfCentringDialog(QSize clientSize, QWidget* parent) : QDia
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
+    UseDesignPalette(*this);
 }
 
 void SelfCentringDialog::showEvent(QShowEvent* event) {
     // QDialog places the dialog over its parent here; our own placement comes after.
     QDialog::showEvent(event);
-    if (!event->spontaneous()) CenterOnScreen(*this);
+    if (!event->spontaneous()) CenterOnScreenWhenFramed(*this);
 }
 
 }  // namespace brodelia

@@ -1,5 +1,6 @@
 #include "cookmainform.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
@@ -21,11 +22,13 @@
 #include <QToolBar>
 
 #include "commandtable.h"
+#include "common/designpalette.h"
 #include "common/fontsubstitutes.h"
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
-#include "fixedheighttabwidget.h"
+#include "numberbox.h"
+#include "tabcontainer.h"
 
 namespace brodelia {
 
@@ -47,8 +50,8 @@ const QColor kRuleSilver(192, 192, 192);
 constexpr int kClockIntervalMs = 60;
 constexpr QSize kToolbarIconSize(20, 20);
 constexpr QSize kImage1Size(25, 25);
-constexpr int kTabHeight = 19;
-constexpr double kTabCaptionPoints = 8;
+constexpr int kTabHeight = 18;
+constexpr double kTabCaptionPoints = 9;
 
 const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
@@ -117,19 +120,25 @@ QLabel* Note(QWidget& parent, const char* name, const char16_t* text, const QFon
     return note;
 }
 
-QLineEdit* LineBox(QWidget& parent, const char* name, const QString& accessibleName,
-                   const QFont& font, const QColor& colour) {
-    auto* box = Named(new QLineEdit(&parent), name);
+QLineEdit* DesignLineBox(QLineEdit* box, const char* name, const QString& accessibleName,
+                         const QFont& font, const QColor& colour) {
+    Named(box, name);
     box->setAccessibleName(accessibleName);
     box->setFont(font);
     SetTextColour(*box, colour);
     return box;
 }
 
+QLineEdit* LineBox(QWidget& parent, const char* name, const QString& accessibleName,
+                   const QFont& font, const QColor& colour) {
+    return DesignLineBox(new QLineEdit(&parent), name, accessibleName, font, colour);
+}
+
 // The right-aligned number boxes of calories, salt, units and their ranges.
-QLineEdit* NumberBox(QWidget& parent, const char* name, const QString& accessibleName,
-                     const QColor& colour) {
-    auto* box = LineBox(parent, name, accessibleName, DesignFont(kTimes, 7.8, true), colour);
+QLineEdit* RightAlignedNumberBox(QWidget& parent, const char* name, const QString& accessibleName,
+                                 const QColor& colour) {
+    QLineEdit* box = DesignLineBox(new NumberBox(&parent), name, accessibleName,
+                                   DesignFont(kTimes, 7.8, true), colour);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setTextMargins(0, 0, 0, 0);
     return box;
@@ -154,6 +163,17 @@ QComboBox* PickList(QWidget& parent, const char* name, const char16_t* accessibl
     list->setAccessibleName(Text(accessibleName));
     SetTextColour(*list, kBlack);
     SetBackground(*list, back);
+    // The entries drop down in a window of their own, which takes the desktop's
+    // menu colours: they keep the list's black on its colour there too.
+    QPalette entries = DesignPalette();
+    for (const QPalette::ColorRole text :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        entries.setColor(text, kBlack);
+    }
+    for (const QPalette::ColorRole room : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+        entries.setColor(room, back);
+    }
+    list->view()->setPalette(entries);
     return list;
 }
 
@@ -170,6 +190,7 @@ CookMainForm::CookMainForm(QMainWindow& window) {
     window.setObjectName(QStringLiteral("frmCookMain"));
     window.setWindowTitle(Text(texts::kCaption));
     window.setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    UseDesignPalette(window);
 
     auto* client = new QWidget(&window);
     client->setFont(DesignFont(kMincho, 9));
@@ -203,15 +224,18 @@ void CookMainForm::buildHeader(QWidget& client) {
                              DesignFont(kPMincho, 10.2), kPurple);
 
     Panel(client, "SSPanel6", Text(texts::kCaloriesCaption), kDarkRed);
-    txtCookMain[2] = NumberBox(client, "txtCookMain(2)", Text(texts::kCaloriesCaption), kDarkRed);
+    txtCookMain[2] =
+        RightAlignedNumberBox(client, "txtCookMain(2)", Text(texts::kCaloriesCaption), kDarkRed);
     Panel(client, "SSPanel17", Text(texts::kCaloriesUnit), kDarkRed)
         ->setFont(DesignFont(QStringLiteral("Britannic Bold"), 9));
     Panel(client, "SSPanel7", Text(texts::kSaltCaption), kBlue);
-    txtCookMain[3] = NumberBox(client, "txtCookMain(3)", Text(texts::kSaltCaption), kBlue);
+    txtCookMain[3] =
+        RightAlignedNumberBox(client, "txtCookMain(3)", Text(texts::kSaltCaption), kBlue);
     Panel(client, "SSPanel18", Text(texts::kSaltUnit), kBlue)
         ->setFont(DesignFont(QStringLiteral("Century Gothic"), 9));
     Panel(client, "SSPanel8", Text(texts::kUnitsCaption), kBlack);
-    txtCookMain[4] = NumberBox(client, "txtCookMain(4)", Text(texts::kUnitsCaption), kBlack);
+    txtCookMain[4] =
+        RightAlignedNumberBox(client, "txtCookMain(4)", Text(texts::kUnitsCaption), kBlack);
 
     auto* image = Named(new QLabel(&client), "Image1");
     image->setPixmap(QIcon(QStringLiteral(":/icons/image1.svg")).pixmap(kImage1Size));
@@ -258,18 +282,18 @@ void CookMainForm::buildRangeFrame(QWidget& client) {
     for (const Row& row : rows) {
         Panel(*frame, row.caption, Text(row.captionText), row.colour);
         txtCookMain[row.lowestBox] =
-            NumberBox(*frame, row.lowest, Text(row.lowestName), row.colour);
+            RightAlignedNumberBox(*frame, row.lowest, Text(row.lowestName), row.colour);
         Panel(*frame, row.dash, Text(texts::kRangeDash), row.colour)
             ->setFont(DesignFont(kPGothic, 9));
         txtCookMain[row.lowestBox + 1] =
-            NumberBox(*frame, row.highest, Text(row.highestName), row.colour);
+            RightAlignedNumberBox(*frame, row.highest, Text(row.highestName), row.colour);
     }
     ApplyTwipsLayout(*frame, RangeFramePlaces());
 }
 
 void CookMainForm::buildTabs(QWidget& client) {
     // The tabs are as high as the strip the pages leave free below their controls.
-    SSTab1 = Named(new FixedHeightTabWidget(kTabHeight, &client), "SSTab1");
+    SSTab1 = Named(new TabContainer(kTabHeight, &client), "SSTab1");
     // The pages' controls stand from the container's top: the tabs run along its foot.
     SSTab1->setTabPosition(QTabWidget::South);
 
@@ -307,7 +331,8 @@ void CookMainForm::buildTabs(QWidget& client) {
     SSTab1->addTab(memo, Text(texts::kMemoTab));
     SSTab1->addTab(keywords, Text(texts::kKeywordsTab));
     for (int i = 0; i < SSTab1->count(); ++i) SSTab1->tabBar()->setTabTextColor(i, kPurple);
-    // A point smaller than the window's font, so the captions stand whole in tabs that low.
+    // The window's font, set on the bar itself: a desktop's own tab font would
+    // otherwise take its place.
     SSTab1->tabBar()->setFont(DesignFont(kMincho, kTabCaptionPoints));
     SSTab1->setCurrentWidget(memo);
 }
@@ -340,6 +365,8 @@ void CookMainForm::buildMenus(QMainWindow& window) {
     window.menuBar()->setFont(DesignFont(kPGothic, 9));
     for (const MenuEntry& entry : kMenus) {
         QMenu* menu = Named(window.menuBar()->addMenu(Text(entry.caption)), entry.objectName);
+        // A menu is a window of its own: it takes the window's palette only so.
+        menu->setAttribute(Qt::WA_WindowPropagation);
         for (int i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {
             Named(menu->addAction(Text(kMenuItems[i].caption)), kMenuItems[i].objectName);
         }
@@ -347,7 +374,7 @@ void CookMainForm::buildMenus(QMainWindow& window) {
 }
 
 void CookMainForm::setTabOrder() {
-    QWidget* order[] = {
+    tabOrder = {
         txtCookMain[0],  txtCookMain[1], txtCookMain[2], txtCookMain[3], txtCookMain[4],
         txtZairyou,      cboNameSearch,  txtZaikey[0],   txtZaikey[1],   txtZaikey[2],
         txtZaikey[3],    txtZaikey[4],   txtZaikey[5],   txtZaikey[6],   cboSearchResalt,
@@ -355,7 +382,9 @@ void CookMainForm::setTabOrder() {
         txtCookMain[5],  txtCookMain[6], txtCookMain[7], txtCookMain[8], txtCookMain[9],
         txtCookMain[10],
     };
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
     txtCookMain[0]->setFocus();
 }
 

@@ -39,6 +39,8 @@ struct CookMainForm {
     QToolBar* Toolbar1 = nullptr;
     QTabWidget* SSTab1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The boxes, lists and buttons in the order Tab moves through them.
+    std::array<QWidget*, 26> tabOrder{};
 
 private:
     void buildHeader(QWidget& client);

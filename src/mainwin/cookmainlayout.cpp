@@ -38,7 +38,7 @@ constexpr std::array<TwipsPlace, 29> kClientArea = {{
     {"SSdata(0)", 2390, 1440, 492, 252},
     {"SSdata(1)", 2890, 1440, 492, 252},
     {"vsbCookMain", 120, 720, 252, 972},
-    {"Toolbar1", 8160, 360, 540, kToolbarHeight},
+    {"Toolbar1", 8160, 360, 504, kToolbarHeight},
     {"SSTab1", 120, 1800, 7812, 3732},
     {"SSPanel3", 600, 5580, 1116, 372},
     {"cboNameSearch", 1800, 5640, 4092, kListHeight},

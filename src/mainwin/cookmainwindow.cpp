@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTime>
@@ -25,12 +24,15 @@
 #include "exchangeunits.h"
 #include "helpfilepath.h"
 #include "helpwindow.h"
+#include "latecommitfilter.h"
+#include "longboxtext.h"
 #include "positioncontrol.h"
 #include "recipeeditor.h"
 #include "recorddisplay.h"
 #include "recordnavigator.h"
 #include "sortedcombo.h"
 #include "store/databasefile.h"
+#include "tabchain.h"
 #include "windowsearchscreen.h"
 
 namespace brodelia {
@@ -58,6 +60,9 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
       m_exitCopy(QString::fromUtf16(texts::kExitCopyFile)),
       m_textFile(*this, m_services.messageBox, m_services.launcher),
       m_form(std::make_unique<CookMainForm>(*this)),
+      m_longBoxes{std::make_unique<LongBoxText>(*m_form->txtZairyou),
+                  std::make_unique<LongBoxText>(*m_form->txtMake),
+                  std::make_unique<LongBoxText>(*m_form->txtMemo)},
       m_position(std::make_unique<PositionControl>(*m_form->vsbCookMain)),
       m_display(std::make_unique<RecordDisplay>(m_store, *this)),
       m_navigator(
@@ -65,8 +70,10 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
       m_editor(std::make_unique<RecipeEditor>(m_store, m_database, *this, *m_display,
                                               m_services.messageBox)),
       m_searchScreen(
-          std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)) {
+          std::make_unique<WindowSearchScreen>(m_store, *this, *m_display, m_services.messageBox)),
+      m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->SSTab1)) {
     connectControls();
+    new LateCommitFilter(*this);
     m_form->Timer1->start();
     loadWindow();
 }
@@ -75,6 +82,9 @@ CookMainWindow::~CookMainWindow() = default;
 
 void CookMainWindow::loadWindow() {
     CenterOnScreen(*this);
+    // Before it is shown the window has no frame yet: it goes to the middle once more
+    // when the window manager has framed it.
+    CenterOnScreenWhenFramed(*this);
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;
     const LoadOutcome loaded = LoadDatabase(m_store, m_database.fileName(), m_services.messageBox);
@@ -203,23 +213,13 @@ QLineEdit* CookMainWindow::lineBox(ScreenBox box) const {
     return nullptr;
 }
 
-QPlainTextEdit* CookMainWindow::longBox(ScreenBox box) const {
-    switch (box) {
-        case ScreenBox::Zairyou:
-            return m_form->txtZairyou;
-        case ScreenBox::Make:
-            return m_form->txtMake;
-        case ScreenBox::Memo:
-            return m_form->txtMemo;
-        default:
-            return nullptr;
-    }
+LongBoxText& CookMainWindow::longBox(ScreenBox box) const {
+    return *m_longBoxes[std::size_t(int(box) - kFirstLongBox)];
 }
 
 QString CookMainWindow::boxText(ScreenBox box) const {
     if (const QLineEdit* line = lineBox(box)) return line->text();
-    // The multi-line boxes hold LF; the recipe and its commands use CR LF.
-    return longBox(box)->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return longBox(box).text();
 }
 
 void CookMainWindow::setBoxText(ScreenBox box, const QString& text) {
@@ -228,11 +228,7 @@ void CookMainWindow::setBoxText(ScreenBox box, const QString& text) {
         // The start of the text in view, not the spaces that pad a stored field.
         line->setCursorPosition(0);
     } else {
-        QPlainTextEdit* edit = longBox(box);
-        const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        // Laying out a long field costs milliseconds, and a move shows the same
-        // record twice in a row: the text that stands there already is kept.
-        if (edit->toPlainText() != plain) edit->setPlainText(plain);
+        longBox(box).setText(text);
     }
 }
 
@@ -278,6 +274,10 @@ void CookMainWindow::closeEvent(QCloseEvent* event) {
     } else {
         event->accept();
     }
+}
+
+bool CookMainWindow::focusNextPrevChild(bool next) {
+    return m_tabChain->move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
 }
 
 bool CookMainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -18,17 +19,18 @@
 
 class QCloseEvent;
 class QLineEdit;
-class QPlainTextEdit;
 class QShowEvent;
 
 namespace brodelia {
 
 class MessageBox;
+class LongBoxText;
 class ModalRunner;
 class PositionControl;
 class RecipeEditor;
 class RecordDisplay;
 class RecordNavigator;
+class TabChain;
 class WindowSearchScreen;
 struct CookMainForm;
 
@@ -70,7 +72,8 @@ public:
 
     RecipeStore& store() { return m_store; }
 
-    // ScreenText: CR LF line breaks in and out of the multi-line boxes.
+    // ScreenText: every text set into a box comes back from it as set; the
+    // multi-line boxes give line breaks typed into them as CR LF.
     QString boxText(ScreenBox box) const override;
     void setBoxText(ScreenBox box, const QString& text) override;
 
@@ -91,10 +94,13 @@ protected:
     // an aborted write keeps the window open.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab follow the design's order, showing the page of a box
+    // that stands on another page of SSTab1.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QLineEdit* lineBox(ScreenBox box) const;
-    QPlainTextEdit* longBox(ScreenBox box) const;
+    LongBoxText& longBox(ScreenBox box) const;
     void loadWindow();
     void connectControls();
     void ClockTick();
@@ -115,11 +121,14 @@ private:
     bool m_opened = false;
 
     std::unique_ptr<CookMainForm> m_form;
+    // txtZairyou, txtMake and txtMemo, in the order of ScreenBox.
+    std::array<std::unique_ptr<LongBoxText>, 3> m_longBoxes;
     std::unique_ptr<PositionControl> m_position;
     std::unique_ptr<RecordDisplay> m_display;
     std::unique_ptr<RecordNavigator> m_navigator;
     std::unique_ptr<RecipeEditor> m_editor;
     std::unique_ptr<WindowSearchScreen> m_searchScreen;
+    std::unique_ptr<TabChain> m_tabChain;
     QPointer<HelpWindow> m_help;
 };
 

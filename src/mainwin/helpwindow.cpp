@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/designpalette.h"
 #include "cookmaintexts.h"
 
 namespace brodelia {
@@ -17,6 +18,8 @@ HelpWindow::HelpWindow(QWidget* owner)
     setWindowTitle(QString::fromUtf16(texts::kHelpCaption));
     // The help window alone does not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The help file's colours are chosen for a white page.
+    UseDesignPalette(*this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);

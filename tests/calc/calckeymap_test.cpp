@@ -48,5 +48,28 @@ TEST(CalcKeyMapTest, TypedCharactersMapOntoTheKeys) {
     }
 }
 
+// The access letters type none of the mapped characters, in either case.
+TEST(CalcKeyMapTest, AccessLettersAreNoMappedCharacters) {
+    struct Case {
+        Qt::Key key;
+        int transfer;
+        const char* letters;
+    };
+    const Case cases[] = {
+        {Qt::Key_N, 0, "Nn"}, {Qt::Key_E, 1, "Ee"}, {Qt::Key_T, 2, "Tt"}, {Qt::Key_O, 3, "Oo"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransferAccessKey(c.key, Qt::AltModifier), c.transfer) << c.letters;
+        EXPECT_EQ(TransferAccessKey(c.key, Qt::AltModifier | Qt::KeypadModifier), c.transfer);
+        EXPECT_EQ(TransferAccessKey(c.key, Qt::NoModifier), -1) << c.letters;
+        EXPECT_EQ(TransferAccessKey(c.key, Qt::AltModifier | Qt::ShiftModifier), -1) << c.letters;
+        EXPECT_EQ(TransferAccessKey(c.key, Qt::ControlModifier), -1) << c.letters;
+        for (const char letter : {c.letters[0], c.letters[1]}) {
+            EXPECT_EQ(MapTypedCharacter(QString(QChar(letter))).kind, Kind::None) << letter;
+        }
+    }
+    EXPECT_EQ(TransferAccessKey(Qt::Key_X, Qt::AltModifier), -1);
+    EXPECT_EQ(TransferAccessKey(Qt::Key_C, Qt::AltModifier), -1);
+}
+
 }  // namespace
 }  // namespace brodelia

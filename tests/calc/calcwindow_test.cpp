@@ -18,6 +18,7 @@
 #include "calcprinters.h"
 #include "common/centering.h"
 #include "common/screentext.h"
+#include "darkdesktop.h"
 #include "localeguard.h"
 #include "scriptedmessagebox.h"
 
@@ -276,6 +277,47 @@ TEST_F(CalcWindowTest, TransferCopiesTheDisplayAsShownAndStaysOpen) {
     EXPECT_EQ(readout(*window), "15");
     EXPECT_EQ(engine.PendingOp(), "=");
     EXPECT_EQ(engine.FirstOperand(), CalcOperand::number(15));
+}
+
+// The transfer buttons and OK have access keys, whichever button has the focus;
+// they type nothing into the display.
+TEST_F(CalcWindowTest, AltLettersPressTheTransferButtonsAndOk) {
+    auto window = open();
+    QTest::keyClicks(window.get(), "12");
+    const std::vector<std::pair<ScreenBox, QString>> expected = {
+        {CookMainBox(2), "12."}, {CookMainBox(3), "12."}, {CookMainBox(4), "12."}};
+    const Qt::Key transfers[] = {Qt::Key_N, Qt::Key_E, Qt::Key_T};
+    for (std::size_t i = 0; i < std::size(transfers); ++i) {
+        QPushButton* focused = button(*window, i == 0 ? "Number(0)" : "cmdCalc(1)");
+        focused->setFocus();
+        QTest::keyClick(focused, transfers[i], Qt::AltModifier);
+    }
+    EXPECT_EQ(screen.writes, expected);
+    EXPECT_EQ(readout(*window), "12.");
+    EXPECT_TRUE(window->isVisible());
+    // The letters alone and with Ctrl do nothing.
+    for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+        QTest::keyClick(window.get(), Qt::Key_N, modifiers);
+        QTest::keyClick(window.get(), Qt::Key_O, modifiers);
+    }
+    EXPECT_EQ(screen.writes, expected);
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(button(*window, "Number(5)"), Qt::Key_O, Qt::AltModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(readout(*window), "12.");
+}
+
+// On a dark desktop the calculator keeps its light grey behind light buttons.
+TEST_F(CalcWindowTest, EveryTextIsReadableOnADarkDesktop) {
+    test::DarkDesktop desktop;
+    auto window = open();
+    EXPECT_EQ(test::LowContrastTexts(*window), QStringList());
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(224, 224, 224));
+    // The buttons are light, as the window behind them.
+    EXPECT_LT(test::ContrastRatio(button(*window, "Number(7)")->palette().color(QPalette::Button),
+                                  window->palette().color(QPalette::Window)),
+              1.5);
 }
 
 TEST_F(CalcWindowTest, OkClosesTheWindow) {

@@ -29,7 +29,7 @@ protected:
 TEST_F(ConfirmDialogTest, WindowHasItsCaptionFixedClientAreaAndNoMinimizeOrMaximize) {
     EXPECT_EQ(m_dialog.objectName(), "frmConfirm");
     EXPECT_EQ(m_dialog.windowTitle(), "Brodelia");
-    EXPECT_EQ(m_dialog.size(), QSize(178, 57));
+    EXPECT_EQ(m_dialog.size(), QSize(186, 57));
     EXPECT_EQ(m_dialog.minimumSize(), m_dialog.maximumSize());
     EXPECT_FALSE(m_dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(m_dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -40,15 +40,15 @@ TEST_F(ConfirmDialogTest, WindowHasItsCaptionFixedClientAreaAndNoMinimizeOrMaxim
 TEST_F(ConfirmDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
     auto* label = m_dialog.findChild<QLabel*>("Label1");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->geometry(), PixelRect(120, 120, 2412, 252));
+    EXPECT_EQ(label->geometry(), PixelRect(120, 120, 2532, 252));
     EXPECT_EQ(label->text(), " 終了してもよろしいですね。");
 
     ASSERT_NE(button("cmdOK"), nullptr);
-    EXPECT_EQ(button("cmdOK")->geometry(), PixelRect(430, 480, 852, 252));
+    EXPECT_EQ(button("cmdOK")->geometry(), PixelRect(490, 480, 852, 252));
     EXPECT_EQ(button("cmdOK")->text(), "ＯＫ");
 
     ASSERT_NE(button("cmdCancel"), nullptr);
-    EXPECT_EQ(button("cmdCancel")->geometry(), PixelRect(1390, 480, 852, 252));
+    EXPECT_EQ(button("cmdCancel")->geometry(), PixelRect(1450, 480, 852, 252));
     EXPECT_EQ(button("cmdCancel")->text(), "Cancel");
 }
 

@@ -48,13 +48,14 @@ TEST_F(AutoFillTest, EnteringAnyOfTheElevenBoxesDerivesTheUnits) {
         const char* units;
     };
     const Case cases[] = {
-        {"320", "4.0"}, {"500", "6.3"},    {"1000", "12.5"},   {"40", "0.5"}, {"1", "0.0"},
-        {"12", "0.2"},  {"8000", "100.0"}, {"-80", "-1.0"},    {"", ""},      {"0", ""},
-        {"abc", ""},    {"320 ", "4.0"},   {"320kcal", "4.0"},
+        {"320", "4.0"},     {"500", "6.3"},    {"1000", "12.5"},  {"40", "0.5"},
+        {"1", "0.0"},       {"12", "0.2"},     {"8000", "100.0"}, {"-80", "-1.0"},
+        {"", ""},           {"0", ""},         {"abc", ""},       {"320 ", "4.0"},
+        {"320kcal", "4.0"}, {"３２０", "4.0"}, {"３２", "0.4"},   {"－８０", "-1.0"},
     };
     int into = 0;
     for (const Case& c : cases) {
-        type(ScreenBox::CookMain2, QString::fromLatin1(c.calories));
+        type(ScreenBox::CookMain2, QString::fromUtf8(c.calories));
         type(ScreenBox::CookMain4, QStringLiteral("old"));
         clickInto(into);
         EXPECT_EQ(box(ScreenBox::CookMain4), QString::fromLatin1(c.units))

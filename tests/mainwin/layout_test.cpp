@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -157,10 +158,10 @@ TEST_F(LayoutTest, ToolbarHasTwelveButtonsWithKeysTooltipsAndPictures) {
 TEST_F(LayoutTest, TabsAreAsHighAsTheStripBelowThePages) {
     auto* tabs = find<QTabWidget>("SSTab1");
     for (int i = 0; i < tabs->count(); ++i) {
-        EXPECT_EQ(tabs->tabBar()->tabRect(i).height(), 19) << i;
+        EXPECT_EQ(tabs->tabBar()->tabRect(i).height(), 18) << i;
         EXPECT_GT(tabs->tabBar()->tabRect(i).width(), 0) << i;
     }
-    EXPECT_EQ(tabs->currentWidget()->size(), QSize(517, 228));
+    EXPECT_EQ(tabs->currentWidget()->size(), QSize(517, 229));
 }
 
 TEST_F(LayoutTest, TabContainerOpensOnTheMemoPage) {
@@ -201,6 +202,79 @@ TEST_F(LayoutTest, TabOrderRunsThroughTheBoxesAsDesigned) {
     }
     EXPECT_EQ(chain, expected);
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("txtCookMain(0)"));
+}
+
+// The input method is off in the nine number boxes, so digits arrive half-width
+// whatever its mode; the text boxes keep it. This is the question an input method
+// asks the focused box before it takes the keys.
+TEST_F(LayoutTest, TheInputMethodIsOffInTheNumberBoxesOnly) {
+    QStringList textBoxes = {u"txtCookMain(0)"_qs, u"txtCookMain(1)"_qs, u"txtZairyou"_qs,
+                             u"txtMake"_qs, u"txtMemo"_qs};
+    QStringList numberBoxes;
+    for (int i = 0; i < 7; ++i) textBoxes.append(u"txtZaikey(%1)"_qs.arg(i));
+    for (int i = 2; i <= 10; ++i) numberBoxes.append(u"txtCookMain(%1)"_qs.arg(i));
+    for (const QString& name : textBoxes + numberBoxes) {
+        const bool number = numberBoxes.contains(name);
+        auto* widget = window->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name.toStdString();
+        widget->setFocus(Qt::OtherFocusReason);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(QApplication::focusObject(), &query);
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), !number)
+            << widget->objectName().toStdString();
+    }
+}
+
+// Pressing Tab from the name box visits every control of the chain in order and
+// comes round to the name box; Shift+Tab walks it back. A box on another page
+// of SSTab1 shows its page as it takes the focus.
+TEST_F(LayoutTest, TabAndShiftTabWalkTheWholeChainShowingEachBoxsPage) {
+    struct Step {
+        const char* control;
+        int page;
+    };
+    const std::vector<Step> forward = {
+        {"txtCookMain(1)", 2},  {"txtCookMain(2)", 2},  {"txtCookMain(3)", 2},
+        {"txtCookMain(4)", 2},  {"txtZairyou", 0},      {"cboNameSearch", 0},
+        {"txtZaikey(0)", 3},    {"txtZaikey(1)", 3},    {"txtZaikey(2)", 3},
+        {"txtZaikey(3)", 3},    {"txtZaikey(4)", 3},    {"txtZaikey(5)", 3},
+        {"txtZaikey(6)", 3},    {"cboSearchResalt", 3}, {"txtMemo", 2},
+        {"txtMake", 1},         {"SSdata(0)", 1},       {"SSdata(1)", 1},
+        {"SSTab1", 1},          {"txtCookMain(5)", 1},  {"txtCookMain(6)", 1},
+        {"txtCookMain(7)", 1},  {"txtCookMain(8)", 1},  {"txtCookMain(9)", 1},
+        {"txtCookMain(10)", 1}, {"txtCookMain(0)", 1},
+    };
+    const std::vector<Step> backward = {
+        {"txtCookMain(10)", 1}, {"txtCookMain(9)", 1}, {"txtCookMain(8)", 1},
+        {"txtCookMain(7)", 1},  {"txtCookMain(6)", 1}, {"txtCookMain(5)", 1},
+        {"SSTab1", 1},          {"SSdata(1)", 1},      {"SSdata(0)", 1},
+        {"txtMake", 1},         {"txtMemo", 2},        {"cboSearchResalt", 2},
+        {"txtZaikey(6)", 3},    {"txtZaikey(5)", 3},   {"txtZaikey(4)", 3},
+        {"txtZaikey(3)", 3},    {"txtZaikey(2)", 3},   {"txtZaikey(1)", 3},
+        {"txtZaikey(0)", 3},    {"cboNameSearch", 3},  {"txtZairyou", 0},
+        {"txtCookMain(4)", 0},  {"txtCookMain(3)", 0}, {"txtCookMain(2)", 0},
+        {"txtCookMain(1)", 0},  {"txtCookMain(0)", 0},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* tabs = find<QTabWidget>("SSTab1");
+    // The tab container holds the focus through its bar.
+    const auto holder = [tabs] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == tabs->tabBar()) focused = tabs;
+        return focused ? focused->objectName() : QString();
+    };
+    ASSERT_EQ(holder(), u"txtCookMain(0)"_qs);
+    const auto walk = [&](const std::vector<Step>& steps, Qt::KeyboardModifiers modifiers) {
+        for (const Step& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            EXPECT_EQ(holder(), QString::fromLatin1(step.control));
+            EXPECT_EQ(tabs->currentIndex(), step.page) << "at " << step.control;
+            EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << step.control;
+        }
+    };
+    walk(forward, Qt::NoModifier);
+    walk(backward, Qt::ShiftModifier);
 }
 
 TEST_F(LayoutTest, JapaneseFontsServeTheDesignFonts) {

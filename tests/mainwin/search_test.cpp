@@ -85,6 +85,32 @@ TEST_F(SearchTest, OneMatchIsShownBeforeItsBoxAndCountedInTheHitCount) {
     EXPECT_EQ(current(), 3);
 }
 
+// Calories stored in full-width digits, as an input method typed them, count
+// as the number they show, for the exact value and for the ranges.
+TEST_F(SearchTest, FullWidthDigitsInARecipeCountAsTheirNumber) {
+    openWith({{.name = u"全角"_qs, .calories = u"３２"_qs, .salt = u"３"_qs},
+              {.name = u"半角"_qs, .calories = u"320"_qs, .salt = u"2"_qs}});
+    struct Case {
+        const char* name;
+        std::vector<std::pair<ScreenBox, QString>> criteria;
+    };
+    const Case cases[] = {
+        {"calories", {{ScreenBox::CookMain2, u"32"_qs}}},
+        {"calories range", {{ScreenBox::CookMain5, u"30"_qs}, {ScreenBox::CookMain6, u"40"_qs}}},
+        {"salt", {{ScreenBox::CookMain3, u"3"_qs}}},
+        {"salt range", {{ScreenBox::CookMain7, u"2.5"_qs}, {ScreenBox::CookMain8, u"3.5"_qs}}},
+        {"full-width criterion", {{ScreenBox::CookMain2, u"３２"_qs}}},
+    };
+    for (const Case& c : cases) {
+        pick("mnuKC");
+        for (const auto& [screenBox, text] : c.criteria) type(screenBox, text);
+        messages.clear();
+        pick("mnuRS");
+        expectOnlyNotice(kOneMatch);
+        EXPECT_EQ(shownName(), u"全角"_qs) << c.name;
+    }
+}
+
 TEST_F(SearchTest, SeveralMatchesShowTheLastAfterTheBoxAndFillTheResultList) {
     openWith(NumberedRecipes(5));
     pick("mnuKC");

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
+#include "common/centering.h"
 #include "mainwin/clocktext.h"
 #include "mainwinfixture.h"
 
@@ -17,6 +20,21 @@ using StartupTest = MainWindowTest;
 bool AnyWindowShown() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+// The window is built, and first centred, before it has a frame; once shown and
+// framed, its outer frame stands in the middle of the screen by the twips rule.
+TEST_F(StartupTest, TheWindowsOuterFrameIsCentredOnTheScreen) {
+    open();
+    const QRect area = window->screen()->geometry();
+    const QRect outer = window->frameGeometry();
+    ASSERT_GT(outer.height(), window->height()) << "the frame is part of the outer size";
+    const auto origin = [](int difference) {
+        return int(std::lround(CenteredOrigin(double(difference) * kTwipsPerPixel) /
+                               double(kTwipsPerPixel)));
+    };
+    EXPECT_EQ(outer.topLeft(), area.topLeft() + QPoint(origin(area.width() - outer.width()),
+                                                       origin(area.height() - outer.height())));
 }
 
 TEST_F(StartupTest, WithoutDatabaseTheReadErrorComesBeforeTheWindow) {

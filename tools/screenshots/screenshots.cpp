@@ -1,11 +1,15 @@
-// Renders the program's windows to PNG files in the folder given as the only
+// Renders the program's windows to PNG files in the folder given as the last
 // argument: the main window empty and with a recipe shown (on each tab page),
 // the help window, the calculator with a result on its display, the About
-// window and the exit confirmation.
+// window, the exit confirmation and the write-error box. With --dark first, the
+// desktop has a dark theme, as a dark desktop's platform theme sets it; run
+// under QT_SCALE_FACTOR, the pictures show that scale.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,10 +22,13 @@
 #include "common/fontsubstitutes.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
+#include "common/qtjapanese.h"
+#include "common/qtmessagebox.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/confirmdialog.h"
 #include "mainwin/cookmainwindow.h"
 #include "store/databasefile.h"
+#include "store/databasemessages.h"
 #include "textfile/launcher.h"
 
 namespace {
@@ -120,18 +127,55 @@ bool SaveCalculator(CookMainWindow& window, MessageBox& box, const QDir& folder)
     return Save(calc, folder, QStringLiteral("calculator.png"));
 }
 
+// The real write-error box over `window`, taken once it is up and then closed.
+bool SaveWriteErrorBox(CookMainWindow& window, const QDir& folder) {
+    window.show();
+    window.activateWindow();
+    bool saved = false;
+    QTimer::singleShot(100, [&saved, &folder] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown) return;
+        saved = Save(*shown, folder, QStringLiteral("write-error.png"));
+        static_cast<QMessageBox*>(shown)->buttons().front()->click();
+    });
+    QtMessageBox box;
+    box.ask(WriteErrorPrompt(QStringLiteral("brodelia.dat")), kWriteErrorTitle,
+            MessageButtons::AbortRetryIgnore, MessageIcon::Exclamation);
+    window.hide();
+    return saved;
+}
+
+// The palette a dark desktop theme gives the program and each kind of control.
+void UseDarkDesktop() {
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    QApplication::setPalette(dark);
+    for (const char* kind :
+         {"QAbstractButton", "QPushButton", "QLabel", "QLineEdit", "QPlainTextEdit", "QTextEdit",
+          "QComboBox", "QTabBar", "QGroupBox", "QMenu", "QMenuBar"}) {
+        QApplication::setPalette(dark, kind);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    const bool dark = argc == 3 && QByteArray(argv[1]) == "--dark";
+    if (argc != 2 && !dark) {
+        std::fprintf(stderr, "usage: %s [--dark] <output folder>\n", argv[0]);
         return 2;
     }
     RegisterFontSubstitutes();
-    QDir folder(QString::fromLocal8Bit(argv[1]));
+    InstallQtJapanese();
+    if (dark) UseDarkDesktop();
+    QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
     if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "cannot make %s\n", argv[argc - 1]);
         return 1;
     }
     folder.makeAbsolute();
@@ -165,5 +209,6 @@ int main(int argc, char** argv) {
     saved = Save(about, folder, QStringLiteral("about.png")) && saved;
     ConfirmDialog confirm([] {}, &window);
     saved = Save(confirm, folder, QStringLiteral("confirm.png")) && saved;
+    saved = SaveWriteErrorBox(window, folder) && saved;
     return saved ? 0 : 1;
 }

@@ -1,0 +1,104 @@
+// Export and import of a full table of 1000 full-width recipes in every
+// exchange format: the whole collection to bytes, and those bytes back to
+// recipes appended to an empty collection.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "exchange/collectionappender.h"
+#include "exchange/csvformat.h"
+#include "exchange/jsonformat.h"
+#include "exchange/mealmasterformat.h"
+#include "exchange/textformat.h"
+#include "fullwidthstore.h"
+#include "pdf/cookbookpdf.h"
+#include "store/databasefile.h"
+
+namespace brodelia {
+namespace {
+
+class SilentBox : public MessageBox {
+public:
+    MessageAnswer ask(const QString&, const QString&, MessageButtons, MessageIcon) override {
+        return MessageAnswer::Abort;
+    }
+};
+
+// A full database file of full-width recipes as export reads it: every field
+// holds what its bytes keep of the full-width text, half its width in characters.
+std::unique_ptr<RecipeStore> LoadedCollection() {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("brodelia.dat"));
+    SilentBox box;
+    SaveDatabase(*FullWidthStore(kTablePositions), fileName, box);
+    auto store = std::make_unique<RecipeStore>();
+    LoadDatabase(*store, fileName, box);
+    return store;
+}
+
+const RecipeStore& Collection() {
+    static const std::unique_ptr<RecipeStore> store = LoadedCollection();
+    return *store;
+}
+
+void ReportSize(benchmark::State& state, const QByteArray& bytes) {
+    state.counters["bytes"] = double(bytes.size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+template <QByteArray (*Export)(const RecipeStore&)>
+void BM_Export(benchmark::State& state) {
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes = Export(Collection());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    ReportSize(state, bytes);
+}
+
+QByteArray JsonOf(const RecipeStore& store) { return ExportJson(store); }
+
+template <QByteArray (*Export)(const RecipeStore&), ImportOutcome (*Import)(QByteArrayView)>
+void BM_Import(benchmark::State& state) {
+    const QByteArray bytes = Export(Collection());
+    auto store = std::make_unique<RecipeStore>();
+    for (auto _ : state) {
+        store->RecipeCount = 0;
+        const ImportOutcome outcome = Import(bytes);
+        CollectionAppender().append(*store, outcome.recipes);
+        if (store->RecipeCount != kTablePositions)
+            state.SkipWithError("not every recipe came back");
+    }
+    ReportSize(state, bytes);
+}
+
+void BM_ExportPdf(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "brodelia_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    QByteArray bytes;
+    for (auto _ : state) bytes = CookbookPdf(Collection());
+    ReportSize(state, bytes);
+}
+
+BENCHMARK(BM_Export<JsonOf>)->Name("ExportJson")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<ExportCsv>)->Name("ExportCsv")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<ExportMealMaster>)->Name("ExportMealMaster")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<ExportText>)->Name("ExportText")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import<JsonOf, ImportJson>)->Name("ImportJson")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import<ExportCsv, ImportCsv>)->Name("ImportCsv")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import<ExportMealMaster, ImportMealMaster>)
+    ->Name("ImportMealMaster")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPdf)->Name("ExportPdf")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+}  // namespace brodelia

@@ -1,0 +1,86 @@
+#include "importchecker.h"
+
+#include <algorithm>
+
+#include "exchange/collectionappender.h"
+#include "exchange/csvformat.h"
+#include "exchange/importformat.h"
+#include "exchange/jsonformat.h"
+#include "exchange/mealmasterformat.h"
+
+namespace brodelia::fuzz {
+
+namespace {
+
+ImportOutcome importWith(Importer importer, const QByteArray& bytes) {
+    switch (importer) {
+        case Importer::Json:
+            return ImportJson(bytes);
+        case Importer::Csv:
+            return ImportCsv(bytes);
+        case Importer::MealMaster:
+            return ImportMealMaster(bytes);
+    }
+    return {};
+}
+
+QString checkError(const ImportOutcome& outcome, int lastLine) {
+    if (!outcome.recipes.isEmpty()) return QStringLiteral("an error came with recipes");
+    if (outcome.error->what.isEmpty()) return QStringLiteral("an error without a reason");
+    if (outcome.error->line < 0 || outcome.error->line > lastLine) {
+        return QStringLiteral("an error on line %1 of %2").arg(outcome.error->line).arg(lastLine);
+    }
+    return {};
+}
+
+QString checkRecipes(const ImportOutcome& outcome, int lastLine) {
+    for (qsizetype i = 0; i < outcome.recipes.size(); ++i) {
+        const ImportedRecipe& recipe = outcome.recipes[i];
+        if (recipe.ordinal != i + 1)
+            return QStringLiteral("recipe %1 numbered %2").arg(i + 1).arg(recipe.ordinal);
+        if (recipe.line < 0 || recipe.line > lastLine) {
+            return QStringLiteral("recipe %1 on line %2 of %3")
+                .arg(i + 1)
+                .arg(recipe.line)
+                .arg(lastLine);
+        }
+    }
+    return {};
+}
+
+QString checkAppend(const ImportOutcome& outcome) {
+    static RecipeStore store;
+    store.RecipeCount = kTablePositions - 1;
+    const QList<AppendVerdict> verdicts = CollectionAppender().append(store, outcome.recipes);
+    const auto added = std::count_if(verdicts.begin(), verdicts.end(),
+                                     [](const AppendVerdict& v) { return v.position != 0; });
+    if (added > 1 || store.RecipeCount > kTablePositions) {
+        return QStringLiteral("%1 recipes added to a table with room for one").arg(added);
+    }
+    if (added == 1) {
+        for (RecipeField field : kAllFields) {
+            if (store.table.fieldView(kTablePositions, field).size() != FieldWidth(field)) {
+                return QStringLiteral("a field of the added recipe is not its width");
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString CheckImport(Importer importer, const QByteArray& bytes) {
+    // Each line break is LF, CR LF or a lone CR: no line lies past this one.
+    const int lastLine = int(bytes.count('\n') + bytes.count('\r')) + 1;
+    const ImportOutcome outcome = importWith(importer, bytes);
+    QString violation =
+        outcome.error ? checkError(outcome, lastLine) : checkRecipes(outcome, lastLine);
+    if (violation.isEmpty() && !outcome.error) violation = checkAppend(outcome);
+    if (violation.isEmpty()) {
+        const ImportOutcome sniffed = ImportRecipes(bytes);
+        if (sniffed.error) violation = checkError(sniffed, lastLine);
+    }
+    return violation;
+}
+
+}  // namespace brodelia::fuzz

@@ -1,0 +1,168 @@
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "commandparser.h"
+#include "commands.h"
+#include "common/regularfile.h"
+#include "console.h"
+#include "consolemessagebox.h"
+#include "databasereport.h"
+#include "exchange/collectionappender.h"
+#include "exchange/importformat.h"
+#include "store/databasefile.h"
+#include "store/folderlock.h"
+#include "usage.h"
+
+namespace brodelia::cli {
+
+namespace {
+
+struct InputFile {
+    QByteArray bytes;
+    QString problem;  // why it cannot be read; empty when it was
+};
+
+InputFile readInput(const QString& fileName) {
+    FileContents contents = ReadRegularFile(fileName, kMaxImportBytes + 1);
+    const int error = errno;
+    switch (contents.status) {
+        case FileContents::Status::Missing:
+            return {{}, QStringLiteral("no such file")};
+        case FileContents::Status::Unreadable:
+            if (!QFileInfo(fileName).isFile()) return {{}, QStringLiteral("not a regular file")};
+            return {{}, QString::fromLocal8Bit(std::strerror(error))};
+        case FileContents::Status::Read:
+            break;
+    }
+    if (contents.bytes.size() > kMaxImportBytes) {
+        return {{},
+                QStringLiteral("%1 bytes, more than an import file can be (%2 bytes; "
+                               "1000 recipes take far less)")
+                    .arg(std::max<qint64>(QFileInfo(fileName).size(), contents.bytes.size()))
+                    .arg(kMaxImportBytes)};
+    }
+    return {std::move(contents.bytes), {}};
+}
+
+QString place(const QString& fileName, const ImportError& error) {
+    QString where = fileName;
+    if (error.line > 0) where += QStringLiteral(":%1").arg(error.line);
+    if (error.recipe > 0) where += QStringLiteral(": recipe %1").arg(error.recipe);
+    return where;
+}
+
+QString recipeLabel(const QString& fileName, const AppendVerdict& verdict) {
+    QString label = QStringLiteral("%1: recipe %2").arg(fileName, QString::number(verdict.ordinal));
+    if (verdict.line > 0) label += QStringLiteral(" (line %1)").arg(verdict.line);
+    if (!verdict.name.isEmpty()) label += QStringLiteral(" %1").arg(verdict.name);
+    return label;
+}
+
+// A line per recipe, printed once the recipes are in the file (or, for a dry
+// run, at once), and how many were added.
+struct ImportReport {
+    QStringList lines;
+    int added = 0;
+};
+
+ImportReport report(const QString& fileName, const QList<AppendVerdict>& verdicts, bool dryRun) {
+    ImportReport report;
+    for (const AppendVerdict& verdict : verdicts) {
+        const QString label = recipeLabel(fileName, verdict);
+        if (verdict.position == 0) {
+            report.lines.append(label + QStringLiteral(": skipped: ") + verdict.skipped);
+            continue;
+        }
+        ++report.added;
+        report.lines.append(label + (dryRun ? QStringLiteral(": would be added at position %1")
+                                            : QStringLiteral(": added at position %1"))
+                                        .arg(verdict.position));
+        for (const QString& warning : verdict.warnings) {
+            report.lines.append(label + QStringLiteral(": warning: ") + warning);
+        }
+    }
+    return report;
+}
+
+// The collection the recipes are added to: empty when the file does not exist
+// yet, nothing when it exists but cannot be read as a whole.
+std::unique_ptr<RecipeStore> openCollection(const QString& dbName) {
+    const DatabaseScan scan = ScanDatabase(dbName);
+    if (scan.access == DatabaseScan::Access::Missing) return std::make_unique<RecipeStore>();
+    const QString problem = AccessProblem(scan);
+    const QStringList damage = DamageReasons(scan);
+    if (problem.isEmpty() && damage.isEmpty()) return LoadedStore(scan);
+    PrintError(QStringLiteral("brodelia: %1 cannot be read as a collection: %2; nothing imported")
+                   .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
+    if (problem.isEmpty()) {
+        PrintError(QStringLiteral("`brodelia salvage` writes its whole records to a new file."));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int RunImport(const QStringList& arguments) {
+    CommandParser parser(ImportUsage());
+    const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
+                                      kDefaultDatabase);
+    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"));
+    parser.addOption(dbOption);
+    parser.addOption(dryRunOption);
+    if (const std::optional<int> status = parser.parse(arguments, 1, 1)) return *status;
+    const QString inName = parser.positional().first();
+    const QString dbName = parser.value(dbOption);
+    const bool dryRun = parser.isSet(dryRunOption);
+
+    const InputFile input = readInput(inName);
+    if (!input.problem.isEmpty()) {
+        PrintError(QStringLiteral("brodelia: %1: cannot be read: %2; nothing imported")
+                       .arg(inName, input.problem));
+        return kExitFailed;
+    }
+    const ImportOutcome outcome = ImportRecipes(input.bytes);
+    if (outcome.error) {
+        PrintError(QStringLiteral("brodelia: %1: %2; nothing imported")
+                       .arg(place(inName, *outcome.error), outcome.error->what));
+        return kExitFailed;
+    }
+
+    const QString folder = QFileInfo(dbName).absolutePath();
+    const std::unique_ptr<FolderLock> lock = FolderLock::tryAcquire(folder);
+    if (!lock) {
+        PrintError(QStringLiteral("brodelia: the recipes in %1 are open in a Brodelia window; "
+                                  "close it and import again; nothing imported")
+                       .arg(folder));
+        return kExitFailed;
+    }
+    const std::unique_ptr<RecipeStore> store = openCollection(dbName);
+    if (!store) return kExitFailed;
+    const int before = store->RecipeCount;
+    const ImportReport done =
+        report(inName, CollectionAppender().append(*store, outcome.recipes), dryRun);
+    const int skipped = int(outcome.recipes.size()) - done.added;
+    if (!dryRun && done.added > 0) {
+        ConsoleMessageBox box;
+        if (SaveDatabase(*store, dbName, box) != 0) {
+            PrintError(
+                QStringLiteral("brodelia: %1 could not be written; nothing imported").arg(dbName));
+            return kExitFailed;
+        }
+    }
+    for (const QString& line : done.lines) PrintOut(line);
+    if (dryRun) {
+        PrintOut(QStringLiteral("dry run: %1 would be added, %2 skipped; nothing written")
+                     .arg(done.added)
+                     .arg(skipped));
+        return kExitOk;
+    }
+    PrintOut(QStringLiteral("%1 added, %2 skipped: %3 holds %4 recipes (%5 before)")
+                 .arg(done.added)
+                 .arg(skipped)
+                 .arg(dbName, QString::number(store->RecipeCount), QString::number(before)));
+    return kExitOk;
+}
+
+}  // namespace brodelia::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace brodelia::cli {
+
+// Writes an export file whole through the program's crash-safe writer: a
+// crash, a full disk or a failed step leaves the old file as it was. Returns
+// an empty text on success, else what went wrong.
+QString WriteOutputFile(const QString& fileName, const QByteArray& bytes);
+
+}  // namespace brodelia::cli

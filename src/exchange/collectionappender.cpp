@@ -1,0 +1,60 @@
+#include "collectionappender.h"
+
+#include "recipetexts.h"
+
+namespace brodelia {
+
+QList<AppendVerdict> CollectionAppender::append(RecipeStore& store,
+                                                const QList<ImportedRecipe>& recipes) {
+    QList<AppendVerdict> verdicts;
+    verdicts.reserve(recipes.size());
+    for (const ImportedRecipe& recipe : recipes) verdicts.append(appendOne(store, recipe));
+    return verdicts;
+}
+
+AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRecipe& recipe) {
+    AppendVerdict verdict;
+    verdict.ordinal = recipe.ordinal;
+    verdict.line = recipe.line;
+    verdict.name = ShortFieldText(recipe[RecipeField::Name].value_or(QString()));
+    if (verdict.name.isEmpty()) {
+        verdict.skipped = QStringLiteral("no name");
+        return verdict;
+    }
+    if (store.RecipeCount >= kTablePositions) {
+        verdict.skipped =
+            QStringLiteral("the collection is full (%1 recipes)").arg(kTablePositions);
+        return verdict;
+    }
+    const int position = ++store.RecipeCount;
+    for (RecipeField field : kAllFields) {
+        const std::optional<QString>& text = recipe[field];
+        if (!text && field == RecipeField::Reserved) continue;
+        const QString value = text.value_or(QString());
+        store.table.storeField(position, field, value);
+        if (!recipe.exact[static_cast<int>(field)]) checkField(field, value, verdict.warnings);
+    }
+    verdict.position = position;
+    return verdict;
+}
+
+void CollectionAppender::checkField(RecipeField field, const QString& text, QStringList& warnings) {
+    const QStringView kept = WithoutTrailingSpaces(text);
+    const QByteArray bytes = m_codec.encode(kept);
+    if (bytes.contains('?') && bytes.count('?') > kept.count(u'?')) {
+        warnings.append(
+            QStringLiteral("%1: a character that code page 932 cannot hold became \"?\"")
+                .arg(FieldName(field)));
+    }
+    const int width = FieldWidth(field);
+    if (kept.size() > width) {
+        warnings.append(
+            QStringLiteral("%1 cut to its %2 characters").arg(FieldName(field)).arg(width));
+    } else if (bytes.size() > width) {
+        warnings.append(QStringLiteral("%1 cut to the %2 bytes the file keeps of it")
+                            .arg(FieldName(field))
+                            .arg(width));
+    }
+}
+
+}  // namespace brodelia

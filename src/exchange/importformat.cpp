@@ -1,0 +1,103 @@
+#include "importformat.h"
+
+#include <algorithm>
+
+#include "csvformat.h"
+#include "jsonformat.h"
+#include "mealmasterformat.h"
+
+namespace brodelia {
+
+namespace {
+
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+int lineAt(QByteArrayView bytes, qsizetype offset) {
+    return int(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
+}
+
+// The offset of the first byte that does not belong to a well-formed UTF-8
+// sequence (overlong forms, surrogates and values past U+10FFFF included), or -1.
+qsizetype firstInvalidUtf8(QByteArrayView bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char b = data[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return i;
+        }
+        if (size - i < length) return i;
+        if (data[i + 1] < low || data[i + 1] > high) return i;
+        for (int k = 2; k < length; ++k) {
+            if ((data[i + k] & 0xC0) != 0x80) return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+bool hasMealMasterHeader(QStringView text) {
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (IsMealMasterHeader(line)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SniffedFormat SniffFormat(QByteArrayView bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0) {
+        return {std::nullopt,
+                ImportError{lineAt(bytes, nul), 0,
+                            QStringLiteral("a NUL byte: a binary file, not a recipe file")}};
+    }
+    const qsizetype invalid = firstInvalidUtf8(bytes);
+    if (invalid >= 0) {
+        return {std::nullopt, ImportError{lineAt(bytes, invalid), 0,
+                                          QStringLiteral("bytes that are not UTF-8 text")}};
+    }
+    if (bytes.startsWith(kByteOrderMark)) bytes = bytes.sliced(kByteOrderMark.size());
+    const QString text = QString::fromUtf8(bytes);
+    const QStringView start = QStringView(text).trimmed();
+    if (start.startsWith(u'{') || start.startsWith(u'[')) return {ExchangeFormat::Json, {}};
+    if (hasMealMasterHeader(text)) return {ExchangeFormat::MealMaster, {}};
+    if (LooksLikeCsv(text)) return {ExchangeFormat::Csv, {}};
+    return {std::nullopt,
+            ImportError{1, 0,
+                        QStringLiteral("neither JSON, nor MealMaster, nor CSV with the header "
+                                       "row this program writes")}};
+}
+
+ImportOutcome ImportRecipes(QByteArrayView bytes) {
+    const SniffedFormat sniffed = SniffFormat(bytes);
+    if (!sniffed.format) return ImportOutcome{{}, sniffed.error};
+    switch (*sniffed.format) {
+        case ExchangeFormat::Json:
+            return ImportJson(bytes);
+        case ExchangeFormat::MealMaster:
+            return ImportMealMaster(bytes);
+        case ExchangeFormat::Csv:
+            return ImportCsv(bytes);
+    }
+    return {};
+}
+
+}  // namespace brodelia

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+#include "importedrecipe.h"
+
+namespace brodelia {
+
+// The largest import file read: this program's JSON of a full table of
+// recipes whose every field is full-width text to its width is about 14 MB.
+inline constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
+
+enum class ExchangeFormat { Json, MealMaster, Csv };
+
+// The format of an import file from its content: JSON where the text starts
+// with an object or an array, MealMaster where a line opens a MealMaster
+// recipe, CSV where the first line is this program's header. A binary file or
+// text that is not UTF-8 is refused with the line it happens on.
+struct SniffedFormat {
+    std::optional<ExchangeFormat> format;
+    std::optional<ImportError> error;
+};
+SniffedFormat SniffFormat(QByteArrayView bytes);
+
+// Reads an import file of any of the three formats.
+ImportOutcome ImportRecipes(QByteArrayView bytes);
+
+}  // namespace brodelia

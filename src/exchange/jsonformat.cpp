@@ -1,0 +1,501 @@
+#include "jsonformat.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QRegularExpression>
+
+#include "common/cp932codec.h"
+#include "exactrecord.h"
+#include "recipetexts.h"
+#include "store/fixedtext.h"
+
+namespace brodelia {
+
+namespace {
+
+const QString kFieldsKey = QStringLiteral("brodeliaFields");
+const QString kFieldBytesKey = QStringLiteral("brodeliaFieldBytes");
+const QString kSaltKey = QStringLiteral("brodeliaSaltGrams");
+const QString kUnitsKey = QStringLiteral("brodeliaExchangeUnits");
+const QString kCaloriesUnit = QStringLiteral(" kcal");
+const QString kYield = QStringLiteral("4");
+constexpr int kMaxNesting = 64;
+
+// ---- Writing
+
+// A JSON text written straight into a string: a collection is written in one
+// pass, without building a document first.
+class JsonText {
+public:
+    void raw(QStringView text) { m_text += text; }
+    void newline(int indent) {
+        m_text += u'\n';
+        m_text += QString(indent * 2, u' ');
+    }
+    void string(QStringView text);
+    void key(QStringView name, int indent) {
+        newline(indent);
+        string(name);
+        m_text += QStringLiteral(": ");
+    }
+    QByteArray utf8() const { return m_text.toUtf8(); }
+
+private:
+    QString m_text;
+};
+
+bool needsEscape(char16_t u) {
+    return u < 0x20 || u == u'"' || u == u'\\' || QChar::isSurrogate(u);
+}
+
+void JsonText::string(QStringView text) {
+    static const char16_t* const hex = u"0123456789abcdef";
+    m_text += u'"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (!needsEscape(u)) continue;
+        m_text += text.sliced(run, i - run);
+        run = i + 1;
+        switch (u) {
+            case u'"':
+                m_text += QStringLiteral("\\\"");
+                break;
+            case u'\\':
+                m_text += QStringLiteral("\\\\");
+                break;
+            case u'\n':
+                m_text += QStringLiteral("\\n");
+                break;
+            case u'\r':
+                m_text += QStringLiteral("\\r");
+                break;
+            case u'\t':
+                m_text += QStringLiteral("\\t");
+                break;
+            default:
+                if (u < 0x20) {
+                    m_text += QStringLiteral("\\u00");
+                    m_text += QChar(hex[u >> 4]);
+                    m_text += QChar(hex[u & 15]);
+                } else {
+                    // The database's text holds no pairs; a lone unit stands for a
+                    // byte that is not code page 932, which the field's bytes carry.
+                    m_text += QChar(QChar::ReplacementCharacter);
+                }
+        }
+    }
+    m_text += text.sliced(run);
+    m_text += u'"';
+}
+
+// The JSON text of such a field cannot hold its escape units; its bytes can.
+bool holdsEscapedBytes(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+QString storedText(QStringView field) { return WithoutTrailingSpaces(field).toString(); }
+
+QString caloriesText(QStringView field) {
+    const QString calories = ShortFieldText(field);
+    return calories.isEmpty() ? calories : calories + kCaloriesUnit;
+}
+
+QString leadingNumberText(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+(?:[.][0-9]+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(1) : text.trimmed();
+}
+
+// What an import makes of the schema.org value this export writes for a
+// stored text; the stored text itself is written only where this would not
+// give it back.
+QString givenBack(RecipeField field, QStringView stored) {
+    switch (field) {
+        case RecipeField::Calories:
+            return leadingNumberText(caloriesText(stored));
+        case RecipeField::Ingredients:
+            return StoredLineBreaks(FieldLines(stored).join(u'\n'));
+        case RecipeField::Method:
+        case RecipeField::Memo:
+            return StoredLineBreaks(LongFieldText(stored));
+        default:
+            return ShortFieldText(stored);
+    }
+}
+
+bool needsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
+    return field == RecipeField::Reserved || needsBytes ||
+           FixedText(givenBack(field, stored), FieldWidth(field)) != stored;
+}
+
+// "brodeliaFields": the stored texts that the schema.org values do not give
+// back, Reserved always.
+void writeStoredTexts(JsonText& json, const RecipeRecord& record,
+                      const std::array<bool, kFieldCount>& needsBytes) {
+    json.raw(u",");
+    json.key(kFieldsKey, 2);
+    json.raw(u"{");
+    bool first = true;
+    for (RecipeField f : kAllFields) {
+        if (!needsStoredText(f, record.field(f), needsBytes[static_cast<int>(f)])) continue;
+        if (!first) json.raw(u",");
+        first = false;
+        json.key(FieldName(f), 3);
+        json.string(storedText(record.field(f)));
+    }
+    json.newline(2);
+    json.raw(u"}");
+}
+
+// "brodeliaFieldBytes", where a field needs its bytes.
+void writeFieldBytes(JsonText& json, const char* fileBytes,
+                     const std::array<bool, kFieldCount>& needsBytes) {
+    bool first = true;
+    for (RecipeField f : kAllFields) {
+        if (!needsBytes[static_cast<int>(f)]) continue;
+        json.raw(u",");
+        if (first) {
+            json.key(kFieldBytesKey, 2);
+            json.raw(u"{");
+            first = false;
+        }
+        json.key(FieldName(f), 3);
+        json.string(
+            QString::fromLatin1(QByteArray(fileBytes + FieldOffset(f), FieldWidth(f)).toHex()));
+    }
+    if (!first) {
+        json.newline(2);
+        json.raw(u"}");
+    }
+}
+
+void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
+                 ExactRecords& exact) {
+    const auto field = [&](RecipeField f) { return record.field(f); };
+    json.raw(u"{");
+    json.key(u"@context", 2);
+    json.string(u"https://schema.org");
+    json.raw(u",");
+    json.key(u"@type", 2);
+    json.string(u"Recipe");
+    json.raw(u",");
+    json.key(u"name", 2);
+    json.string(ShortFieldText(field(RecipeField::Name)));
+    json.raw(u",");
+    json.key(u"recipeCategory", 2);
+    json.string(ShortFieldText(field(RecipeField::Genre)));
+    json.raw(u",");
+    json.key(u"recipeYield", 2);
+    json.string(kYield);
+    json.raw(u",");
+    json.key(u"recipeIngredient", 2);
+    json.raw(u"[");
+    const QStringList lines = FieldLines(field(RecipeField::Ingredients));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) json.raw(u",");
+        json.newline(3);
+        json.string(lines[i]);
+    }
+    if (!lines.isEmpty()) json.newline(2);
+    json.raw(u"],");
+    json.key(u"recipeInstructions", 2);
+    json.string(LongFieldText(field(RecipeField::Method)));
+    json.raw(u",");
+    json.key(u"description", 2);
+    json.string(LongFieldText(field(RecipeField::Memo)));
+    json.raw(u",");
+    json.key(u"nutrition", 2);
+    json.raw(u"{");
+    json.key(u"@type", 3);
+    json.string(u"NutritionInformation");
+    json.raw(u",");
+    json.key(u"calories", 3);
+    json.string(caloriesText(field(RecipeField::Calories)));
+    json.newline(2);
+    json.raw(u"},");
+    json.key(kSaltKey, 2);
+    json.string(ShortFieldText(field(RecipeField::Salt)));
+    json.raw(u",");
+    json.key(kUnitsKey, 2);
+    json.string(ShortFieldText(field(RecipeField::ExchangeUnits)));
+    std::array<bool, kFieldCount> needsBytes{};
+    if (fileBytes) {
+        needsBytes = exact.differingFields(record, fileBytes);
+        for (RecipeField f : kAllFields) {
+            needsBytes[static_cast<int>(f)] |= holdsEscapedBytes(field(f));
+        }
+    }
+    writeStoredTexts(json, record, needsBytes);
+    if (fileBytes) writeFieldBytes(json, fileBytes, needsBytes);
+    json.newline(1);
+    json.raw(u"}");
+}
+
+// ---- Reading
+
+int lineAt(QByteArrayView bytes, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    return int(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
+}
+
+bool isRecipeType(const QJsonValue& type) {
+    const auto named = [](const QString& name) {
+        const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u':'));
+        return name.mid(cut + 1) == QStringLiteral("Recipe");
+    };
+    if (type.isString()) return named(type.toString());
+    const QJsonArray types = type.toArray();
+    return std::any_of(types.begin(), types.end(),
+                       [&](const QJsonValue& t) { return named(t.toString()); });
+}
+
+// A text value: a string, a number as it is written, or the strings of an array.
+QString textOf(const QJsonValue& value, const QString& separator = QStringLiteral(" ")) {
+    if (value.isString()) return value.toString();
+    if (value.isDouble()) return QString::number(value.toDouble());
+    if (value.isObject()) return textOf(value.toObject().value(QStringLiteral("text")));
+    QStringList parts;
+    for (const QJsonValue& item : value.toArray()) {
+        const QString part = textOf(item, separator);
+        if (!part.isEmpty()) parts.append(part);
+    }
+    return parts.join(separator);
+}
+
+// The steps of recipeInstructions: a text, or a list of texts, HowToStep and
+// HowToSection objects, one line each.
+void appendInstructionLines(const QJsonValue& value, QStringList& lines, int depth) {
+    if (depth > kMaxNesting) return;
+    if (value.isString()) {
+        lines.append(value.toString());
+    } else if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            appendInstructionLines(item, lines, depth + 1);
+    } else if (value.isObject()) {
+        const QJsonObject step = value.toObject();
+        const QJsonValue items = step.value(QStringLiteral("itemListElement"));
+        if (!items.isUndefined()) {
+            const QString section = textOf(step.value(QStringLiteral("name")));
+            if (!section.isEmpty()) lines.append(section);
+            appendInstructionLines(items, lines, depth + 1);
+        } else {
+            QString text = textOf(step.value(QStringLiteral("text")));
+            if (text.isEmpty()) text = textOf(step.value(QStringLiteral("name")));
+            if (!text.isEmpty()) lines.append(text);
+        }
+    }
+}
+
+// What the schema.org properties give for a field, and what this program's
+// export writes there for a stored text, so the two can be compared.
+struct SchemaField {
+    QJsonValue (*given)(const QJsonObject& recipe);
+    QString (*fromSchema)(const QJsonObject& recipe);
+    QJsonValue (*exported)(QStringView stored);
+};
+
+QJsonValue property(const QJsonObject& recipe, const char* name) {
+    return recipe.value(QLatin1String(name));
+}
+QJsonValue calories(const QJsonObject& recipe) {
+    return property(recipe, "nutrition").toObject().value(QStringLiteral("calories"));
+}
+QJsonValue stringList(const QStringList& list) { return QJsonArray::fromStringList(list); }
+
+QString ingredientsFromSchema(const QJsonObject& recipe) {
+    QJsonValue list = property(recipe, "recipeIngredient");
+    if (list.isUndefined()) list = property(recipe, "ingredients");
+    if (list.isString()) return StoredLineBreaks(list.toString());
+    QStringList lines;
+    for (const QJsonValue& item : list.toArray()) lines.append(textOf(item));
+    return StoredLineBreaks(lines.join(u'\n'));
+}
+
+QString methodFromSchema(const QJsonObject& recipe) {
+    QStringList lines;
+    appendInstructionLines(property(recipe, "recipeInstructions"), lines, 0);
+    return StoredLineBreaks(lines.join(u'\n'));
+}
+
+QString memoFromSchema(const QJsonObject& recipe) {
+    QJsonValue memo = property(recipe, "description");
+    if (memo.isUndefined()) memo = property(recipe, "comment");
+    return StoredLineBreaks(textOf(memo));
+}
+
+const SchemaField* schemaField(RecipeField field) {
+    static const SchemaField name{[](const QJsonObject& r) { return property(r, "name"); },
+                                  [](const QJsonObject& r) { return textOf(property(r, "name")); },
+                                  [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
+    static const SchemaField genre{
+        [](const QJsonObject& r) { return property(r, "recipeCategory"); },
+        [](const QJsonObject& r) { return textOf(property(r, "recipeCategory")); },
+        [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
+    static const SchemaField cal{
+        calories, [](const QJsonObject& r) { return leadingNumberText(textOf(calories(r))); },
+        [](QStringView s) { return QJsonValue(caloriesText(s)); }};
+    static const SchemaField salt{[](const QJsonObject& r) { return r.value(kSaltKey); },
+                                  [](const QJsonObject& r) { return textOf(r.value(kSaltKey)); },
+                                  [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
+    static const SchemaField units{[](const QJsonObject& r) { return r.value(kUnitsKey); },
+                                   [](const QJsonObject& r) { return textOf(r.value(kUnitsKey)); },
+                                   [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
+    static const SchemaField ingredients{
+        [](const QJsonObject& r) { return property(r, "recipeIngredient"); }, ingredientsFromSchema,
+        [](QStringView s) { return stringList(FieldLines(s)); }};
+    static const SchemaField method{
+        [](const QJsonObject& r) { return property(r, "recipeInstructions"); }, methodFromSchema,
+        [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
+    static const SchemaField memo{[](const QJsonObject& r) { return property(r, "description"); },
+                                  memoFromSchema,
+                                  [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
+    switch (field) {
+        case RecipeField::Name:
+            return &name;
+        case RecipeField::Genre:
+            return &genre;
+        case RecipeField::Calories:
+            return &cal;
+        case RecipeField::ExchangeUnits:
+            return &units;
+        case RecipeField::Salt:
+            return &salt;
+        case RecipeField::Reserved:
+            return nullptr;
+        case RecipeField::Ingredients:
+            return &ingredients;
+        case RecipeField::Method:
+            return &method;
+        case RecipeField::Memo:
+            return &memo;
+    }
+    return nullptr;
+}
+
+// The text the JSON gives the stored text as: lone surrogates as U+FFFD.
+QString asWritten(QStringView text) {
+    QString written = text.toString();
+    for (QChar& c : written) {
+        if (c.isSurrogate()) c = QChar(QChar::ReplacementCharacter);
+    }
+    return written;
+}
+
+class RecipeReader {
+public:
+    ImportedRecipe read(const QJsonObject& object, int ordinal);
+
+private:
+    std::optional<QString> storedField(RecipeField field, const QJsonObject& object);
+    std::optional<QString> exactText(RecipeField field, const QString& stored,
+                                     const QJsonObject& object);
+
+    Cp932Codec m_codec;
+    ExactRecords m_exact;
+};
+
+ImportedRecipe RecipeReader::read(const QJsonObject& object, int ordinal) {
+    ImportedRecipe recipe;
+    recipe.ordinal = ordinal;
+    for (RecipeField field : kAllFields) {
+        const int i = static_cast<int>(field);
+        if (std::optional<QString> stored = storedField(field, object)) {
+            recipe.fields[i] = std::move(stored);
+            recipe.exact[i] = true;
+        } else if (const SchemaField* schema = schemaField(field)) {
+            recipe.fields[i] = schema->fromSchema(object);
+        }
+    }
+    return recipe;
+}
+
+std::optional<QString> RecipeReader::storedField(RecipeField field, const QJsonObject& object) {
+    const QJsonValue value = object.value(kFieldsKey).toObject().value(FieldName(field));
+    if (!value.isString()) return std::nullopt;
+    const QString stored = value.toString();
+    const SchemaField* schema = schemaField(field);
+    if (schema && schema->given(object) != schema->exported(stored)) return std::nullopt;
+    if (std::optional<QString> exact = exactText(field, stored, object)) return exact;
+    return stored;
+}
+
+// The field's text from its bytes, where the export gave them and they still
+// decode to the stored text beside them.
+std::optional<QString> RecipeReader::exactText(RecipeField field, const QString& stored,
+                                               const QJsonObject& object) {
+    const QJsonValue hex = object.value(kFieldBytesKey).toObject().value(FieldName(field));
+    if (!hex.isString()) return std::nullopt;
+    const QByteArray bytes = QByteArray::fromHex(hex.toString().toLatin1());
+    if (bytes.size() != FieldWidth(field)) return std::nullopt;
+    const QString text = m_exact.fieldText(field, bytes);
+    const QString decoded = FixedText(m_codec.decode(bytes), FieldWidth(field));
+    if (asWritten(WithoutTrailingSpaces(decoded)) != stored) return std::nullopt;
+    return text;
+}
+
+void collectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int depth) {
+    if (depth > kMaxNesting) return;
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) collectRecipes(item, recipes, depth + 1);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    if (isRecipeType(object.value(QStringLiteral("@type")))) {
+        recipes.append(object);
+        return;
+    }
+    for (const char* holder : {"@graph", "mainEntity"}) {
+        const QJsonValue inner = object.value(QLatin1String(holder));
+        if (!inner.isUndefined()) collectRecipes(inner, recipes, depth + 1);
+    }
+}
+
+}  // namespace
+
+QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
+    const bool withBytes = fileRecords.size() >= qsizetype(store.RecipeCount) * kRecordWidth;
+    ExactRecords exact;
+    JsonText json;
+    json.raw(u"[");
+    for (int k = 1; k <= store.RecipeCount; ++k) {
+        json.raw(k == 1 ? u"" : u",");
+        json.newline(1);
+        const char* fileBytes = withBytes && store.RecipeCount > 0
+                                    ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth
+                                    : nullptr;
+        writeRecipe(json, store.table.record(k), fileBytes, exact);
+    }
+    json.raw(store.RecipeCount > 0 ? u"\n]\n" : u"]\n");
+    return json.utf8();
+}
+
+ImportOutcome ImportJson(QByteArrayView bytes) {
+    // A byte-order mark is three bytes on the first line, so the lines counted
+    // after it stay right.
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        return ImportOutcome::failure(lineAt(bytes, error.offset),
+                                      QStringLiteral("not valid JSON: ") + error.errorString());
+    }
+    QList<QJsonObject> objects;
+    collectRecipes(
+        document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), objects,
+        0);
+    if (objects.isEmpty() && !(document.isArray() && document.array().isEmpty())) {
+        return ImportOutcome::failure(0, QStringLiteral("no schema.org Recipe in the JSON"));
+    }
+    ImportOutcome outcome;
+    RecipeReader reader;
+    for (const QJsonObject& object : objects) {
+        outcome.recipes.append(reader.read(object, int(outcome.recipes.size()) + 1));
+    }
+    return outcome;
+}
+
+}  // namespace brodelia

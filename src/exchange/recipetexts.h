@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "store/recipefield.h"
+
+namespace brodelia {
+
+// The texts of a stored recipe as the exchange formats carry them, and the way back.
+
+// A short field (name, genre, the three values): without its leading and
+// trailing spaces, as the recipe text file shows it.
+QString ShortFieldText(QStringView field);
+
+// A long field (ingredients, method, memo): without the padding spaces at its
+// end, line breaks as LF.
+QString LongFieldText(QStringView field);
+
+// The lines of a long field without their surrounding spaces, the empty ones
+// left out.
+QStringList FieldLines(QStringView field);
+
+// The English name of a field, as the formats' keys and the messages use it.
+QString FieldName(RecipeField field);
+
+// A text from outside with its line breaks (LF, CR LF or CR) as CR LF, the
+// form the recipe boxes hold.
+QString StoredLineBreaks(QStringView text);
+
+// A text without the spaces (U+0020) at its end.
+QStringView WithoutTrailingSpaces(QStringView text);
+
+}  // namespace brodelia

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "databasebytes.h"
+#include "exchange/csvformat.h"
+#include "exchangefixtures.h"
+#include "programrun.h"
+#include "tempworkdir.h"
+
+namespace brodelia {
+namespace {
+
+using test::RunProgram;
+
+QByteArray Collection() {
+    return test::SavedBytes(*test::StoreOf(
+        {{{RecipeField::Name, QString::fromUtf16(u"肉じゃが")},
+          {RecipeField::Calories, QStringLiteral("280")},
+          {RecipeField::Ingredients, QString::fromUtf16(u"じゃがいも 4個\r\n牛肉 200g")}},
+         {{RecipeField::Name, QString::fromUtf16(u"卵焼き")}},
+         {{RecipeField::Name, QString::fromUtf16(u"味噌汁")}}}));
+}
+
+struct FormatCase {
+    const char* format;
+    QByteArray starts;
+};
+
+class ExportFormats : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(ExportFormats, WritesTheFileAndTheSameToStandardOutput) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), Collection());
+    const QString format = QLatin1String(GetParam().format);
+    const test::ProgramRun run = RunProgram(
+        {QStringLiteral("export"), QStringLiteral("--format"), format, QStringLiteral("out")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("3 recipes of brodelia.dat exported as ") + format))
+        << run.err.toStdString();
+    const QByteArray written = dir.read(QStringLiteral("out"));
+    EXPECT_TRUE(written.startsWith(GetParam().starts)) << written.left(80).toStdString();
+    EXPECT_TRUE(written.contains(QString::fromUtf16(u"味噌汁").toUtf8()));
+
+    QProcess process;
+    process.start(
+        QStringLiteral(BRODELIA_PROGRAM),
+        {QStringLiteral("export"), QStringLiteral("--format=") + format, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.readAllStandardOutput(), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ExportFormats,
+    ::testing::Values(FormatCase{"json", "[\n  {\n    \"@context\": \"https://schema.org\""},
+                      FormatCase{"csv", "\xEF\xBB\xBF" + QString::fromUtf16(u"料理名,").toUtf8()},
+                      FormatCase{"mealmaster", "MMMMM----- Recipe via Meal-Master"},
+                      FormatCase{"text", "*"}),
+    [](const auto& info) { return std::string(info.param.format); });
+
+TEST(ExportPdf, WritesATitlePageAListAndAPagePerRecipeWithItsFontsEmbedded) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), Collection());
+    const test::ProgramRun run = RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
+                                             QStringLiteral("pdf"), QStringLiteral("book.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray pdf = dir.read(QStringLiteral("book.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
+              5);
+    EXPECT_TRUE(pdf.contains("/FontFile2"));
+    EXPECT_TRUE(pdf.contains("IPAPGothic"));
+}
+
+TEST(Export, RefusesACollectionTheWindowCannotLoadAndWritesNothing) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), test::DatabaseBytes(4) + test::RecordBytes());
+    const test::ProgramRun run = RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
+                                             QStringLiteral("csv"), QStringLiteral("out.csv")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("brodelia.dat cannot be read as a collection")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("brodelia salvage")));
+    EXPECT_FALSE(dir.exists(QStringLiteral("out.csv")));
+}
+
+TEST(Export, NeverWritesOverTheCollectionItself) {
+    test::TempWorkDir dir;
+    const QByteArray collection = Collection();
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("json"),
+                    QStringLiteral("./brodelia.dat")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("OUT is the collection itself")))
+        << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
+}
+
+TEST(Export, ReplacesAnOldFileWholeAndReportsOneItCannotWrite) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), test::DatabaseBytes(0));
+    dir.write(QStringLiteral("out.csv"), QByteArray(5000, 'x'));
+    const test::ProgramRun run = RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
+                                             QStringLiteral("csv"), QStringLiteral("out.csv")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(dir.read(QStringLiteral("out.csv")), ExportCsv(RecipeStore()));
+
+    QDir().mkdir(QStringLiteral("folder"));
+    const test::ProgramRun folder =
+        RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
+                    QStringLiteral("folder")});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_TRUE(folder.err.contains(QStringLiteral("folder could not be written")))
+        << folder.err.toStdString();
+    const test::ProgramRun missing =
+        RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
+                    QStringLiteral("no/such/out.csv")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+}  // namespace
+}  // namespace brodelia

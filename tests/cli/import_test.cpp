@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "databasebytes.h"
+#include "exchange/jsonformat.h"
+#include "exchangefixtures.h"
+#include "programrun.h"
+#include "store/folderlock.h"
+#include "tempworkdir.h"
+
+namespace brodelia {
+namespace {
+
+using test::RunProgram;
+using test::Utf8;
+
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+QByteArray TwoRecipesJson() {
+    return Utf8(
+        uR"([{"@type": "Recipe", "name": "カレー", "recipeIngredient": ["米", "ルー"]},
+                    {"@type": "Recipe", "name": "", "description": "no name"},
+                    {"@type": "Recipe", "name": "うどん", "recipeCategory": "和食和食和食和食和食和食"}])");
+}
+
+TEST(Import, AppendsToANewCollectionSayingWhereEachRecipeWent) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(U(u"in.json: recipe 1 カレー: added at position 1")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("in.json: recipe 2: skipped: no name")));
+    EXPECT_TRUE(run.out.contains(U(u"in.json: recipe 3 うどん: added at position 2")));
+    EXPECT_TRUE(run.out.contains(
+        U(u"in.json: recipe 3 うどん: warning: Genre cut to the 20 bytes the file keeps of it")));
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("2 added, 1 skipped: brodelia.dat holds 2 recipes")));
+
+    const QByteArray saved = dir.read(QStringLiteral("brodelia.dat"));
+    EXPECT_EQ(saved.size(), 2 + 2 * kRecordWidth);
+    // 米, CR LF, ルー in code page 932.
+    EXPECT_EQ(test::FieldBytes(saved, 1, RecipeField::Ingredients).left(8),
+              QByteArray("\x95\xc4\r\n\x83\x8b\x81\x5b", 8));
+}
+
+TEST(Import, NamesAFileWhoseNameLooksLikeAPlaceholderAsItIs) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("50%1.json"), TwoRecipesJson());
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--db"), QStringLiteral("%4.dat"),
+                    QStringLiteral("50%1.json")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(U(u"50%1.json: recipe 1 カレー: added at position 1")))
+        << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("2 added, 1 skipped: %4.dat holds 2 recipes (0 before)")))
+        << run.out.toStdString();
+}
+
+TEST(Import, ADryRunReportsTheSameAndWritesNothing) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run = RunProgram(
+        {QStringLiteral("import"), QStringLiteral("--dry-run"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(U(u"in.json: recipe 3 うどん: would be added at position 2")))
+        << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("dry run: 2 would be added, 1 skipped; nothing written")));
+    EXPECT_FALSE(dir.exists(QStringLiteral("brodelia.dat")));
+}
+
+TEST(Import, AddsAfterTheRecipesThereAndKeepsTheirBytes) {
+    test::TempWorkDir dir;
+    // A name in the NEC form of 纊, which a save of its text alone would write
+    // in the IBM form, and bytes that are no character.
+    const QByteArray old =
+        test::DatabaseBytes(1, {test::RecordBytes({{RecipeField::Name, "\xED\x40\xFD"},
+                                                   {RecipeField::Reserved, "RSV!"}})});
+    dir.write(QStringLiteral("family.dat"), old);
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--db"), QStringLiteral("family.dat"),
+                    QStringLiteral("in.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(U(u"recipe 1 カレー: added at position 2")));
+    const QByteArray saved = dir.read(QStringLiteral("family.dat"));
+    EXPECT_EQ(saved.left(2), QByteArray("\x03\x00", 2));
+    EXPECT_EQ(saved.mid(2, kRecordWidth), old.mid(2));
+}
+
+TEST(Import, SkipsWhatNoLongerFitsOnceTheTableIsFull) {
+    test::TempWorkDir dir;
+    QList<QByteArray> records;
+    for (int k = 0; k < kTablePositions - 1; ++k)
+        records.append(test::RecordBytes({{RecipeField::Name, "x"}}));
+    dir.write(QStringLiteral("brodelia.dat"), test::DatabaseBytes(kTablePositions - 1, records));
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(U(u"recipe 1 カレー: added at position 1000")));
+    EXPECT_TRUE(
+        run.out.contains(U(u"recipe 3 うどん: skipped: the collection is full (1000 recipes)")))
+        << run.out.toStdString();
+}
+
+struct BadInputCase {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    QString message;
+};
+
+class BadInputs : public ::testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInputs, NameTheFileAndTheLineAndChangeNothing) {
+    test::TempWorkDir dir;
+    const QByteArray collection =
+        test::DatabaseBytes(1, {test::RecordBytes({{RecipeField::Name, "kept"}})});
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    const QString file = QLatin1String(GetParam().file);
+    if (!GetParam().bytes.isNull()) dir.write(file, GetParam().bytes);
+
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), file});
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("nothing imported"))) << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
+}
+
+QByteArray BigFile() {
+    QByteArray bytes = "[\n";
+    bytes += QByteArray(50 * 1024 * 1024, ' ');
+    return bytes + "]";
+}
+
+QByteArray BinaryFile() {
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i) bytes += char((i * 37) % 256);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadInputs,
+    ::testing::Values(
+        BadInputCase{"TruncatedJson", "cut.json",
+                     "[\n  {\"@type\": \"Recipe\",\n   \"name\": \"Cur",
+                     "cut.json:3: not valid JSON"},
+        BadInputCase{"CsvWithAnUnclosedQuote", "open.csv",
+                     Utf8(u"料理名,材料\r\nA,x\r\nB,\"芋\r\n肉\r\n"),
+                     QStringLiteral("open.csv:3: a quoted field is not closed")},
+        BadInputCase{"MealMasterWithoutAnEndLine", "noend.mmf",
+                     "MMMMM----- Recipe via Meal-Master\n\n Title: A\n\n  x\n\ny\nMMMMM\n\n"
+                     "MMMMM----- Recipe via Meal-Master\n\n Title: B\n\n  1 c rice\n",
+                     QStringLiteral("noend.mmf:10: recipe 2: no end line (MMMMM)")},
+        BadInputCase{"FiftyMegabytes", "big.json", BigFile(),
+                     QStringLiteral("big.json: cannot be read: 52428803 bytes, more than an import "
+                                    "file can be")},
+        BadInputCase{"Binary", "photo.jpg", BinaryFile(),
+                     QStringLiteral("photo.jpg:1: a NUL byte: a binary file, not a recipe file")},
+        BadInputCase{"ShiftJisText", "sjis.csv", "\x97\xBF\x97\x9D\x96\xBC,x\r\n",
+                     QStringLiteral("sjis.csv:1: bytes that are not UTF-8 text")},
+        BadInputCase{"NoSuchFile", "none.json", QByteArray(),
+                     QStringLiteral("none.json: cannot be read: no such file")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Import, RefusesAFifoForInputWithoutWaitingOnIt) {
+    test::TempWorkDir dir;
+    ASSERT_EQ(::mkfifo("in.json", 0600), 0);
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("in.json: cannot be read: not a regular file")))
+        << run.err.toStdString();
+    EXPECT_FALSE(dir.exists(QStringLiteral("brodelia.dat")));
+}
+
+TEST(Import, RefusesACollectionItCannotReadAndLeavesItAsItWas) {
+    test::TempWorkDir dir;
+    const QByteArray damaged = test::DatabaseBytes(3) + test::RecordBytes();
+    dir.write(QStringLiteral("brodelia.dat"), damaged);
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("brodelia.dat cannot be read as a collection")))
+        << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), damaged);
+}
+
+TEST(Import, ReportsACollectionItCannotWriteAndClaimsNoRecipe) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--db"),
+                    QStringLiteral("no/such/folder/brodelia.dat"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "brodelia: no/such/folder/brodelia.dat could not be written; nothing imported")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("added at position"))) << run.out.toStdString();
+}
+
+TEST(Import, RefusesWhileAWindowHoldsTheFolder) {
+    test::TempWorkDir dir;
+    const QByteArray collection = test::DatabaseBytes(0);
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const std::unique_ptr<FolderLock> window = FolderLock::tryAcquire(dir.path());
+    ASSERT_TRUE(window);
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("are open in a Brodelia window")))
+        << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
+}
+
+TEST(RoundTrip, ExportToJsonThenImportIntoAnEmptyFolderGivesTheSameDatabase) {
+    test::TempWorkDir dir;
+    const QByteArray original = test::SavedBytes(*test::FullWidthStore(kTablePositions));
+    QDir().mkdir(QStringLiteral("old"));
+    QDir().mkdir(QStringLiteral("new"));
+    dir.write(QStringLiteral("old/brodelia.dat"), original);
+    const test::ProgramRun exported =
+        RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("json"),
+                    QStringLiteral("--db"), QStringLiteral("old/brodelia.dat"),
+                    QStringLiteral("collection.json")});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const test::ProgramRun imported =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--db"),
+                    QStringLiteral("new/brodelia.dat"), QStringLiteral("collection.json")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_FALSE(imported.out.contains(QStringLiteral("warning")));
+    EXPECT_EQ(dir.read(QStringLiteral("new/brodelia.dat")), original);
+}
+
+}  // namespace
+}  // namespace brodelia

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "qstringprinter.h"
+
+namespace brodelia::test {
+
+// What one run of the program gave.
+struct ProgramRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+// Runs build/brodelia with the arguments in the current working directory and
+// waits for it to end.
+ProgramRun RunProgram(const QStringList& arguments);
+
+}  // namespace brodelia::test

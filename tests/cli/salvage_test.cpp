@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "databasebytes.h"
+#include "programrun.h"
+#include "scriptedmessagebox.h"
+#include "store/databasefile.h"
+#include "tempworkdir.h"
+
+namespace brodelia {
+namespace {
+
+using test::DatabaseBytes;
+using test::RecordBytes;
+using test::RunProgram;
+
+QByteArray Named(int n, const QByteArray& prefix = "dish") {
+    QByteArray out;
+    for (int k = 1; k <= n; ++k)
+        out += RecordBytes({{RecipeField::Name, prefix + QByteArray::number(k)}});
+    return out;
+}
+
+struct SalvageCase {
+    const char* name;
+    QByteArray file;
+    int kept;
+    QStringList lines;
+};
+
+class SalvageFiles : public ::testing::TestWithParam<SalvageCase> {};
+
+TEST_P(SalvageFiles, WritesTheWholeRecordsToANewFileTheWindowLoads) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("broken.dat"), GetParam().file);
+    const test::ProgramRun run = RunProgram(
+        {QStringLiteral("salvage"), QStringLiteral("broken.dat"), QStringLiteral("new.dat")});
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    for (const QString& line : GetParam().lines)
+        EXPECT_TRUE(run.out.contains(line)) << run.out.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("broken.dat")), GetParam().file);
+
+    const QByteArray saved = dir.read(QStringLiteral("new.dat"));
+    const int kept = GetParam().kept;
+    EXPECT_EQ(saved,
+              DatabaseBytes(qint16(kept)) + GetParam().file.mid(2, qsizetype(kept) * kRecordWidth));
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+    LoadDatabase(store, QStringLiteral("new.dat"), box);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(store.RecipeCount, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SalvageFiles,
+    ::testing::Values(
+        SalvageCase{"CountLargerThanTheRecords",
+                    DatabaseBytes(7) + Named(3),
+                    3,
+                    {"kept: records 1 to 3 of broken.dat, written to new.dat",
+                     "the count says 7 records, but only 3 whole records are present"}},
+        SalvageCase{"CutInsideARecord",
+                    DatabaseBytes(3) + Named(2) + QByteArray(500, 'x'),
+                    2,
+                    {"dropped: a record cut off after 500 of its 2276 bytes"}},
+        SalvageCase{
+            "NegativeCount", DatabaseBytes(-2) + Named(2), 2, {"the count is negative (-2)"}},
+        SalvageCase{"MoreThanTheTableHolds",
+                    DatabaseBytes(1002) + Named(1002),
+                    1000,
+                    {"dropped: records 1001 to 1002, beyond the 1000 the table holds"}},
+        SalvageCase{"KeepsBytesThatAreNoCharacter",
+                    DatabaseBytes(9) + RecordBytes({{RecipeField::Name, "\xED\x40\xFD"}}),
+                    1,
+                    {}},
+        SalvageCase{"Readable",
+                    DatabaseBytes(1) + Named(2),
+                    1,
+                    {"dropped: 2276 bytes after the counted records"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Salvage, NeverWritesOverAFile) {
+    test::TempWorkDir dir;
+    const QByteArray file = DatabaseBytes(5) + Named(1);
+    dir.write(QStringLiteral("broken.dat"), file);
+    dir.write(QStringLiteral("taken.dat"), "mine");
+
+    const test::ProgramRun taken = RunProgram(
+        {QStringLiteral("salvage"), QStringLiteral("broken.dat"), QStringLiteral("taken.dat")});
+    EXPECT_EQ(taken.exitCode, 1);
+    EXPECT_TRUE(taken.err.contains(QStringLiteral("taken.dat exists already")))
+        << taken.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("taken.dat")), "mine");
+
+    const test::ProgramRun itself = RunProgram(
+        {QStringLiteral("salvage"), QStringLiteral("broken.dat"), QStringLiteral("./broken.dat")});
+    EXPECT_EQ(itself.exitCode, 2);
+    EXPECT_EQ(dir.read(QStringLiteral("broken.dat")), file);
+}
+
+TEST(Salvage, ReportsAFileItCannotRead) {
+    test::TempWorkDir dir;
+    const test::ProgramRun run = RunProgram(
+        {QStringLiteral("salvage"), QStringLiteral("none.dat"), QStringLiteral("new.dat")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("none.dat: not readable: no such file")))
+        << run.err.toStdString();
+    EXPECT_FALSE(dir.exists(QStringLiteral("new.dat")));
+}
+
+}  // namespace
+}  // namespace brodelia

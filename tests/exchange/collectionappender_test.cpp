@@ -1,0 +1,98 @@
+#include "exchange/collectionappender.h"
+
+#include <gtest/gtest.h>
+
+#include "exchangefixtures.h"
+
+namespace brodelia {
+namespace {
+
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+ImportedRecipe Recipe(const QString& name,
+                      std::vector<std::pair<RecipeField, QString>> fields = {}) {
+    ImportedRecipe recipe;
+    recipe[RecipeField::Name] = name;
+    for (auto& [field, text] : fields) recipe[field] = text;
+    return recipe;
+}
+
+TEST(CollectionAppender, AddsAfterTheLastRecipeAndSkipsOnesWithoutAName) {
+    auto store = test::StoreOf({{{RecipeField::Name, QStringLiteral("old")}}});
+    const QList<AppendVerdict> verdicts = CollectionAppender().append(
+        *store, {Recipe(U(u"カレー"), {{RecipeField::Calories, QStringLiteral("700")}}),
+                 Recipe(QStringLiteral("   ")), Recipe(U(u"うどん"))});
+    ASSERT_EQ(verdicts.size(), 3);
+    EXPECT_EQ(verdicts[0].position, 2);
+    EXPECT_EQ(verdicts[1].position, 0);
+    EXPECT_EQ(verdicts[1].skipped, QStringLiteral("no name"));
+    EXPECT_EQ(verdicts[2].position, 3);
+    EXPECT_EQ(store->RecipeCount, 3);
+    EXPECT_EQ(store->table.readField(2, RecipeField::Calories), QStringLiteral("700 "));
+    // Fields the file does not give are empty, as the window registers them;
+    // Reserved stays as the position held it.
+    EXPECT_EQ(store->table.readField(2, RecipeField::Genre), QString(20, u' '));
+    EXPECT_EQ(store->table.readField(2, RecipeField::Reserved), QString(4, QChar(0)));
+}
+
+TEST(CollectionAppender, SkipsEveryRecipeOnceTheTableIsFull) {
+    auto store = test::StoreOf({});
+    store->RecipeCount = kTablePositions - 1;
+    const QList<AppendVerdict> verdicts =
+        CollectionAppender().append(*store, {Recipe("a"), Recipe("b"), Recipe("c")});
+    EXPECT_EQ(verdicts[0].position, kTablePositions);
+    EXPECT_EQ(verdicts[1].position, 0);
+    EXPECT_EQ(verdicts[1].skipped, QStringLiteral("the collection is full (1000 recipes)"));
+    EXPECT_EQ(verdicts[2].position, 0);
+    EXPECT_EQ(store->RecipeCount, kTablePositions);
+}
+
+struct WarningCase {
+    const char* name;
+    RecipeField field;
+    QString text;
+    QStringList warnings;
+};
+
+class AppendWarnings : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(AppendWarnings, SaysWhatTheFileCannotKeep) {
+    auto store = test::StoreOf({});
+    ImportedRecipe recipe = Recipe(QStringLiteral("dish"));
+    recipe[GetParam().field] = GetParam().text;
+    EXPECT_EQ(CollectionAppender().append(*store, {recipe}).first().warnings, GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AppendWarnings,
+    ::testing::Values(
+        WarningCase{"FitsItsWidth", RecipeField::Genre, U(u"和食（家庭料理）"), {}},
+        WarningCase{
+            "TrailingSpacesAreNoCut", RecipeField::Calories, QStringLiteral("280      "), {}},
+        WarningCase{"TooManyCharacters",
+                    RecipeField::Calories,
+                    QStringLiteral("12345"),
+                    {QStringLiteral("Calories cut to its 4 characters")}},
+        WarningCase{"TooManyBytes",
+                    RecipeField::Genre,
+                    U(u"和食和食和食和食和食和食"),
+                    {QStringLiteral("Genre cut to the 20 bytes the file keeps of it")}},
+        WarningCase{
+            "NotInCodePage932",
+            RecipeField::Memo,
+            U(u"美味しい😋 ?"),
+            {QStringLiteral("Memo: a character that code page 932 cannot hold became \"?\"")}},
+        WarningCase{"QuestionMarkTypedAsSuch", RecipeField::Memo, QStringLiteral("why?"), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CollectionAppender, WarnsNothingForTheStoredTextOfItsOwnExport) {
+    auto store = test::StoreOf({});
+    ImportedRecipe recipe = Recipe(QString(45, u'x'));
+    recipe.exact[static_cast<int>(RecipeField::Name)] = true;
+    recipe[RecipeField::Reserved] = QStringLiteral("ab");
+    EXPECT_TRUE(CollectionAppender().append(*store, {recipe}).first().warnings.isEmpty());
+    EXPECT_EQ(store->table.readField(1, RecipeField::Reserved), QStringLiteral("ab  "));
+}
+
+}  // namespace
+}  // namespace brodelia

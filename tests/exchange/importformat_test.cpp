@@ -1,0 +1,45 @@
+#include "exchange/importformat.h"
+
+#include <gtest/gtest.h>
+
+#include "exchangefixtures.h"
+
+namespace brodelia {
+namespace {
+
+using test::Utf8;
+
+struct SniffCase {
+    const char* name;
+    QByteArray bytes;
+    std::optional<ExchangeFormat> format;
+    int errorLine;  // 0: no error
+};
+
+class Sniffing : public ::testing::TestWithParam<SniffCase> {};
+
+TEST_P(Sniffing, TellsTheFormatFromTheContent) {
+    const SniffedFormat sniffed = SniffFormat(GetParam().bytes);
+    EXPECT_EQ(sniffed.format, GetParam().format);
+    EXPECT_EQ(sniffed.error ? sniffed.error->line : 0, GetParam().errorLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Sniffing,
+    ::testing::Values(
+        SniffCase{"JsonObject", "{\"@type\":\"Recipe\"}", ExchangeFormat::Json, 0},
+        SniffCase{"JsonArrayAfterAMarkAndSpace", "\xEF\xBB\xBF \n\t[]", ExchangeFormat::Json, 0},
+        SniffCase{"MealMasterAfterMailHeaders",
+                  "From: someone\n\n---------- Recipe via Meal-Master (tm) v8.02\n",
+                  ExchangeFormat::MealMaster, 0},
+        SniffCase{"Csv", "\xEF\xBB\xBF" + Utf8(u"料理名,ジャンル\r\n"), ExchangeFormat::Csv, 0},
+        SniffCase{"BinaryWithANul", QByteArray("line one\nline two\nab\0cd", 23), std::nullopt, 3},
+        SniffCase{"NotUtf8", "ok\n\x82\xA0 (Shift-JIS)\n", std::nullopt, 2},
+        SniffCase{"CutUtf8Sequence", "ok\xE3\x81", std::nullopt, 1},
+        SniffCase{"EncodedSurrogate", "\xED\xA0\x80", std::nullopt, 1},
+        SniffCase{"OtherText", "Name;Price\nA;1\n", std::nullopt, 1},
+        SniffCase{"Empty", "", std::nullopt, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brodelia

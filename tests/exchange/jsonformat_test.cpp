@@ -1,0 +1,178 @@
+#include "exchange/jsonformat.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "exchangefixtures.h"
+
+namespace brodelia {
+namespace {
+
+using test::FieldOf;
+using test::StoreOf;
+using test::Utf8;
+
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+std::unique_ptr<RecipeStore> Nikujaga() {
+    return StoreOf({{{RecipeField::Name, U(u"肉じゃが")},
+                     {RecipeField::Genre, U(u"和食")},
+                     {RecipeField::Calories, QStringLiteral("280")},
+                     {RecipeField::Salt, QStringLiteral("1.5")},
+                     {RecipeField::ExchangeUnits, QStringLiteral("3.5")},
+                     {RecipeField::Ingredients, U(u"じゃがいも 4個\r\n\r\n  牛肉 200g  ")},
+                     {RecipeField::Method, U(u"煮る。\r\n\"弱火\"で")},
+                     {RecipeField::Memo, U(u"冷めると\tおいしい")}}});
+}
+
+QJsonObject FirstExported(const RecipeStore& store) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(ExportJson(store), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return document.array().first().toObject();
+}
+
+TEST(JsonExport, WritesASchemaOrgRecipeWithTheValuesSchemaOrgHasNoPlaceFor) {
+    const QJsonObject recipe = FirstExported(*Nikujaga());
+    EXPECT_EQ(recipe.value("@context").toString(), QStringLiteral("https://schema.org"));
+    EXPECT_EQ(recipe.value("@type").toString(), QStringLiteral("Recipe"));
+    EXPECT_EQ(recipe.value("name").toString(), U(u"肉じゃが"));
+    EXPECT_EQ(recipe.value("recipeCategory").toString(), U(u"和食"));
+    EXPECT_EQ(recipe.value("recipeYield").toString(), QStringLiteral("4"));
+    EXPECT_EQ(recipe.value("recipeIngredient").toArray(),
+              QJsonArray({U(u"じゃがいも 4個"), U(u"牛肉 200g")}));
+    EXPECT_EQ(recipe.value("recipeInstructions").toString(), U(u"煮る。\n\"弱火\"で"));
+    EXPECT_EQ(recipe.value("description").toString(), U(u"冷めると\tおいしい"));
+    EXPECT_EQ(recipe.value("nutrition").toObject().value("calories").toString(),
+              QStringLiteral("280 kcal"));
+    EXPECT_EQ(recipe.value("brodeliaSaltGrams").toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(recipe.value("brodeliaExchangeUnits").toString(), QStringLiteral("3.5"));
+    const QJsonObject fields = recipe.value("brodeliaFields").toObject();
+    // Only the stored texts that the schema.org values do not give back.
+    EXPECT_EQ(fields.keys(), QStringList({"Ingredients", "Reserved"}));
+    EXPECT_EQ(fields.value("Reserved").toString(), QString(4, QChar(0)));
+    EXPECT_EQ(fields.value("Ingredients").toString(), U(u"じゃがいも 4個\r\n\r\n  牛肉 200g"));
+    EXPECT_FALSE(recipe.contains("brodeliaFieldBytes"));
+}
+
+TEST(JsonExport, AnEmptyCollectionIsAnEmptyArray) {
+    const RecipeStore empty;
+    EXPECT_EQ(QJsonDocument::fromJson(ExportJson(empty)).array(), QJsonArray());
+    EXPECT_TRUE(ImportJson(ExportJson(empty)).recipes.isEmpty());
+    EXPECT_FALSE(ImportJson(ExportJson(empty)).error);
+}
+
+TEST(JsonImport, TakesItsOwnExportAsTheStoredTexts) {
+    const std::unique_ptr<RecipeStore> store = Nikujaga();
+    const ImportOutcome outcome = ImportJson(ExportJson(*store));
+    ASSERT_FALSE(outcome.error);
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    const ImportedRecipe& recipe = outcome.recipes.first();
+    for (RecipeField field : kAllFields) {
+        EXPECT_EQ(FieldOf(recipe, field) +
+                      QString(FieldWidth(field) - FieldOf(recipe, field).size(), u' '),
+                  store->table.readField(1, field))
+            << static_cast<int>(field);
+    }
+    EXPECT_TRUE(recipe.exact[static_cast<int>(RecipeField::Ingredients)]);
+    EXPECT_TRUE(recipe.exact[static_cast<int>(RecipeField::Reserved)]);
+}
+
+TEST(JsonImport, AnEditedSchemaOrgValueWinsOverTheStoredTextBesideIt) {
+    QByteArray json = ExportJson(*Nikujaga());
+    ASSERT_TRUE(json.contains(Utf8(u"\"牛肉 200g\"")));
+    json.replace(Utf8(u"\"牛肉 200g\""), Utf8(u"\"豚肉 200g\""));
+    const ImportedRecipe edited = ImportJson(json).recipes.first();
+    EXPECT_EQ(FieldOf(edited, RecipeField::Ingredients), U(u"じゃがいも 4個\r\n豚肉 200g"));
+    EXPECT_FALSE(edited.exact[static_cast<int>(RecipeField::Ingredients)]);
+    const ImportedRecipe kept = ImportJson(ExportJson(*Nikujaga())).recipes.first();
+    EXPECT_EQ(FieldOf(kept, RecipeField::Ingredients), U(u"じゃがいも 4個\r\n\r\n  牛肉 200g"));
+}
+
+struct JsonLdCase {
+    const char* name;
+    const char16_t* json;
+    int recipes;
+    const char16_t* firstName;
+};
+
+class JsonLdShapes : public ::testing::TestWithParam<JsonLdCase> {};
+
+TEST_P(JsonLdShapes, FindsTheRecipes) {
+    const ImportOutcome outcome = ImportJson(Utf8(GetParam().json));
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_EQ(outcome.recipes.size(), GetParam().recipes);
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(GetParam().firstName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebPages, JsonLdShapes,
+    ::testing::Values(
+        JsonLdCase{"SingleObject",
+                   uR"({"@context":"https://schema.org","@type":"Recipe","name":"カレー"})", 1,
+                   u"カレー"},
+        JsonLdCase{"Array", uR"([{"@type":"Recipe","name":"A"},{"@type":"Recipe","name":"B"}])", 2,
+                   u"A"},
+        JsonLdCase{"Graph",
+                   uR"({"@context":"https://schema.org","@graph":[{"@type":"WebPage","name":"page"},
+                        {"@type":"Recipe","name":"ぶり大根"}]})",
+                   1, u"ぶり大根"},
+        JsonLdCase{"TypeList", uR"({"@type":["Recipe","NewsArticle"],"name":"鍋"})", 1, u"鍋"},
+        JsonLdCase{"FullTypeName", uR"({"@type":"http://schema.org/Recipe","name":"鍋"})", 1,
+                   u"鍋"},
+        JsonLdCase{"MainEntityOfAPage",
+                   uR"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"汁"}})", 1,
+                   u"汁"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonImport, MapsTheSchemaOrgPropertiesOfAWebRecipe) {
+    const ImportOutcome outcome =
+        ImportJson(Utf8(uR"({
+        "@type": "Recipe", "name": "  親子丼 ", "recipeCategory": ["和食", "丼"],
+        "recipeIngredient": ["鶏肉 200g", "卵 4個"],
+        "recipeInstructions": [
+            {"@type": "HowToSection", "name": "下ごしらえ",
+             "itemListElement": [{"@type": "HowToStep", "text": "切る"}]},
+            {"@type": "HowToStep", "text": "煮る"}, "盛る"],
+        "description": "簡単\n早い",
+        "nutrition": {"@type": "NutritionInformation", "calories": "620 calories"}})"));
+    ASSERT_FALSE(outcome.error);
+    const ImportedRecipe& recipe = outcome.recipes.first();
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Name), U(u"  親子丼 "));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Genre), U(u"和食 丼"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(u"鶏肉 200g\r\n卵 4個"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Method), U(u"下ごしらえ\r\n切る\r\n煮る\r\n盛る"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Memo), U(u"簡単\r\n早い"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), QStringLiteral("620"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Reserved), QStringLiteral("<none>"));
+}
+
+struct BadJsonCase {
+    const char* name;
+    const char* json;
+    int line;
+};
+
+class BadJson : public ::testing::TestWithParam<BadJsonCase> {};
+
+TEST_P(BadJson, IsRefusedWithItsLine) {
+    const ImportOutcome outcome = ImportJson(GetParam().json);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->line, GetParam().line);
+    EXPECT_FALSE(outcome.error->what.isEmpty());
+    EXPECT_TRUE(outcome.recipes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadJson,
+    ::testing::Values(BadJsonCase{"Truncated", "[\n  {\"@type\": \"Recipe\",\n  \"name\": \"a", 3},
+                      BadJsonCase{"MissingComma", "[\n{\"@type\": \"Recipe\"}\n{}]", 3},
+                      BadJsonCase{"NoRecipe", "{\"@type\": \"WebPage\"}", 0},
+                      BadJsonCase{"Scalar", "42", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brodelia

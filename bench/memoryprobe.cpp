@@ -11,6 +11,7 @@
 #include "common/fontsubstitutes.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
+#include "common/qtjapanese.h"
 #include "mainwin/cookmainwindow.h"
 #include "peakmemory.h"
 #include "textfile/launcher.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
+    brodelia::InstallQtJapanese();
 
     UnexpectedMessageBox box;
     NoModalRunner runner;

@@ -5,7 +5,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: deps configure build run test bench screenshots
+.PHONY: deps configure build run test bench race screenshots
 
 deps:
 	@tools/install-deps.sh
@@ -25,6 +25,15 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/brodelia_bench
+
+# The start race alone, on an X server of its own (Xvfb on RACE_DISPLAY with openbox):
+# the program on 1000 recipes against the minimal Qt window and, where Debian's
+# anymeal is installed, that peer on an empty database.
+RACE_DISPLAY ?= :97
+
+race: build
+	@tools/install-deps.sh xvfb openbox x11-utils
+	@tools/race.sh $(RACE_DISPLAY) ./$(BUILD)/bench/brodelia_bench --benchmark_filter=StartRace
 
 # Renders the main window, the help window, the calculator, the About window, the exit confirmation
 # and the write-error box to PNG files under $(BUILD)/screenshots, on the offscreen platform;

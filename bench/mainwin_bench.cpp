@@ -163,20 +163,21 @@ void BM_MoveNext(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveNext)->Unit(benchmark::kMillisecond);
 
-// The name-list part of every command alone: the list emptied and refilled
-// with 1000 names, each at its sorted place, and shown in the window's list.
+// The name-list part of every command alone: the list refilled with 1000
+// names, each at its sorted place, and shown in the window's list.
 void BM_NameListRebuild(benchmark::State& state) {
     WindowBench bench(state, 1000);
     CookMainWindow& window = bench.window();
     auto* list = window.findChild<QComboBox*>(QStringLiteral("cboNameSearch"));
-    ScreenList& names = window.book().screen().nameList;
+    ScreenList& nameList = window.book().screen().nameList;
     for (auto _ : state) {
-        names.clear();
+        QStringList names;
         for (int p = 1; p <= window.store().RecipeCount; ++p) {
-            names.add(window.store().table.readField(p, RecipeField::Name));
+            names.append(window.store().table.readField(p, RecipeField::Name));
         }
+        nameList.setAll(std::move(names));
         list->clear();
-        list->addItems(names.entries());
+        list->addItems(nameList.entries());
     }
 }
 BENCHMARK(BM_NameListRebuild)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
-// Peak memory of the program with its main window open: on an empty table and
-// on 1000 recipes full of full-width text. Each figure comes from a fresh
-// brodelia_memprobe process, reported as the counter peak_MiB.
+// Peak memory of the program with its main window open, on an empty table and
+// on 1000 recipes full of full-width text, beside the minimal Qt window that
+// shows one Japanese label. Each figure comes from a fresh process, since a
+// peak can only be read off one: brodelia_memprobe for the program,
+// brodelia_minimalwindow --peak for the yardstick, both in the same run.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -13,35 +15,26 @@
 #include <cstdio>
 #include <string>
 
-#include "common/messagebox.h"
 #include "fullwidthstore.h"
-#include "store/databasefile.h"
 
 extern char** environ;
 
 namespace brodelia {
 namespace {
 
-class SilentMessageBox : public MessageBox {
-public:
-    MessageAnswer ask(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Abort;
-    }
-};
-
-// Runs the probe on `folder` without a shell and returns its answer in KiB, or
-// -1 when it failed.
-long ProbePeakKiB(const QByteArray& folder) {
+// Runs `program` with `argument` without a shell and returns its answer in KiB,
+// or -1 when it failed.
+long ProbePeakKiB(const char* program, const QByteArray& argument) {
     int out[2];
     if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char probe[] = BRODELIA_MEMPROBE;
-    char* argv[] = {probe, const_cast<char*>(folder.constData()), nullptr};
+    std::string path(program);
+    char* argv[] = {path.data(), const_cast<char*>(argument.constData()), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, probe, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string answer;
@@ -56,21 +49,32 @@ long ProbePeakKiB(const QByteArray& folder) {
     return std::stol(answer);
 }
 
+double MiB(long kib) { return double(kib) / 1024.0; }
+
 void BM_PeakMemoryWithWindowOpen(benchmark::State& state) {
     const int recipes = int(state.range(0));
     QTemporaryDir folder;
-    SilentMessageBox box;
-    SaveDatabase(*FullWidthStore(recipes), folder.filePath(QStringLiteral("brodelia.dat")), box);
-
+    if (!WriteFullWidthDatabase(recipes, folder.filePath(QStringLiteral("brodelia.dat")))) {
+        state.SkipWithError("the database could not be written");
+        return;
+    }
     long peakKiB = 0;
+    long minimalKiB = 0;
     for (auto _ : state) {
-        peakKiB = ProbePeakKiB(QFile::encodeName(folder.path()));
-        if (peakKiB < 0) state.SkipWithError("the memory probe failed");
+        peakKiB = ProbePeakKiB(BRODELIA_MEMPROBE, QFile::encodeName(folder.path()));
+        minimalKiB = ProbePeakKiB(BRODELIA_MINIMALWINDOW, QByteArrayLiteral("--peak"));
+        if (peakKiB < 0 || minimalKiB < 0) state.SkipWithError("a memory probe failed");
     }
     state.counters["recipes"] = recipes;
-    state.counters["peak_MiB"] = double(peakKiB) / 1024.0;
+    state.counters["peak_MiB"] = MiB(peakKiB);
+    state.counters["minimal_MiB"] = MiB(minimalKiB);
+    state.counters["over_minimal_MiB"] = MiB(peakKiB - minimalKiB);
 }
-BENCHMARK(BM_PeakMemoryWithWindowOpen)->Arg(0)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryWithWindowOpen)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brodelia

@@ -3,18 +3,17 @@
 // KiB. The memory benchmark runs it once per table size, since a peak can only
 // be read off a fresh process.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QPixmap>
 #include <cstdio>
 
 #include "common/fontsubstitutes.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
+#include "common/qtjapanese.h"
 #include "mainwin/cookmainwindow.h"
+#include "peakmemory.h"
 #include "textfile/launcher.h"
 
 namespace {
@@ -49,6 +48,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
+    brodelia::InstallQtJapanese();
 
     UnexpectedMessageBox box;
     NoModalRunner runner;
@@ -56,11 +56,5 @@ int main(int argc, char** argv) {
     brodelia::CookMainWindow window(
         {.messageBox = box, .modalRunner = runner, .launcher = launcher, .endProcess = [] {}});
     window.show();
-    QCoreApplication::processEvents();
-    const QPixmap painted = window.grab();
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);
-    return painted.isNull() ? 3 : 0;
+    return brodelia::PrintPeakAfterPaint(window);
 }

@@ -83,10 +83,15 @@ qsizetype Cp932Codec::encodeWithin(QStringView text, char* out, qsizetype width)
 }
 
 QString Cp932Codec::decode(QByteArrayView bytes) {
-    if (!m_decodedPairs) m_decodedPairs = std::make_unique<Entry[]>(kUnits);
     // Every byte gives at most one UTF-16 unit.
     QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* outPtr = reinterpret_cast<char16_t*>(out.data());
+    out.truncate(decodeInto(bytes, reinterpret_cast<char16_t*>(out.data())));
+    return out;
+}
+
+qsizetype Cp932Codec::decodeInto(QByteArrayView bytes, char16_t* out) {
+    if (!m_decodedPairs) m_decodedPairs = std::make_unique<Entry[]>(kUnits);
+    char16_t* outPtr = out;
     const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
     const unsigned char* last =
         decodeBody(reinterpret_cast<const unsigned char*>(bytes.data()), end, outPtr);
@@ -95,8 +100,7 @@ QString Cp932Codec::decode(QByteArrayView bytes) {
         const Entry entry = decodedByte(*last);
         *outPtr++ = char16_t((entry & kLead) ? escapeEntry(*last) : entry);
     }
-    out.truncate(outPtr - reinterpret_cast<const char16_t*>(out.constData()));
-    return out;
+    return outPtr - out;
 }
 
 inline Cp932Codec::Entry Cp932Codec::positionEntry(const unsigned char* at) {

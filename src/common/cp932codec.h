@@ -38,6 +38,9 @@ public:
 
     QByteArray encode(QStringView text);
     QString decode(QByteArrayView bytes);
+    // decode() into `out`, which has room for bytes.size() units (every byte
+    // gives at most one); returns the number of units written.
+    qsizetype decodeInto(QByteArrayView bytes, char16_t* out);
 
     // Writes the code page 932 form of the longest start of `text` that fits
     // in `width` bytes at `out`, whole characters only, and returns the number

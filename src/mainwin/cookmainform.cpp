@@ -24,6 +24,7 @@
 
 #include "commandtable.h"
 #include "common/designpalette.h"
+#include "common/fontsubstitutes.h"
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
@@ -60,7 +61,7 @@ const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kTimes = QStringLiteral("Times New Roman");
 
 QFont DesignFont(const QString& family, double points, bool bold = false) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -377,6 +378,7 @@ void CookMainForm::buildActions(QMainWindow& window) {
 }
 
 void CookMainForm::buildMenus(QMainWindow& window) {
+    window.menuBar()->setFont(DesignFont(kPGothic, 9));
     for (const MenuEntry& entry : kMenus) {
         QMenu* menu = Named(window.menuBar()->addMenu(Text(entry.caption)), entry.objectName);
         // A menu is a window of its own: it takes the window's palette only so.

@@ -26,9 +26,7 @@ void RecipeBook::LoadDatabase() {
     if (loaded == LoadOutcome::Unreadable)
         m_database.keepExistingFile(DatabaseTarget::Keep::Unreadable);
     if (loaded != LoadOutcome::Loaded) m_exitCopy.keepExistingFile(DatabaseTarget::Keep::ExitCopy);
-    for (int k = 1; k <= m_store.RecipeCount; ++k) {
-        m_screen.nameList.add(m_store.table.readField(k, RecipeField::Name));
-    }
+    m_editor.RebuildNameList();
     m_display.RefreshCounter();
 }
 

@@ -56,11 +56,12 @@ void RecipeEditor::DeleteRecipe() {
 
 void RecipeEditor::RebuildNameList() {
     const RecipeStore& store = m_display.store();
-    ScreenList& names = m_display.screen().nameList;
-    names.clear();
+    QStringList names;
+    names.reserve(store.RecipeCount);
     for (int p = 1; p <= store.RecipeCount; ++p) {
-        names.add(store.table.readField(p, RecipeField::Name));
+        names.append(store.table.readField(p, RecipeField::Name));
     }
+    m_display.screen().nameList.setAll(std::move(names));
 }
 
 bool RecipeEditor::confirmed(const QString& prompt, const QString& title) {

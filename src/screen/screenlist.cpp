@@ -4,16 +4,28 @@
 
 namespace brodelia {
 
+namespace {
+
+bool CollatesBefore(const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a, b) < 0;
+}
+
+}  // namespace
+
 void ScreenList::clear() {
     m_entries.clear();
     m_changed = true;
 }
 
 void ScreenList::add(const QString& entry) {
-    const auto place = std::upper_bound(
-        m_entries.begin(), m_entries.end(), entry,
-        [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
-    m_entries.insert(place, entry);
+    m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), entry, CollatesBefore),
+                     entry);
+    m_changed = true;
+}
+
+void ScreenList::setAll(QStringList entries) {
+    std::stable_sort(entries.begin(), entries.end(), CollatesBefore);
+    m_entries = std::move(entries);
     m_changed = true;
 }
 

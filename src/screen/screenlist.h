@@ -13,6 +13,9 @@ public:
     void clear();
     // After every entry that collates equal to it or before it.
     void add(const QString& entry);
+    // The list filled whole, in the order adding the entries one by one gives
+    // (equal entries keep their order), sorted once.
+    void setAll(QStringList entries);
 
     const QStringList& entries() const { return m_entries; }
     int count() const { return int(m_entries.size()); }

@@ -2,11 +2,24 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 
 namespace brodelia {
 
+// calloc starts the life of the records itself (they are implicit-lifetime
+// objects), and all bits zero is the record a new RecipeRecord holds.
+static_assert(std::is_trivially_copyable_v<RecipeRecord> &&
+              std::is_trivially_destructible_v<RecipeRecord>);
+
 RecipeTable::RecipeTable()
-    : m_records(new RecipeRecord[kTablePositions]), m_loadedFrom(new qint16[kTablePositions]()) {}
+    : m_records(static_cast<RecipeRecord*>(std::calloc(kTablePositions, sizeof(RecipeRecord)))),
+      m_loadedFrom(new qint16[kTablePositions]()) {
+    if (!m_records) throw std::bad_alloc();
+}
+
+void RecipeTable::FreeRecords::operator()(RecipeRecord* records) const { std::free(records); }
 
 const RecipeRecord& RecipeTable::record(int position) const {
     Q_ASSERT(position >= 1 && position <= kTablePositions);

@@ -12,7 +12,10 @@ namespace brodelia {
 inline constexpr int kTablePositions = 1000;
 
 // The 1000 positions of the recipe collection, numbered 1 to 1000, allocated
-// once and never resized. Position 0 never holds a recipe.
+// once and never resized. Position 0 never holds a recipe. The positions come
+// from calloc: a block this large is mapped as fresh zero pages, which is a new
+// record's NUL characters without writing 4.5 MB, so the memory of a position
+// is taken only when a recipe is stored there.
 class RecipeTable {
 public:
     RecipeTable();
@@ -44,7 +47,10 @@ public:
 private:
     RecipeRecord& mutableRecord(int position);
 
-    std::unique_ptr<RecipeRecord[]> m_records;
+    struct FreeRecords {
+        void operator()(RecipeRecord* records) const;
+    };
+    std::unique_ptr<RecipeRecord[], FreeRecords> m_records;
     std::unique_ptr<qint16[]> m_loadedFrom;
 };
 

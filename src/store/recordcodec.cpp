@@ -13,7 +13,9 @@ void RecordCodec::encode(const RecipeRecord& record, char* out) {
 void RecordCodec::decode(const char* bytes, RecipeRecord& record) {
     for (RecipeField field : kAllFields) {
         const QByteArrayView fieldBytes(bytes + FieldOffset(field), FieldWidth(field));
-        record.setField(field, m_codec.decode(fieldBytes));
+        // The field holds as many characters as its bytes at most: decoded in place.
+        record.writeField(
+            field, [&](char16_t* out, qsizetype) { return m_codec.decodeInto(fieldBytes, out); });
     }
 }
 

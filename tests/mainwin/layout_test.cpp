@@ -171,6 +171,17 @@ TEST_F(LayoutTest, ToolbarButtonsAreTheMenuItemsActions) {
     EXPECT_FALSE(find<QAction>("mnuKC")->data().isValid());
 }
 
+// The tabs fill the strip along the container's foot that the pages leave free,
+// and the pages keep the room their controls are placed in.
+TEST_F(LayoutTest, TabsAreAsHighAsTheStripBelowThePages) {
+    auto* tabs = find<QTabWidget>("SSTab1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->tabBar()->tabRect(i).height(), 18) << i;
+        EXPECT_GT(tabs->tabBar()->tabRect(i).width(), 0) << i;
+    }
+    EXPECT_EQ(tabs->currentWidget()->size(), QSize(517, 229));
+}
+
 TEST_F(LayoutTest, TabContainerOpensOnTheMemoPage) {
     auto* tabs = find<QTabWidget>("SSTab1");
     ASSERT_EQ(tabs->count(), 4);
@@ -286,14 +297,18 @@ TEST_F(LayoutTest, TabAndShiftTabWalkTheWholeChainShowingEachBoxsPage) {
 
 TEST_F(LayoutTest, JapaneseFontsServeTheDesignFonts) {
     const QFont windowFont = window->centralWidget()->font();
-    EXPECT_EQ(windowFont.family(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(windowFont.family(), InstalledFamily(QStringLiteral("ＭＳ 明朝")));
     EXPECT_DOUBLE_EQ(windowFont.pointSizeF(), 9.0);
     EXPECT_TRUE(QFontInfo(windowFont).family().startsWith(u"IPA"));
     const QFont nameFont = find<QWidget>("txtCookMain(0)")->font();
-    EXPECT_EQ(nameFont.family(), QStringLiteral("ＭＳ Ｐ明朝"));
+    EXPECT_EQ(nameFont.family(), InstalledFamily(QStringLiteral("ＭＳ Ｐ明朝")));
     EXPECT_DOUBLE_EQ(nameFont.pointSizeF(), 13.8);
     EXPECT_TRUE(QFontInfo(nameFont).family().startsWith(u"IPA"));
     EXPECT_TRUE(QFontInfo(find<QWidget>("Label27")->font()).family().startsWith(u"IPA"));
+    // The menus in the Japanese interface font, as on the desktop the program comes from.
+    const QFont menuFont = window->menuBar()->font();
+    EXPECT_EQ(menuFont.family(), InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    EXPECT_DOUBLE_EQ(menuFont.pointSizeF(), 9.0);
 }
 
 // The rectangle a control takes in its container, for controls that are shown.

@@ -140,7 +140,7 @@ bool SaveWriteErrorBox(CookMainWindow& window, const QDir& folder) {
     });
     QtMessageBox box;
     box.ask(WriteErrorPrompt(QStringLiteral("brodelia.dat")), kWriteErrorTitle,
-            MessageButtons::AbortRetryIgnore, MessageIcon::Exclamation);
+            MessageButtons::AbortRetryIgnore, MessageIcon::None);
     window.hide();
     return saved;
 }

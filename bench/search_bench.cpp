@@ -81,7 +81,7 @@ BENCHMARK(BM_ScanAllCriteriaMatching)->Unit(benchmark::kMicrosecond);
 // One fragment of the name, found in every record.
 void BM_ScanOneNameFragment(benchmark::State& state) {
     SearchCriteria criteria;
-    criteria.texts[CriterionIndex(ScreenBox::CookMain0)] = u"カレー"_s;
+    criteria.texts[CriterionIndex(ScreenBox::Name)] = u"カレー"_s;
     RunScan(state, criteria);
 }
 BENCHMARK(BM_ScanOneNameFragment)->Unit(benchmark::kMicrosecond);
@@ -90,7 +90,7 @@ BENCHMARK(BM_ScanOneNameFragment)->Unit(benchmark::kMicrosecond);
 // field is read to its end.
 void BM_ScanOneMissingMethodFragment(benchmark::State& state) {
     SearchCriteria criteria;
-    criteria.texts[CriterionIndex(ScreenBox::Make)] = u"蒸し焼き"_s;
+    criteria.texts[CriterionIndex(ScreenBox::Method)] = u"蒸し焼き"_s;
     RunScan(state, criteria);
 }
 BENCHMARK(BM_ScanOneMissingMethodFragment)->Unit(benchmark::kMicrosecond);

@@ -35,6 +35,9 @@ constexpr int kClientWidth = 3264;
 constexpr int kClientHeight = 2376;
 constexpr int kTransferCount = 3;
 constexpr int kOkIndex = 3;
+// The boxes the transfer buttons 熱 量, 塩 分 and 単 位 fill, in button order.
+constexpr std::array<ScreenBox, kTransferCount> kTransferBoxes = {
+    ScreenBox::Calories, ScreenBox::Salt, ScreenBox::Units};
 
 // clang-format off
 const TwipsPlace kLayout[] = {
@@ -245,7 +248,7 @@ void CalcWindow::TransferDisplay(int index) {
         return;
     }
     if (index < 0 || index >= kTransferCount) return;
-    m_target.setBoxText(CookMainBox(2 + index), m_engine.displayText());
+    m_target.setBoxText(kTransferBoxes[std::size_t(index)], m_engine.displayText());
 }
 
 bool CalcWindow::isOwnKeyEvent(QObject* watched, QEvent* event) const {

@@ -16,13 +16,26 @@ ScreenWidgets::ScreenWidgets(CookMainForm& form)
       m_longTexts{std::make_unique<LongBoxText>(*form.txtZairyou),
                   std::make_unique<LongBoxText>(*form.txtMake),
                   std::make_unique<LongBoxText>(*form.txtMemo)} {
-    for (int i = 0; i < int(form.txtCookMain.size()); ++i)
-        m_boxes[std::size_t(CookMainBox(i))].line = form.txtCookMain[std::size_t(i)];
-    m_boxes[std::size_t(ScreenBox::Zairyou)].longText = m_longTexts[0].get();
-    m_boxes[std::size_t(ScreenBox::Make)].longText = m_longTexts[1].get();
+    // Each box and the control of its design name.
+    const auto line = [this](ScreenBox box, QLineEdit* control) {
+        m_boxes[std::size_t(box)].line = control;
+    };
+    line(ScreenBox::Name, form.txtCookMain[0]);
+    line(ScreenBox::Genre, form.txtCookMain[1]);
+    line(ScreenBox::Calories, form.txtCookMain[2]);
+    line(ScreenBox::Salt, form.txtCookMain[3]);
+    line(ScreenBox::Units, form.txtCookMain[4]);
+    line(ScreenBox::CaloriesLowest, form.txtCookMain[5]);
+    line(ScreenBox::CaloriesHighest, form.txtCookMain[6]);
+    line(ScreenBox::SaltLowest, form.txtCookMain[7]);
+    line(ScreenBox::SaltHighest, form.txtCookMain[8]);
+    line(ScreenBox::UnitsLowest, form.txtCookMain[9]);
+    line(ScreenBox::UnitsHighest, form.txtCookMain[10]);
+    m_boxes[std::size_t(ScreenBox::Ingredients)].longText = m_longTexts[0].get();
+    m_boxes[std::size_t(ScreenBox::Method)].longText = m_longTexts[1].get();
     m_boxes[std::size_t(ScreenBox::Memo)].longText = m_longTexts[2].get();
-    for (int i = 0; i < int(form.txtZaikey.size()); ++i)
-        m_boxes[std::size_t(ZaikeyBox(i))].line = form.txtZaikey[std::size_t(i)];
+    for (std::size_t i = 0; i < kKeywordBoxes.size(); ++i)
+        line(kKeywordBoxes[i], form.txtZaikey[i]);
 }
 
 QString ScreenWidgets::text(ScreenBox box) const {

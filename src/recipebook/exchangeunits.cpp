@@ -57,8 +57,8 @@ QString ExchangeUnitsText(QStringView calories, const QLocale& locale) {
 }
 
 void ExchangeUnitsAutoFill(ScreenText& screen) {
-    screen.setBoxText(ScreenBox::CookMain4,
-                      ExchangeUnitsText(screen.boxText(ScreenBox::CookMain2), QLocale()));
+    screen.setBoxText(ScreenBox::Units,
+                      ExchangeUnitsText(screen.boxText(ScreenBox::Calories), QLocale()));
 }
 
 }  // namespace brodelia

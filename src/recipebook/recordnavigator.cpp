@@ -4,14 +4,6 @@
 
 namespace brodelia {
 
-namespace {
-
-constexpr int kCookMainBoxes = 11;
-constexpr int kFirstRangeBox = 5;
-constexpr int kKeywordBoxes = 7;
-
-}  // namespace
-
 void RecordNavigator::MovePrevious() {
     RecipeStore& store = m_display.store();
     clearRangeBoxes();
@@ -37,11 +29,7 @@ void RecordNavigator::SSdataClick(int index) {
 
 void RecordNavigator::ClearScreen(RecipeSearch& search) {
     ScreenValue& screen = m_display.screen();
-    for (int i = 0; i < kCookMainBoxes; ++i) screen.setBoxText(CookMainBox(i), QString());
-    screen.setBoxText(ScreenBox::Zairyou, QString());
-    screen.setBoxText(ScreenBox::Make, QString());
-    screen.setBoxText(ScreenBox::Memo, QString());
-    for (int i = 0; i < kKeywordBoxes; ++i) screen.setBoxText(ZaikeyBox(i), QString());
+    for (int i = 0; i < kScreenBoxCount; ++i) screen.setBoxText(ScreenBox(i), QString());
     screen.hitCount.clear();
     m_display.store().CurrentIndex = 0;
     search.forgetCriteria();
@@ -50,8 +38,7 @@ void RecordNavigator::ClearScreen(RecipeSearch& search) {
 }
 
 void RecordNavigator::clearRangeBoxes() {
-    for (int i = kFirstRangeBox; i < kCookMainBoxes; ++i)
-        m_display.screen().setBoxText(CookMainBox(i), QString());
+    for (ScreenBox box : kRangeBoxes) m_display.screen().setBoxText(box, QString());
 }
 
 }  // namespace brodelia

@@ -16,13 +16,13 @@ struct MappedBox {
 // Record fields and their boxes, in the order they are copied. The screen
 // shows salt before units; the record keeps units before salt.
 constexpr std::array<MappedBox, 8> kRecordMap = {{
-    {RecipeField::Name, ScreenBox::CookMain0},
-    {RecipeField::Genre, ScreenBox::CookMain1},
-    {RecipeField::Calories, ScreenBox::CookMain2},
-    {RecipeField::Salt, ScreenBox::CookMain3},
-    {RecipeField::ExchangeUnits, ScreenBox::CookMain4},
-    {RecipeField::Ingredients, ScreenBox::Zairyou},
-    {RecipeField::Method, ScreenBox::Make},
+    {RecipeField::Name, ScreenBox::Name},
+    {RecipeField::Genre, ScreenBox::Genre},
+    {RecipeField::Calories, ScreenBox::Calories},
+    {RecipeField::Salt, ScreenBox::Salt},
+    {RecipeField::ExchangeUnits, ScreenBox::Units},
+    {RecipeField::Ingredients, ScreenBox::Ingredients},
+    {RecipeField::Method, ScreenBox::Method},
     {RecipeField::Memo, ScreenBox::Memo},
 }};
 
@@ -68,7 +68,7 @@ void RecordDisplay::PositionChanged(int value) {
         m_store.CurrentIndex = qint16(value);
         ShowRecord();
     }
-    for (int i = 0; i < 7; ++i) m_screen.setBoxText(ZaikeyBox(i), QString());
+    for (ScreenBox box : kKeywordBoxes) m_screen.setBoxText(box, QString());
 }
 
 }  // namespace brodelia

@@ -1,5 +1,7 @@
 #include "recipesearch.h"
 
+#include <array>
+
 #include "common/boxtitles.h"
 #include "search/criteriamatcher.h"
 
@@ -12,6 +14,13 @@ const QString kSingleMatchPrompt = QStringLiteral("該当するお料理は１�
 const QString kSeveralMatchesPrompt = QStringLiteral(
     "該当するお料理は複数有ります。黄色のコンボボックスの [↓] ボタンをクリックしてください。");
 const QString kNoMatchPrompt = QStringLiteral("該当するお料理はありません！！");
+
+// What a search that found nothing empties: the recipe's own short boxes and
+// the calories lower bound.
+constexpr std::array<ScreenBox, 6> kEmptiedByNoMatch = {
+    ScreenBox::Name, ScreenBox::Genre, ScreenBox::Calories,
+    ScreenBox::Salt, ScreenBox::Units, ScreenBox::CaloriesLowest,
+};
 
 void Notify(MessageBox& box, const QString& prompt) {
     box.ask(prompt, kNoticeTitle, MessageButtons::Ok, MessageIcon::Exclamation);
@@ -74,7 +83,7 @@ void RecipeSearch::reportSeveralMatches(RecordDisplay& display, MessageBox& box,
 // bounds, the long texts and the keywords stay for the next try.
 void RecipeSearch::reportNoMatch(RecordDisplay& display, MessageBox& box) {
     Notify(box, kNoMatchPrompt);
-    for (int i = 0; i <= 5; ++i) display.screen().setBoxText(CookMainBox(i), QString());
+    for (ScreenBox box : kEmptiedByNoMatch) display.screen().setBoxText(box, QString());
     display.store().CurrentIndex = 0;
     m_criteriaCaptured = 0;
     display.RefreshCounter();

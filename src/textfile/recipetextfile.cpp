@@ -17,8 +17,7 @@ const QString kViewerErrorPrompt =
 
 // Name, genre, calories, salt and units: the boxes the export trims.
 constexpr std::array<ScreenBox, 5> kShortBoxes = {
-    ScreenBox::CookMain0, ScreenBox::CookMain1, ScreenBox::CookMain2,
-    ScreenBox::CookMain3, ScreenBox::CookMain4,
+    ScreenBox::Name, ScreenBox::Genre, ScreenBox::Calories, ScreenBox::Salt, ScreenBox::Units,
 };
 
 }  // namespace
@@ -58,13 +57,13 @@ void RecipeTextFile::trimShortBoxes() {
 
 RecipeBlock RecipeTextFile::screenRecipe() const {
     return {
-        .name = m_screen.boxText(ScreenBox::CookMain0),
-        .genre = m_screen.boxText(ScreenBox::CookMain1),
-        .calories = m_screen.boxText(ScreenBox::CookMain2),
-        .salt = m_screen.boxText(ScreenBox::CookMain3),
-        .units = m_screen.boxText(ScreenBox::CookMain4),
-        .ingredients = m_screen.boxText(ScreenBox::Zairyou),
-        .method = m_screen.boxText(ScreenBox::Make),
+        .name = m_screen.boxText(ScreenBox::Name),
+        .genre = m_screen.boxText(ScreenBox::Genre),
+        .calories = m_screen.boxText(ScreenBox::Calories),
+        .salt = m_screen.boxText(ScreenBox::Salt),
+        .units = m_screen.boxText(ScreenBox::Units),
+        .ingredients = m_screen.boxText(ScreenBox::Ingredients),
+        .method = m_screen.boxText(ScreenBox::Method),
         .memo = m_screen.boxText(ScreenBox::Memo),
     };
 }

@@ -268,10 +268,10 @@ TEST_F(CalcWindowTest, TransferCopiesTheDisplayAsShownAndStaysOpen) {
     QTest::keyClicks(window.get(), "+3=");
     QTest::mouseClick(button(*window, "cmdCalc(1)"), Qt::LeftButton);
 
-    const std::vector<std::pair<ScreenBox, QString>> expected = {{CookMainBox(2), "12."},
-                                                                 {CookMainBox(3), "12."},
-                                                                 {CookMainBox(4), "12."},
-                                                                 {CookMainBox(3), "15"}};
+    const std::vector<std::pair<ScreenBox, QString>> expected = {{ScreenBox::Calories, "12."},
+                                                                 {ScreenBox::Salt, "12."},
+                                                                 {ScreenBox::Units, "12."},
+                                                                 {ScreenBox::Salt, "15"}};
     EXPECT_EQ(screen.writes, expected);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(readout(*window), "15");
@@ -285,7 +285,7 @@ TEST_F(CalcWindowTest, AltLettersPressTheTransferButtonsAndOk) {
     auto window = open();
     QTest::keyClicks(window.get(), "12");
     const std::vector<std::pair<ScreenBox, QString>> expected = {
-        {CookMainBox(2), "12."}, {CookMainBox(3), "12."}, {CookMainBox(4), "12."}};
+        {ScreenBox::Calories, "12."}, {ScreenBox::Salt, "12."}, {ScreenBox::Units, "12."}};
     const Qt::Key transfers[] = {Qt::Key_N, Qt::Key_E, Qt::Key_T};
     for (std::size_t i = 0; i < std::size(transfers); ++i) {
         QPushButton* focused = button(*window, i == 0 ? "Number(0)" : "cmdCalc(1)");

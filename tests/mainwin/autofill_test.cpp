@@ -55,38 +55,37 @@ TEST_F(AutoFillTest, EnteringAnyOfTheElevenBoxesDerivesTheUnits) {
     };
     int into = 0;
     for (const Case& c : cases) {
-        type(ScreenBox::CookMain2, QString::fromUtf8(c.calories));
-        type(ScreenBox::CookMain4, QStringLiteral("old"));
+        type(ScreenBox::Calories, QString::fromUtf8(c.calories));
+        type(ScreenBox::Units, QStringLiteral("old"));
         clickInto(into);
-        EXPECT_EQ(box(ScreenBox::CookMain4), QString::fromLatin1(c.units))
-            << "calories " << c.calories;
+        EXPECT_EQ(box(ScreenBox::Units), QString::fromLatin1(c.units)) << "calories " << c.calories;
         into = (into + 1) % 11;
     }
 }
 
 TEST_F(AutoFillTest, UnitsTypedByHandGiveWayWhenTheFocusMovesToTheNameBox) {
-    type(ScreenBox::CookMain2, QStringLiteral("320"));
+    type(ScreenBox::Calories, QStringLiteral("320"));
     clickInto(4);
     cookMain(4)->selectAll();
     QTest::keyClicks(cookMain(4), QStringLiteral("3.5"));
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("3.5"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("3.5"));
     QTest::mouseClick(cookMain(0), Qt::LeftButton);
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("4.0"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("4.0"));
 }
 
 TEST_F(AutoFillTest, UnitsTypedByHandStayWhileTheFocusIsElsewhere) {
-    type(ScreenBox::CookMain2, QStringLiteral("320"));
+    type(ScreenBox::Calories, QStringLiteral("320"));
     clickInto(4);
-    type(ScreenBox::CookMain4, QStringLiteral("3.5"));
+    type(ScreenBox::Units, QStringLiteral("3.5"));
     QTest::mouseClick(find<QWidget>("txtMemo"), Qt::LeftButton);
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("3.5"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("3.5"));
     pick("mnuRR");
     EXPECT_EQ(window->store().table.readField(1, RecipeField::ExchangeUnits),
               QStringLiteral("3.5 "));
 }
 
 TEST_F(AutoFillTest, FocusComingBackFromAnotherWindowLeavesTheUnitsAlone) {
-    type(ScreenBox::CookMain2, QStringLiteral("320"));
+    type(ScreenBox::Calories, QStringLiteral("320"));
     clickInto(2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     FocusInCounter focusIns(*cookMain(2));
@@ -96,22 +95,22 @@ TEST_F(AutoFillTest, FocusComingBackFromAnotherWindowLeavesTheUnitsAlone) {
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    type(ScreenBox::CookMain4, QStringLiteral("1.5"));
+    type(ScreenBox::Units, QStringLiteral("1.5"));
     other.close();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ASSERT_TRUE(cookMain(2)->hasFocus());
     EXPECT_EQ(focusIns.count, 1);
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("1.5"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("1.5"));
 
     QTest::mouseClick(cookMain(0), Qt::LeftButton);
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("4.0"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("4.0"));
 }
 
 TEST_F(AutoFillTest, FocusComingBackFromAMenuLeavesTheUnitsAlone) {
-    type(ScreenBox::CookMain2, QStringLiteral("320"));
+    type(ScreenBox::Calories, QStringLiteral("320"));
     clickInto(4);
-    type(ScreenBox::CookMain4, QStringLiteral("3.5"));
+    type(ScreenBox::Units, QStringLiteral("3.5"));
     FocusInCounter focusIns(*cookMain(4));
     auto* menu = find<QMenu>("mnuLL");
     menu->popup(window->mapToGlobal(QPoint(10, 10)));
@@ -120,14 +119,14 @@ TEST_F(AutoFillTest, FocusComingBackFromAMenuLeavesTheUnitsAlone) {
     QApplication::processEvents();
     ASSERT_TRUE(cookMain(4)->hasFocus());
     EXPECT_EQ(focusIns.count, 1);
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("3.5"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("3.5"));
 }
 
 TEST_F(AutoFillTest, TheLocalesDecimalSeparatorIsUsed) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    type(ScreenBox::CookMain2, QStringLiteral("500"));
+    type(ScreenBox::Calories, QStringLiteral("500"));
     clickInto(0);
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("6,3"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("6,3"));
 }
 
 }  // namespace

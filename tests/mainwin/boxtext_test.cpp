@@ -51,7 +51,7 @@ TEST_F(BoxTextTest, AnUpdateWithoutEditingKeepsLoneLineBreaksAndForeignBytes) {
                                         .method = foreign,
                                         .memo = u"\n"_qs}});
     open();
-    type(ScreenBox::CookMain1, u"和食"_qs);
+    type(ScreenBox::Genre, u"和食"_qs);
     pick("mnuRN");
     const auto stored = ReadDatabase(u"brodelia.dat"_qs);
     EXPECT_EQ(stored->table.readField(1, RecipeField::Genre),

@@ -66,7 +66,7 @@ protected:
 TEST_F(CalculatorTest, TheMenuAndTheToolbarOpenItAndAResultGoesToTheCalories) {
     const char* const openers[] = {"mnuDC", "calc"};
     for (const char* opener : openers) {
-        type(ScreenBox::CookMain2, QStringLiteral("old"));
+        type(ScreenBox::Calories, QStringLiteral("old"));
         dialogs.then(UseCalculator([](QDialog& calc) {
             Type(calc, "12+3");
             QTest::keyClick(calc.focusWidget(), Qt::Key_Return);
@@ -77,43 +77,43 @@ TEST_F(CalculatorTest, TheMenuAndTheToolbarOpenItAndAResultGoesToTheCalories) {
             clickToolbar(u"calc"_qs);
         else
             pick(opener);
-        EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("15")) << opener;
+        EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("15")) << opener;
     }
     EXPECT_EQ(dialogs.shown(), (QStringList{u"frmCalc"_qs, u"frmCalc"_qs}));
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(CalculatorTest, OneOpeningTransfersToSeveralBoxesAndStaysOpen) {
-    type(ScreenBox::CookMain2, QStringLiteral("320"));
+    type(ScreenBox::Calories, QStringLiteral("320"));
     dialogs.then(UseCalculator([this](QDialog& calc) {
         Type(calc, "2.5");
         Click(calc, "cmdCalc(1)");
-        EXPECT_EQ(box(ScreenBox::CookMain3), QStringLiteral("2.5"));
+        EXPECT_EQ(box(ScreenBox::Salt), QStringLiteral("2.5"));
         EXPECT_TRUE(calc.isVisible());
         Click(calc, "cmdCalc(2)");
         EXPECT_EQ(Readout(calc), QStringLiteral("2.5"));
     }));
     pick("mnuDC");
-    EXPECT_EQ(box(ScreenBox::CookMain3), QStringLiteral("2.5"));
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("2.5"));
-    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("320"));
+    EXPECT_EQ(box(ScreenBox::Salt), QStringLiteral("2.5"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("2.5"));
+    EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("320"));
 }
 
 TEST_F(CalculatorTest, UnitsTransferredStayWhenTheFocusComesBackToTheWindow) {
-    type(ScreenBox::CookMain2, QStringLiteral("320"));
+    type(ScreenBox::Calories, QStringLiteral("320"));
     QTest::mouseClick(cookMain(2), Qt::LeftButton);
-    ASSERT_EQ(box(ScreenBox::CookMain4), QStringLiteral("4.0"));
+    ASSERT_EQ(box(ScreenBox::Units), QStringLiteral("4.0"));
 
     dialogs.then(UseCalculator([](QDialog& calc) {
         Type(calc, "12");
         Click(calc, "cmdCalc(2)");
     }));
     pick("mnuDC");
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("12."));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("12."));
 
     ASSERT_TRUE(ActivateAndWait(*window));
     ASSERT_TRUE(cookMain(2)->hasFocus());
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("12."));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("12."));
 }
 
 TEST_F(CalculatorTest, ASecondOpeningShowsZeroWhileTheOperandsAreKept) {
@@ -130,7 +130,7 @@ TEST_F(CalculatorTest, ASecondOpeningShowsZeroWhileTheOperandsAreKept) {
     }));
     clickToolbar(u"calc"_qs);
     EXPECT_EQ(opened, QStringLiteral("0."));
-    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("0.0075"));
+    EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("0.0075"));
 }
 
 TEST_F(CalculatorTest, ItsBoxesGoThroughTheWindowsMessageBox) {

@@ -51,9 +51,9 @@ TEST_P(UnreadableStartTest, RegisterSetsTheOldFileAsideAndSaysWhere) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, u"Read ERROR"_qs);
 
-    type(ScreenBox::CookMain0, u"Omelette"_qs);
+    type(ScreenBox::Name, u"Omelette"_qs);
     pick("mnuRR");
-    type(ScreenBox::CookMain0, u"Pancakes"_qs);
+    type(ScreenBox::Name, u"Pancakes"_qs);
     pick("mnuRR");
 
     const QStringList aside = asideFiles("brodelia-unreadable-*.dat");
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, AFirstRunSetsNothingAside) {
     open();
     messages.clear();
-    type(ScreenBox::CookMain0, u"Omelette"_qs);
+    type(ScreenBox::Name, u"Omelette"_qs);
     pick("mnuRR");
     EXPECT_TRUE(window->close());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({kExitCopy, kDatabase}));
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, ARecipeTextFileThatIsAFifoIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo("cooking.txt", 0666), 0);
     open();
     messages.clear();
-    type(ScreenBox::CookMain0, u"Omelette"_qs);
+    type(ScreenBox::Name, u"Omelette"_qs);
 
     pick("mnuFT");
 

@@ -26,21 +26,21 @@ protected:
         while (window->store().CurrentIndex != index) clickNext();
     }
     void typeRecipe(const QString& name) {
-        type(ScreenBox::CookMain0, name);
-        type(ScreenBox::CookMain1, QStringLiteral("New genre"));
-        type(ScreenBox::CookMain2, QStringLiteral("240"));
-        type(ScreenBox::CookMain3, QStringLiteral("1.2"));
-        type(ScreenBox::CookMain4, QStringLiteral("3.0"));
-        type(ScreenBox::Zairyou, QStringLiteral("Eggs\r\nMilk"));
-        type(ScreenBox::Make, QStringLiteral("Mix"));
+        type(ScreenBox::Name, name);
+        type(ScreenBox::Genre, QStringLiteral("New genre"));
+        type(ScreenBox::Calories, QStringLiteral("240"));
+        type(ScreenBox::Salt, QStringLiteral("1.2"));
+        type(ScreenBox::Units, QStringLiteral("3.0"));
+        type(ScreenBox::Ingredients, QStringLiteral("Eggs\r\nMilk"));
+        type(ScreenBox::Method, QStringLiteral("Mix"));
         type(ScreenBox::Memo, QStringLiteral("Quick"));
     }
     void typeKeywords() {
-        for (int i = 0; i < 7; ++i) type(ZaikeyBox(i), QStringLiteral("key"));
+        for (ScreenBox keyword : kKeywordBoxes) type(keyword, QStringLiteral("key"));
     }
     bool keywordsEmpty() const {
-        for (int i = 0; i < 7; ++i) {
-            if (!box(ZaikeyBox(i)).isEmpty()) return false;
+        for (ScreenBox keyword : kKeywordBoxes) {
+            if (!box(keyword).isEmpty()) return false;
         }
         return true;
     }
@@ -92,7 +92,7 @@ TEST_F(EditingTest, EachCommandAsksYesOrNoWithItsOwnTexts) {
 TEST_F(EditingTest, NoLeavesEverythingAndTheFileUntouched) {
     openWith(3);
     searchByName(u"Recipe 2"_qs);
-    type(ScreenBox::CookMain0, QStringLiteral("edited"));
+    type(ScreenBox::Name, QStringLiteral("edited"));
     ageDatabase();
     const QDateTime before = databaseTime();
     const QByteArray bytes = dir.read(kDatabase);
@@ -101,7 +101,7 @@ TEST_F(EditingTest, NoLeavesEverythingAndTheFileUntouched) {
         clickToolbar(QString::fromLatin1(key));
         EXPECT_EQ(window->store().RecipeCount, 3) << key;
         EXPECT_EQ(window->store().CurrentIndex, 2) << key;
-        EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("edited")) << key;
+        EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("edited")) << key;
         EXPECT_EQ(resultList().size(), 1) << key;
         EXPECT_EQ(counter(), QStringLiteral("[0002/0003]")) << key;
     }
@@ -120,7 +120,7 @@ TEST_F(EditingTest, RegisterIntoAnEmptyTableCreatesTheFileAndShowsTheRecipeBack)
     EXPECT_EQ(window->store().CurrentIndex, 1);
     EXPECT_EQ(counter(), QStringLiteral("[0001/0001]"));
     EXPECT_EQ(nameList(), sortedNames({u"Omelette"_qs}));
-    EXPECT_EQ(box(ScreenBox::CookMain0), Padded(u"Omelette"_qs, RecipeField::Name));
+    EXPECT_EQ(box(ScreenBox::Name), Padded(u"Omelette"_qs, RecipeField::Name));
     EXPECT_TRUE(keywordsEmpty());
 
     const auto file = ReadDatabase(kDatabase);
@@ -143,7 +143,7 @@ TEST_F(EditingTest, RegisterWhileAnotherRecipeIsShownAddsTheScreenAtTheEnd) {
     clickToolbar(u"regist"_qs);
 
     EXPECT_EQ(counter(), QStringLiteral("[0006/0006]"));
-    EXPECT_EQ(box(ScreenBox::CookMain0), Padded(u"Edited three"_qs, RecipeField::Name));
+    EXPECT_EQ(box(ScreenBox::Name), Padded(u"Edited three"_qs, RecipeField::Name));
     EXPECT_TRUE(keywordsEmpty());
     EXPECT_TRUE(resultList().isEmpty());
     EXPECT_EQ(hitCount(), QStringLiteral("1"));
@@ -158,8 +158,8 @@ TEST_F(EditingTest, RegisterStoresEmptyBoxesAsSpacesAndCutsLongTexts) {
     openWith(1);
     pick("mnuRC");
     pick("mnuRR");
-    type(ScreenBox::CookMain0, QString(45, u'名'));
-    type(ScreenBox::CookMain2, QStringLiteral("123456"));
+    type(ScreenBox::Name, QString(45, u'名'));
+    type(ScreenBox::Calories, QStringLiteral("123456"));
     pick("mnuRR");
     pick("mnuRR");
 
@@ -170,7 +170,7 @@ TEST_F(EditingTest, RegisterStoresEmptyBoxesAsSpacesAndCutsLongTexts) {
     }
     EXPECT_EQ(table.readField(3, RecipeField::Name), QString(40, u'名'));
     EXPECT_EQ(table.readField(3, RecipeField::Calories), QStringLiteral("1234"));
-    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("1234"));
+    EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("1234"));
     // Registered twice unchanged: two equal recipes, the name twice in the list.
     EXPECT_EQ(table.readField(4, RecipeField::Name), QString(40, u'名'));
     EXPECT_EQ(nameList().count(QString(40, u' ')), 1);
@@ -181,10 +181,10 @@ TEST_F(EditingTest, RegisterStoresEmptyBoxesAsSpacesAndCutsLongTexts) {
 TEST_F(EditingTest, UpdateStoresTheBoxesAsTypedAndKeepsThemOnScreen) {
     openWith(5);
     searchByName(u"Recipe 2"_qs);
-    type(ScreenBox::CookMain0, QStringLiteral("Better two"));
+    type(ScreenBox::Name, QStringLiteral("Better two"));
     typeKeywords();
     pick("mnuRN");
-    EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("Better two"));
+    EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("Better two"));
     EXPECT_FALSE(keywordsEmpty());
     EXPECT_TRUE(resultList().isEmpty());
     EXPECT_EQ(counter(), QStringLiteral("[0002/0005]"));
@@ -204,7 +204,7 @@ TEST_F(EditingTest, UpdateWithNoRecipeShownStoresNothingButRewritesTheFile) {
     EXPECT_EQ(dir.read(kDatabase), bytes);
     EXPECT_GT(databaseTime(), before);
     EXPECT_EQ(counter(), QStringLiteral("[0000/0003]"));
-    EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("Never stored"));
+    EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("Never stored"));
     EXPECT_EQ(nameList().size(), 3);
 }
 
@@ -233,7 +233,7 @@ TEST_F(EditingTest, DeleteClosesTheGapAndShowsTheRecipeNowInPlace) {
         showRecipe(c.deleted);
         pick("mnuRD");
         EXPECT_EQ(counter(), QString::fromLatin1(c.counter)) << c.what;
-        EXPECT_EQ(box(ScreenBox::CookMain0).trimmed(), QString::fromLatin1(c.shown)) << c.what;
+        EXPECT_EQ(box(ScreenBox::Name).trimmed(), QString::fromLatin1(c.shown)) << c.what;
         EXPECT_EQ(box(ScreenBox::Memo).trimmed(),
                   u"Memo "_qs + QString::fromLatin1(c.shown).right(1));
         EXPECT_EQ(nameList(), sortedNames(c.remaining)) << c.what;
@@ -252,7 +252,7 @@ TEST_F(EditingTest, DeletingTheOnlyRecipeKeepsItsTextForTheNextRegister) {
     pick("mnuRD");
     EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
     EXPECT_TRUE(nameList().isEmpty());
-    EXPECT_EQ(box(ScreenBox::CookMain0), Padded(u"Recipe 1"_qs, RecipeField::Name));
+    EXPECT_EQ(box(ScreenBox::Name), Padded(u"Recipe 1"_qs, RecipeField::Name));
     EXPECT_FALSE(keywordsEmpty());
     EXPECT_EQ(fileCount(), 0);
 
@@ -304,7 +304,7 @@ TEST_F(EditingTest, RegisterIsRefusedWhenTheTableIsFull) {
     EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(window->store().RecipeCount, 1000);
     EXPECT_EQ(window->store().CurrentIndex, 0);
-    EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("One too many"));
+    EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("One too many"));
     EXPECT_EQ(nameList().size(), 1000);
     EXPECT_EQ(databaseTime(), before);
 }

@@ -22,8 +22,8 @@ protected:
     }
     // Both boxes hold a word, the cursor at the end of the genre box.
     void startInTheGenreBox() {
-        type(ScreenBox::CookMain0, u"Tamago"_qs);
-        type(ScreenBox::CookMain1, u"Washoku"_qs);
+        type(ScreenBox::Name, u"Tamago"_qs);
+        type(ScreenBox::Genre, u"Washoku"_qs);
         genre()->setFocus(Qt::MouseFocusReason);
         genre()->end(false);
     }
@@ -56,8 +56,8 @@ protected:
 TEST_F(LateCommitTest, TheLateSecondCommitOfTheCompositionIsDropped) {
     composeInGenreAndClickName();
     commit(name(), u"すし"_qs);
-    EXPECT_EQ(box(ScreenBox::CookMain0), u"Tamago"_qs);
-    EXPECT_EQ(box(ScreenBox::CookMain1), u"Washokuすし"_qs);
+    EXPECT_EQ(box(ScreenBox::Name), u"Tamago"_qs);
+    EXPECT_EQ(box(ScreenBox::Genre), u"Washokuすし"_qs);
 }
 
 TEST_F(LateCommitTest, WhatIsTypedAfterwardsLands) {
@@ -83,7 +83,7 @@ TEST_F(LateCommitTest, WhatIsTypedAfterwardsLands) {
             if (!pre.isEmpty()) preedit(name(), pre);
             if (!text.isEmpty()) commit(name(), text);
         }
-        EXPECT_EQ(box(ScreenBox::CookMain0), c.expected) << c.name;
+        EXPECT_EQ(box(ScreenBox::Name), c.expected) << c.name;
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(LateCommitTest, CommitsWithoutAComposingBoxLand) {
     QTest::mouseClick(name(), Qt::LeftButton);
     name()->end(false);
     commit(name(), u"すし"_qs);
-    EXPECT_EQ(box(ScreenBox::CookMain0), u"Tamagoすし"_qs);
+    EXPECT_EQ(box(ScreenBox::Name), u"Tamagoすし"_qs);
 }
 
 }  // namespace

@@ -341,7 +341,7 @@ TEST_F(LayoutTest, NoControlOverlapsAnother) {
 }
 
 TEST_F(LayoutTest, EveryCaptionFitsItsControl) {
-    type(ScreenBox::CookMain2, QStringLiteral("1000"));
+    type(ScreenBox::Calories, QStringLiteral("1000"));
     showHitCount(QStringLiteral("1000"));
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;

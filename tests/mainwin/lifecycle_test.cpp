@@ -145,13 +145,13 @@ TEST_F(LifecycleTest, AboutOpensModallyFromTheMenuAndTheToolbar) {
 TEST_F(LifecycleTest, BothClearItemsAndTheClearButtonRunClearScreen) {
     open();
     for (const char* how : {"mnuRC", "mnuKC", "clear"}) {
-        type(ScreenBox::CookMain0, QStringLiteral("typed"));
+        type(ScreenBox::Name, QStringLiteral("typed"));
         clickNext();
         if (how == std::string("clear"))
             clickToolbar(u"clear"_qs);
         else
             pick(how);
-        EXPECT_TRUE(box(ScreenBox::CookMain0).isEmpty()) << how;
+        EXPECT_TRUE(box(ScreenBox::Name).isEmpty()) << how;
         EXPECT_EQ(counter(), QStringLiteral("[0000/0002]")) << how;
     }
 }
@@ -161,7 +161,7 @@ TEST_F(LifecycleTest, AToolbarKeyMatchingNoButtonDoesNothing) {
     for (const char* key : {"Clear", "clear ", "i1", ""})
         window->dispatchToolbarKey(QString::fromLatin1(key));
     EXPECT_EQ(counter(), QStringLiteral("[0001/0002]"));
-    EXPECT_FALSE(box(ScreenBox::CookMain0).isEmpty());
+    EXPECT_FALSE(box(ScreenBox::Name).isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 

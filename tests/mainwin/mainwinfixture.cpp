@@ -127,7 +127,7 @@ bool ShowsCaption(const QAbstractButton& button) {
 
 void MainWindowTest::searchByName(const QString& name) {
     pick("mnuKC");
-    type(ScreenBox::CookMain0, name);
+    type(ScreenBox::Name, name);
     pick("mnuRS");
     messages.clear();
 }

@@ -17,13 +17,14 @@ protected:
         open();
         messages.clear();
     }
-    QString shownName() const { return box(ScreenBox::CookMain0).trimmed(); }
+    QString shownName() const { return box(ScreenBox::Name).trimmed(); }
     void typeKeywords() {
-        for (int i = 0; i < 7; ++i) type(ZaikeyBox(i), u"key "_qs + QString::number(i));
+        for (std::size_t i = 0; i < kKeywordBoxes.size(); ++i)
+            type(kKeywordBoxes[i], u"key "_qs + QString::number(i));
     }
     bool keywordsEmpty() const {
-        for (int i = 0; i < 7; ++i) {
-            if (!box(ZaikeyBox(i)).isEmpty()) return false;
+        for (ScreenBox keyword : kKeywordBoxes) {
+            if (!box(keyword).isEmpty()) return false;
         }
         return true;
     }
@@ -58,21 +59,21 @@ TEST_F(NavigationTest, PagingWrapsAroundInBothDirections) {
 TEST_F(NavigationTest, SaltAndUnitsGoToTheirBoxesAndFieldsKeepTheirWidth) {
     openWith(2);
     clickNext();
-    EXPECT_EQ(box(ScreenBox::CookMain0), Padded(u"Recipe 2"_qs, RecipeField::Name));
-    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("160 "));
-    EXPECT_EQ(box(ScreenBox::CookMain3), QStringLiteral("2.5 "));
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("2.0 "));
-    EXPECT_EQ(box(ScreenBox::Zairyou).size(), 400);
-    EXPECT_EQ(box(ScreenBox::Make).size(), 1600);
+    EXPECT_EQ(box(ScreenBox::Name), Padded(u"Recipe 2"_qs, RecipeField::Name));
+    EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("160 "));
+    EXPECT_EQ(box(ScreenBox::Salt), QStringLiteral("2.5 "));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("2.0 "));
+    EXPECT_EQ(box(ScreenBox::Ingredients).size(), 400);
+    EXPECT_EQ(box(ScreenBox::Method).size(), 1600);
 }
 
 TEST_F(NavigationTest, AMoveEmptiesTheRangeBoxesAndReplacesEdits) {
     openWith(3);
-    for (int i = 5; i <= 10; ++i) type(CookMainBox(i), QStringLiteral("99"));
-    type(ScreenBox::CookMain0, QStringLiteral("edited"));
+    for (ScreenBox bound : kRangeBoxes) type(bound, QStringLiteral("99"));
+    type(ScreenBox::Name, QStringLiteral("edited"));
     type(ScreenBox::Memo, QStringLiteral("edited"));
     clickNext();
-    for (int i = 5; i <= 10; ++i) EXPECT_TRUE(box(CookMainBox(i)).isEmpty()) << i;
+    for (ScreenBox bound : kRangeBoxes) EXPECT_TRUE(box(bound).isEmpty()) << int(bound);
     EXPECT_EQ(shownName(), QStringLiteral("Recipe 2"));
     EXPECT_EQ(box(ScreenBox::Memo).trimmed(), QStringLiteral("Memo 2"));
 }
@@ -135,7 +136,7 @@ TEST_F(NavigationTest, KeywordBoxesAreEmptiedOnlyWhenThePositionChanges) {
 
 TEST_F(NavigationTest, TheOnlyRecipeIsShownAgainOverEdits) {
     openWith(1);
-    type(ScreenBox::CookMain0, QStringLiteral("edited"));
+    type(ScreenBox::Name, QStringLiteral("edited"));
     clickPrevious();
     EXPECT_EQ(shownName(), QStringLiteral("Recipe 1"));
     EXPECT_EQ(counter(), QStringLiteral("[0001/0001]"));
@@ -143,14 +144,14 @@ TEST_F(NavigationTest, TheOnlyRecipeIsShownAgainOverEdits) {
 
 TEST_F(NavigationTest, InAnEmptyTableMovesShowNothingAndEmptyOnlyTheRangeBoxes) {
     openWith(0);
-    type(ScreenBox::CookMain0, QStringLiteral("typed"));
-    type(ScreenBox::CookMain6, QStringLiteral("300"));
+    type(ScreenBox::Name, QStringLiteral("typed"));
+    type(ScreenBox::CaloriesHighest, QStringLiteral("300"));
     clickNext();
     clickPrevious();
     EXPECT_EQ(window->store().CurrentIndex, 0);
     EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
-    EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("typed"));
-    EXPECT_TRUE(box(ScreenBox::CookMain6).isEmpty());
+    EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("typed"));
+    EXPECT_TRUE(box(ScreenBox::CaloriesHighest).isEmpty());
 }
 
 TEST_F(NavigationTest, LineBreaksAreShownAsLinesAndStoredBackUnchanged) {
@@ -161,7 +162,7 @@ TEST_F(NavigationTest, LineBreaksAreShownAsLinesAndStoredBackUnchanged) {
     auto* make = find<QPlainTextEdit>("txtMake");
     EXPECT_EQ(make->document()->blockCount(), 4);
     EXPECT_FALSE(make->toPlainText().contains(u'\r'));
-    EXPECT_EQ(box(ScreenBox::Make), Padded(method, RecipeField::Method));
+    EXPECT_EQ(box(ScreenBox::Method), Padded(method, RecipeField::Method));
 
     pick("mnuRN");
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), before);

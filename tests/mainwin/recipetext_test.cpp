@@ -35,14 +35,14 @@ TEST_F(RecipeTextTest, ARecipeTypedIntoTheClearedScreenIsExportedAndItsShortBoxe
     WriteDatabase(QStringLiteral("brodelia.dat"), NumberedRecipes(2));
     open();
     pick("mnuRC");
-    type(ScreenBox::CookMain0, QStringLiteral("  肉じゃが "));
-    type(ScreenBox::CookMain1, QStringLiteral(" 和食"));
-    type(ScreenBox::CookMain2, QStringLiteral("280 "));
-    type(ScreenBox::CookMain3, QStringLiteral("2.1"));
-    type(ScreenBox::CookMain4, QStringLiteral(" 3.5  "));
-    type(ScreenBox::CookMain5, QStringLiteral(" 100 "));
-    type(ScreenBox::Zairyou, QStringLiteral("じゃがいも　4個\r\n牛肉　200g"));
-    type(ScreenBox::Make, QStringLiteral("材料を鍋で煮る。"));
+    type(ScreenBox::Name, QStringLiteral("  肉じゃが "));
+    type(ScreenBox::Genre, QStringLiteral(" 和食"));
+    type(ScreenBox::Calories, QStringLiteral("280 "));
+    type(ScreenBox::Salt, QStringLiteral("2.1"));
+    type(ScreenBox::Units, QStringLiteral(" 3.5  "));
+    type(ScreenBox::CaloriesLowest, QStringLiteral(" 100 "));
+    type(ScreenBox::Ingredients, QStringLiteral("じゃがいも　4個\r\n牛肉　200g"));
+    type(ScreenBox::Method, QStringLiteral("材料を鍋で煮る。"));
     type(ScreenBox::Memo, QStringLiteral("冷めても美味しい。 "));
     messages.clear();
     exportByMenu();
@@ -66,9 +66,12 @@ TEST_F(RecipeTextTest, ARecipeTypedIntoTheClearedScreenIsExportedAndItsShortBoxe
     EXPECT_EQ(fileLines(), expected);
     EXPECT_EQ(dir.read(kTextFile).indexOf("\r\n"), 76) << "the title line is as wide as the last";
 
-    const char* const trimmed[] = {"肉じゃが", "和食", "280", "2.1", "3.5"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(box(CookMainBox(i)), QString::fromUtf8(trimmed[i])) << i;
-    EXPECT_EQ(box(ScreenBox::CookMain5), QStringLiteral(" 100 "));
+    EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("肉じゃが"));
+    EXPECT_EQ(box(ScreenBox::Genre), QStringLiteral("和食"));
+    EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("280"));
+    EXPECT_EQ(box(ScreenBox::Salt), QStringLiteral("2.1"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("3.5"));
+    EXPECT_EQ(box(ScreenBox::CaloriesLowest), QStringLiteral(" 100 "));
     EXPECT_EQ(box(ScreenBox::Memo), QStringLiteral("冷めても美味しい。 "));
     EXPECT_EQ(window->store().RecipeCount, 2) << "the export registers nothing";
 }
@@ -103,17 +106,17 @@ TEST_F(RecipeTextTest, ARecipeShownFromTheTableKeepsItsLongFieldsTrailingSpaces)
         QString(),
     };
     EXPECT_EQ(fileLines(), expected);
-    EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("Curry"));
-    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("640"));
+    EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("Curry"));
+    EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("640"));
     EXPECT_EQ(box(ScreenBox::Memo).size(), 200);
 }
 
 TEST_F(RecipeTextTest, TwoExportsAppendTwoBlocksAndTheDeleteCommandStartsAnew) {
     open();
     messages.clear();
-    type(ScreenBox::CookMain0, QStringLiteral("First"));
+    type(ScreenBox::Name, QStringLiteral("First"));
     exportByMenu();
-    type(ScreenBox::CookMain0, QStringLiteral("Second"));
+    type(ScreenBox::Name, QStringLiteral("Second"));
     exportByMenu();
     // A block of one-line texts is twelve lines long.
     ASSERT_EQ(fileLines().size(), 2 * 12);
@@ -124,7 +127,7 @@ TEST_F(RecipeTextTest, TwoExportsAppendTwoBlocksAndTheDeleteCommandStartsAnew) {
     clickToolbar(u"kill"_qs);
     EXPECT_TRUE(messages.shown().empty()) << "deleting a missing file says nothing";
 
-    type(ScreenBox::CookMain0, QStringLiteral("Third"));
+    type(ScreenBox::Name, QStringLiteral("Third"));
     exportByMenu();
     ASSERT_EQ(fileLines().size(), 12);
     EXPECT_EQ(fileLines().front(), Stars(32) + u" Third "_qs + Stars(32));
@@ -160,14 +163,14 @@ TEST_F(RecipeTextTest, AFileThatCannotBeWrittenIsReportedAndTheWindowGoesOn) {
         open();
         messages.clear();
         fault.make();
-        type(ScreenBox::CookMain0, QStringLiteral(" Soup "));
+        type(ScreenBox::Name, QStringLiteral(" Soup "));
         exportByMenu();
 
         ASSERT_EQ(messages.shown().size(), 1u) << fault.what;
         EXPECT_EQ(messages.shown().front().title, QStringLiteral("Write ERROR")) << fault.what;
         EXPECT_EQ(messages.shown().front().buttons, MessageButtons::Ok) << fault.what;
         EXPECT_EQ(messages.shown().front().icon, MessageIcon::Exclamation) << fault.what;
-        EXPECT_EQ(box(ScreenBox::CookMain0), QStringLiteral("Soup")) << fault.what;
+        EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("Soup")) << fault.what;
 
         clickNext();
         EXPECT_EQ(counter(), QStringLiteral("[0002/0002]")) << fault.what;

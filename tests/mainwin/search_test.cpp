@@ -21,7 +21,7 @@ protected:
         open();
         messages.clear();
     }
-    QString shownName() const { return box(ScreenBox::CookMain0).trimmed(); }
+    QString shownName() const { return box(ScreenBox::Name).trimmed(); }
     int current() const { return window->store().CurrentIndex; }
     // Every box of the search form emptied by hand, the result list kept.
     void emptyEveryBox() {
@@ -31,7 +31,7 @@ protected:
     // stand while it is up.
     void noteScreenAtNextBox(QString& name, QString& count) {
         messages.answer([this, &name, &count](const MessageRecord&) {
-            name = box(ScreenBox::CookMain0);
+            name = box(ScreenBox::Name);
             count = counter();
             return MessageAnswer::Ok;
         });
@@ -58,7 +58,7 @@ TEST_F(SearchTest, BothSearchCommandsRunTheSearchAfterTheFirstClear) {
         TempWorkDir caseDir;
         openWith(NumberedRecipes(5));
         pick("mnuKC");
-        type(ScreenBox::CookMain0, QStringLiteral("Recipe 4"));
+        type(ScreenBox::Name, QStringLiteral("Recipe 4"));
         if (QString::fromLatin1(trigger) == u"search")
             clickToolbar(u"search"_qs);
         else
@@ -72,7 +72,7 @@ TEST_F(SearchTest, BothSearchCommandsRunTheSearchAfterTheFirstClear) {
 TEST_F(SearchTest, OneMatchIsShownBeforeItsBoxAndCountedInTheHitCount) {
     openWith(NumberedRecipes(5));
     pick("mnuKC");
-    type(ScreenBox::CookMain2, QStringLiteral("240"));
+    type(ScreenBox::Calories, QStringLiteral("240"));
     QString nameAtBox;
     QString counterAtBox;
     noteScreenAtNextBox(nameAtBox, counterAtBox);
@@ -95,11 +95,12 @@ TEST_F(SearchTest, FullWidthDigitsInARecipeCountAsTheirNumber) {
         std::vector<std::pair<ScreenBox, QString>> criteria;
     };
     const Case cases[] = {
-        {"calories", {{ScreenBox::CookMain2, u"32"_qs}}},
-        {"calories range", {{ScreenBox::CookMain5, u"30"_qs}, {ScreenBox::CookMain6, u"40"_qs}}},
-        {"salt", {{ScreenBox::CookMain3, u"3"_qs}}},
-        {"salt range", {{ScreenBox::CookMain7, u"2.5"_qs}, {ScreenBox::CookMain8, u"3.5"_qs}}},
-        {"full-width criterion", {{ScreenBox::CookMain2, u"３２"_qs}}},
+        {"calories", {{ScreenBox::Calories, u"32"_qs}}},
+        {"calories range",
+         {{ScreenBox::CaloriesLowest, u"30"_qs}, {ScreenBox::CaloriesHighest, u"40"_qs}}},
+        {"salt", {{ScreenBox::Salt, u"3"_qs}}},
+        {"salt range", {{ScreenBox::SaltLowest, u"2.5"_qs}, {ScreenBox::SaltHighest, u"3.5"_qs}}},
+        {"full-width criterion", {{ScreenBox::Calories, u"３２"_qs}}},
     };
     for (const Case& c : cases) {
         pick("mnuKC");
@@ -114,8 +115,8 @@ TEST_F(SearchTest, FullWidthDigitsInARecipeCountAsTheirNumber) {
 TEST_F(SearchTest, SeveralMatchesShowTheLastAfterTheBoxAndFillTheResultList) {
     openWith(NumberedRecipes(5));
     pick("mnuKC");
-    type(ScreenBox::CookMain5, QStringLiteral("160"));
-    type(ScreenBox::CookMain6, QStringLiteral("320"));
+    type(ScreenBox::CaloriesLowest, QStringLiteral("160"));
+    type(ScreenBox::CaloriesHighest, QStringLiteral("320"));
     QString nameAtBox;
     QString counterAtBox;
     noteScreenAtNextBox(nameAtBox, counterAtBox);
@@ -127,7 +128,7 @@ TEST_F(SearchTest, SeveralMatchesShowTheLastAfterTheBoxAndFillTheResultList) {
     EXPECT_EQ(counter(), QStringLiteral("[0004/0005]"));
     EXPECT_EQ(hitCount(), QStringLiteral("3"));
     EXPECT_EQ(resultList(), padded({"Recipe 2", "Recipe 3", "Recipe 4"}));
-    EXPECT_EQ(box(ScreenBox::CookMain5), QStringLiteral("160"));
+    EXPECT_EQ(box(ScreenBox::CaloriesLowest), QStringLiteral("160"));
 
     // The user goes to the yellow list, as the box asks.
     pickEntry("cboSearchResalt", 0);
@@ -138,19 +139,25 @@ TEST_F(SearchTest, SeveralMatchesShowTheLastAfterTheBoxAndFillTheResultList) {
 TEST_F(SearchTest, NoMatchEmptiesTheSixBoxesAndKeepsTheOtherCriteria) {
     openWith(NumberedRecipes(5));
     pick("mnuKC");
-    for (int i = 0; i <= 10; ++i) type(CookMainBox(i), u"%1 kept"_qs.arg(i));
-    type(ScreenBox::Zairyou, QStringLiteral("no such\r\ningredient"));
-    type(ScreenBox::Make, QStringLiteral("method"));
+    const ScreenBox emptied[] = {ScreenBox::Name, ScreenBox::Genre, ScreenBox::Calories,
+                                 ScreenBox::Salt, ScreenBox::Units, ScreenBox::CaloriesLowest};
+    const ScreenBox kept[] = {ScreenBox::CaloriesHighest, ScreenBox::SaltLowest,
+                              ScreenBox::SaltHighest, ScreenBox::UnitsLowest,
+                              ScreenBox::UnitsHighest};
+    for (ScreenBox b : emptied) type(b, u"%1 kept"_qs.arg(int(b)));
+    for (ScreenBox b : kept) type(b, u"%1 kept"_qs.arg(int(b)));
+    type(ScreenBox::Ingredients, QStringLiteral("no such\r\ningredient"));
+    type(ScreenBox::Method, QStringLiteral("method"));
     type(ScreenBox::Memo, QStringLiteral("memo"));
-    type(ScreenBox::Zaikey3, QStringLiteral("keyword"));
+    type(ScreenBox::Keyword4, QStringLiteral("keyword"));
     pick("mnuRS");
     expectOnlyNotice(kNoMatch);
-    for (int i = 0; i <= 5; ++i) EXPECT_TRUE(box(CookMainBox(i)).isEmpty()) << i;
-    for (int i = 6; i <= 10; ++i) EXPECT_EQ(box(CookMainBox(i)), u"%1 kept"_qs.arg(i));
-    EXPECT_EQ(box(ScreenBox::Zairyou), QStringLiteral("no such\r\ningredient"));
-    EXPECT_EQ(box(ScreenBox::Make), QStringLiteral("method"));
+    for (ScreenBox b : emptied) EXPECT_TRUE(box(b).isEmpty()) << int(b);
+    for (ScreenBox b : kept) EXPECT_EQ(box(b), u"%1 kept"_qs.arg(int(b)));
+    EXPECT_EQ(box(ScreenBox::Ingredients), QStringLiteral("no such\r\ningredient"));
+    EXPECT_EQ(box(ScreenBox::Method), QStringLiteral("method"));
     EXPECT_EQ(box(ScreenBox::Memo), QStringLiteral("memo"));
-    EXPECT_EQ(box(ScreenBox::Zaikey3), QStringLiteral("keyword"));
+    EXPECT_EQ(box(ScreenBox::Keyword4), QStringLiteral("keyword"));
     EXPECT_EQ(current(), 0);
     EXPECT_EQ(counter(), QStringLiteral("[0000/0005]"));
     EXPECT_TRUE(resultList().isEmpty());
@@ -161,10 +168,10 @@ TEST_F(SearchTest, NoMatchEmptiesTheSixBoxesAndKeepsTheOtherCriteria) {
 TEST_F(SearchTest, ASecondSearchAddsToTheResultListAndTheHitCountShowsTheTotal) {
     openWith(NumberedRecipes(5));
     pick("mnuKC");
-    type(ScreenBox::CookMain0, QStringLiteral("Recipe 1"));
+    type(ScreenBox::Name, QStringLiteral("Recipe 1"));
     pick("mnuRS");
     emptyEveryBox();
-    type(ScreenBox::CookMain0, QStringLiteral("Recipe 2"));
+    type(ScreenBox::Name, QStringLiteral("Recipe 2"));
     messages.clear();
     pick("mnuRS");
     expectOnlyNotice(kSeveralMatches);
@@ -176,10 +183,10 @@ TEST_F(SearchTest, ASecondSearchAddsToTheResultListAndTheHitCountShowsTheTotal) 
 TEST_F(SearchTest, ASecondSearchMatchingNothingAfterOneMatchShowsThatRecipeAgain) {
     openWith(NumberedRecipes(5));
     pick("mnuKC");
-    type(ScreenBox::CookMain0, QStringLiteral("Recipe 3"));
+    type(ScreenBox::Name, QStringLiteral("Recipe 3"));
     pick("mnuRS");
     emptyEveryBox();
-    type(ScreenBox::CookMain0, QStringLiteral("no such recipe"));
+    type(ScreenBox::Name, QStringLiteral("no such recipe"));
     messages.clear();
     pick("mnuRS");
     expectOnlyNotice(kOneMatch);
@@ -191,14 +198,14 @@ TEST_F(SearchTest, ASecondSearchMatchingNothingAfterOneMatchShowsThatRecipeAgain
 TEST_F(SearchTest, ASearchRightAfterAListPickReusesTheLastCapturedCriteria) {
     openWith(NumberedRecipes(5));
     pick("mnuKC");
-    type(ScreenBox::CookMain5, QStringLiteral("320"));
+    type(ScreenBox::CaloriesLowest, QStringLiteral("320"));
     pick("mnuRS");
     ASSERT_EQ(resultList(), padded({"Recipe 4", "Recipe 5"}));
 
     // The boxes now hold recipe 2, which the captured bound excludes.
     pickEntry("cboNameSearch", entryOf("cboNameSearch", u"Recipe 2"_qs));
     ASSERT_EQ(shownName(), QStringLiteral("Recipe 2"));
-    type(ScreenBox::CookMain5, QString());
+    type(ScreenBox::CaloriesLowest, QString());
     messages.clear();
     pick("mnuRS");
     expectOnlyNotice(kSeveralMatches);
@@ -208,7 +215,7 @@ TEST_F(SearchTest, ASearchRightAfterAListPickReusesTheLastCapturedCriteria) {
 
     // That scan ended the reuse: the next search reads the screen again.
     emptyEveryBox();
-    type(ScreenBox::CookMain0, QStringLiteral("Recipe 1"));
+    type(ScreenBox::Name, QStringLiteral("Recipe 1"));
     messages.clear();
     pick("mnuRS");
     EXPECT_EQ(resultList().count(Padded(u"Recipe 1"_qs, RecipeField::Name)), 1);
@@ -232,7 +239,7 @@ TEST_F(SearchTest, PickingADuplicatedNameShowsTheRecipeWithTheHigherIndex) {
     for (int entry : {0, 1}) {
         while (current() != 1) clickNext();
         pickEntry("cboNameSearch", entry);
-        EXPECT_EQ(box(ScreenBox::CookMain1).trimmed(), QStringLiteral("third")) << entry;
+        EXPECT_EQ(box(ScreenBox::Genre).trimmed(), QStringLiteral("third")) << entry;
         EXPECT_EQ(counter(), QStringLiteral("[0003/0003]")) << entry;
     }
     EXPECT_TRUE(messages.shown().empty());
@@ -248,7 +255,7 @@ TEST_F(SearchTest, PickingTheRecipeThePositionHoldsAfterAClearKeepsTheScreenEmpt
     pickEntry("cboNameSearch", recipe3);
     EXPECT_EQ(current(), 3);
     EXPECT_EQ(counter(), QStringLiteral("[0003/0005]"));
-    EXPECT_TRUE(box(ScreenBox::CookMain0).isEmpty());
+    EXPECT_TRUE(box(ScreenBox::Name).isEmpty());
     EXPECT_TRUE(box(ScreenBox::Memo).isEmpty());
 
     pickEntry("cboNameSearch", entryOf("cboNameSearch", u"Recipe 4"_qs));

@@ -59,7 +59,7 @@ TEST_F(StartupTest, WithoutDatabaseTheReadErrorComesBeforeTheWindow) {
     EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
     EXPECT_EQ(window->store().CurrentIndex, 0);
     EXPECT_EQ(window->store().RecipeCount, 0);
-    EXPECT_TRUE(box(ScreenBox::CookMain0).isEmpty());
+    EXPECT_TRUE(box(ScreenBox::Name).isEmpty());
     EXPECT_TRUE(hitCount().isEmpty());
 }
 
@@ -79,15 +79,15 @@ TEST_F(StartupTest, OpensOnTheFirstRecipeWithAllNamesSorted) {
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(counter(), QStringLiteral("[0001/0003]"));
     EXPECT_EQ(window->store().CurrentIndex, 1);
-    EXPECT_EQ(box(ScreenBox::CookMain0), Padded(u"肉じゃが"_qs, RecipeField::Name));
-    EXPECT_EQ(box(ScreenBox::CookMain1), Padded(u"和食"_qs, RecipeField::Genre));
-    EXPECT_EQ(box(ScreenBox::CookMain2), QStringLiteral("320 "));
-    EXPECT_EQ(box(ScreenBox::CookMain3), QStringLiteral("2.1 "));
-    EXPECT_EQ(box(ScreenBox::Zairyou), Padded(u"じゃがいも"_qs, RecipeField::Ingredients));
-    EXPECT_EQ(box(ScreenBox::Make), Padded(u"煮る"_qs, RecipeField::Method));
+    EXPECT_EQ(box(ScreenBox::Name), Padded(u"肉じゃが"_qs, RecipeField::Name));
+    EXPECT_EQ(box(ScreenBox::Genre), Padded(u"和食"_qs, RecipeField::Genre));
+    EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("320 "));
+    EXPECT_EQ(box(ScreenBox::Salt), QStringLiteral("2.1 "));
+    EXPECT_EQ(box(ScreenBox::Ingredients), Padded(u"じゃがいも"_qs, RecipeField::Ingredients));
+    EXPECT_EQ(box(ScreenBox::Method), Padded(u"煮る"_qs, RecipeField::Method));
     EXPECT_EQ(box(ScreenBox::Memo), Padded(u"定番"_qs, RecipeField::Memo));
     // The focus opens in the name box, so the units follow the calories at once.
-    EXPECT_EQ(box(ScreenBox::CookMain4), QStringLiteral("4.0"));
+    EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("4.0"));
 
     QStringList expected = {Padded(u"肉じゃが"_qs, RecipeField::Name),
                             Padded(u"Apple pie"_qs, RecipeField::Name),

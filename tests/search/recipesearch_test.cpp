@@ -69,7 +69,7 @@ protected:
     // While the box is up, records what the screen shows.
     void watchWhileBoxIsUp() {
         opened.messages().answer([this](const MessageRecord&) {
-            nameWhileBoxIsUp = screen.boxText(ScreenBox::CookMain0);
+            nameWhileBoxIsUp = screen.boxText(ScreenBox::Name);
             hitCountWhileBoxIsUp = screen.hitCount;
             counterWhileBoxIsUp = screen.counter;
             return MessageAnswer::Ok;
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(SearchCommandTest, OneMatchIsShownBeforeTheNotice) {
-    clearAndType({{ScreenBox::CookMain0, u"じゃが"_s}, {ScreenBox::Zaikey0, u"牛肉"_s}});
+    clearAndType({{ScreenBox::Name, u"じゃが"_s}, {ScreenBox::Keyword1, u"牛肉"_s}});
     watchWhileBoxIsUp();
     book.RunSearch();
 
@@ -94,7 +94,7 @@ TEST_F(SearchCommandTest, OneMatchIsShownBeforeTheNotice) {
     EXPECT_EQ(counterWhileBoxIsUp, u"[0003/0005]"_s);
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.resultList.entries(), QStringList{Name(u"肉じゃが"_s)});
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain1), FixedText(u"和食"_s, 20));
+    EXPECT_EQ(screen.boxText(ScreenBox::Genre), FixedText(u"和食"_s, 20));
     EXPECT_TRUE(opened.keywordsEmpty());
     EXPECT_EQ(book.search().criteriaCaptured(), 0);
 }
@@ -102,18 +102,18 @@ TEST_F(SearchCommandTest, OneMatchIsShownBeforeTheNotice) {
 // The position control already holds recipe 1, so only the direct ShowRecord
 // puts it on the screen; the keyword boxes are not emptied.
 TEST_F(SearchCommandTest, OneMatchAtTheHeldPositionIsStillShown) {
-    clearAndType({{ScreenBox::Zaikey0, u"鶏肉"_s}});
+    clearAndType({{ScreenBox::Keyword1, u"鶏肉"_s}});
     book.RunSearch();
 
     expectNotice(kSingle);
     EXPECT_EQ(book.store().CurrentIndex, 1);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"チキンカレー"_s));
-    EXPECT_EQ(screen.boxText(ScreenBox::Zaikey0), u"鶏肉"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"チキンカレー"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Keyword1), u"鶏肉"_s);
     EXPECT_EQ(screen.counter, u"[0001/0005]"_s);
 }
 
 TEST_F(SearchCommandTest, SeveralMatchesShowTheLastAfterTheNotice) {
-    clearAndType({{ScreenBox::CookMain0, u"カレー"_s}, {ScreenBox::Zaikey0, u"玉ねぎ"_s}});
+    clearAndType({{ScreenBox::Name, u"カレー"_s}, {ScreenBox::Keyword1, u"玉ねぎ"_s}});
     watchWhileBoxIsUp();
     book.RunSearch();
 
@@ -122,7 +122,7 @@ TEST_F(SearchCommandTest, SeveralMatchesShowTheLastAfterTheNotice) {
     EXPECT_EQ(hitCountWhileBoxIsUp, u"2"_s);
     EXPECT_EQ(counterWhileBoxIsUp, u"[0000/0005]"_s);
     EXPECT_EQ(book.store().CurrentIndex, 2);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"ビーフカレー"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"ビーフカレー"_s));
     EXPECT_EQ(screen.counter, u"[0002/0005]"_s);
     EXPECT_EQ(screen.resultList.entries().size(), 2);
     EXPECT_TRUE(screen.resultList.entries().contains(Name(u"チキンカレー"_s)));
@@ -134,37 +134,37 @@ TEST_F(SearchCommandTest, SeveralMatchesShowTheLastAfterTheNotice) {
 // does not move: the typed criteria stay while the counter names the match.
 TEST_F(SearchCommandTest, SeveralMatchesEndingAtTheHeldPositionKeepTheCriteriaOnScreen) {
     book.MovePrevious();
-    clearAndType({{ScreenBox::CookMain5, u"400"_s}, {ScreenBox::Zaikey0, u"肉"_s}});
+    clearAndType({{ScreenBox::CaloriesLowest, u"400"_s}, {ScreenBox::Keyword1, u"肉"_s}});
     book.RunSearch();
 
     expectNotice(kSeveral);
     EXPECT_EQ(book.store().CurrentIndex, 5);
     EXPECT_EQ(screen.counter, u"[0005/0005]"_s);
     EXPECT_EQ(screen.hitCount, u"2"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), QString());
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain5), u"400"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::Zaikey0), u"肉"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), QString());
+    EXPECT_EQ(screen.boxText(ScreenBox::CaloriesLowest), u"400"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::Keyword1), u"肉"_s);
 }
 
 TEST_F(SearchCommandTest, NoMatchEmptiesTheRecipeBoxesAndTheLowerCalorieBound) {
     book.MovePrevious();
     book.MovePrevious();
     clearAndType({
-        {ScreenBox::CookMain0, u"寿司"_s},
-        {ScreenBox::CookMain1, u"和食"_s},
-        {ScreenBox::CookMain2, u"abc"_s},
-        {ScreenBox::CookMain3, u"1"_s},
-        {ScreenBox::CookMain4, u"2"_s},
-        {ScreenBox::CookMain5, u"100"_s},
-        {ScreenBox::CookMain6, u"900"_s},
-        {ScreenBox::CookMain7, u"0"_s},
-        {ScreenBox::CookMain8, u"9"_s},
-        {ScreenBox::CookMain9, u"0"_s},
-        {ScreenBox::CookMain10, u"9"_s},
-        {ScreenBox::Zairyou, u"酢飯"_s},
-        {ScreenBox::Make, u"握る"_s},
+        {ScreenBox::Name, u"寿司"_s},
+        {ScreenBox::Genre, u"和食"_s},
+        {ScreenBox::Calories, u"abc"_s},
+        {ScreenBox::Salt, u"1"_s},
+        {ScreenBox::Units, u"2"_s},
+        {ScreenBox::CaloriesLowest, u"100"_s},
+        {ScreenBox::CaloriesHighest, u"900"_s},
+        {ScreenBox::SaltLowest, u"0"_s},
+        {ScreenBox::SaltHighest, u"9"_s},
+        {ScreenBox::UnitsLowest, u"0"_s},
+        {ScreenBox::UnitsHighest, u"9"_s},
+        {ScreenBox::Ingredients, u"酢飯"_s},
+        {ScreenBox::Method, u"握る"_s},
         {ScreenBox::Memo, u"お祝いに"_s},
-        {ScreenBox::Zaikey2, u"まぐろ"_s},
+        {ScreenBox::Keyword3, u"まぐろ"_s},
     });
     screen.hitCount = u"3"_s;
     watchWhileBoxIsUp();
@@ -172,13 +172,15 @@ TEST_F(SearchCommandTest, NoMatchEmptiesTheRecipeBoxesAndTheLowerCalorieBound) {
 
     expectNotice(kNone);
     EXPECT_EQ(nameWhileBoxIsUp, u"寿司"_s);
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(screen.boxText(CookMainBox(i)), QString()) << i;
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain6), u"900"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain10), u"9"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::Zairyou), u"酢飯"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::Make), u"握る"_s);
+    for (ScreenBox b : {ScreenBox::Name, ScreenBox::Genre, ScreenBox::Calories, ScreenBox::Salt,
+                        ScreenBox::Units, ScreenBox::CaloriesLowest})
+        EXPECT_EQ(screen.boxText(b), QString()) << int(b);
+    EXPECT_EQ(screen.boxText(ScreenBox::CaloriesHighest), u"900"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::UnitsHighest), u"9"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::Ingredients), u"酢飯"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::Method), u"握る"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Memo), u"お祝いに"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::Zaikey2), u"まぐろ"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::Keyword3), u"まぐろ"_s);
     EXPECT_EQ(book.store().CurrentIndex, 0);
     EXPECT_EQ(screen.counter, u"[0000/0005]"_s);
     EXPECT_EQ(screen.position.value(), 4);
@@ -191,12 +193,12 @@ TEST(SearchEmptyTable, ReportsNoMatch) {
     SearchBook opened{};
     RecipeBook& book = opened.book();
     ScreenValue& screen = opened.screen();
-    screen.setBoxText(ScreenBox::CookMain0, u"カレー"_s);
+    screen.setBoxText(ScreenBox::Name, u"カレー"_s);
     book.RunSearch();
 
     ASSERT_EQ(opened.messages().shown().size(), 1u);
     EXPECT_EQ(opened.messages().shown().front().prompt, kNone);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), QString());
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), QString());
     EXPECT_EQ(book.store().CurrentIndex, 0);
     EXPECT_EQ(screen.counter, u"[0000/0000]"_s);
 }
@@ -209,15 +211,15 @@ TEST_F(SearchCommandTest, EmptyCriteriaFindEveryRecipe) {
     EXPECT_EQ(screen.resultList.entries().size(), 5);
     EXPECT_EQ(screen.hitCount, u"5"_s);
     EXPECT_EQ(book.store().CurrentIndex, 5);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"豚の角煮"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"豚の角煮"_s));
 }
 
 // The user empties the shown recipe's boxes before typing the next criteria.
 TEST_F(SearchCommandTest, ResultsAccumulateUntilCleared) {
-    clearAndType({{ScreenBox::CookMain0, u"カレー"_s}});
+    clearAndType({{ScreenBox::Name, u"カレー"_s}});
     book.RunSearch();
     for (int i = 0; i < kScreenBoxCount; ++i) screen.setBoxText(static_cast<ScreenBox>(i), {});
-    type({{ScreenBox::CookMain0, u"チキン"_s}});
+    type({{ScreenBox::Name, u"チキン"_s}});
     opened.messages().clear();
     book.RunSearch();
 
@@ -225,32 +227,32 @@ TEST_F(SearchCommandTest, ResultsAccumulateUntilCleared) {
     EXPECT_EQ(screen.hitCount, u"3"_s);
     EXPECT_EQ(screen.resultList.entries().count(Name(u"チキンカレー"_s)), 2);
     EXPECT_EQ(book.store().CurrentIndex, 1);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"チキンカレー"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"チキンカレー"_s));
 }
 
 // One entry left from the first search makes a fruitless second search the
 // single-match outcome, showing the recipe at the unchanged CurrentIndex.
 TEST_F(SearchCommandTest, FruitlessSearchAfterOneMatchReportsThatMatch) {
-    clearAndType({{ScreenBox::CookMain0, u"じゃが"_s}});
+    clearAndType({{ScreenBox::Name, u"じゃが"_s}});
     book.RunSearch();
     for (int i = 0; i < kScreenBoxCount; ++i) screen.setBoxText(static_cast<ScreenBox>(i), {});
-    type({{ScreenBox::CookMain0, u"寿司"_s}});
+    type({{ScreenBox::Name, u"寿司"_s}});
     opened.messages().clear();
     book.RunSearch();
 
     expectNotice(kSingle);
     EXPECT_EQ(screen.hitCount, u"1"_s);
     EXPECT_EQ(book.store().CurrentIndex, 3);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"肉じゃが"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"肉じゃが"_s));
     EXPECT_EQ(screen.resultList.entries(), QStringList{Name(u"肉じゃが"_s)});
 }
 
 TEST_F(SearchCommandTest, SearchAfterAPickReusesTheCapturedCriteria) {
-    clearAndType({{ScreenBox::CookMain0, u"じゃが"_s}});
+    clearAndType({{ScreenBox::Name, u"じゃが"_s}});
     book.RunSearch();
     book.SelectListedName(Name(u"野菜炒め"_s));
     EXPECT_EQ(book.search().criteriaCaptured(), 1);
-    type({{ScreenBox::CookMain0, u"カレー"_s}});
+    type({{ScreenBox::Name, u"カレー"_s}});
     opened.messages().clear();
     book.RunSearch();
 
@@ -262,14 +264,14 @@ TEST_F(SearchCommandTest, SearchAfterAPickReusesTheCapturedCriteria) {
 
     // The flag is clear again, so the next search reads the boxes.
     book.ClearScreen();
-    type({{ScreenBox::CookMain0, u"野菜"_s}});
+    type({{ScreenBox::Name, u"野菜"_s}});
     book.RunSearch();
     EXPECT_EQ(book.store().CurrentIndex, 4);
 }
 
 TEST_F(SearchCommandTest, SearchAfterAPickWithNothingCapturedYetFindsEveryRecipe) {
     book.SelectListedName(Name(u"肉じゃが"_s));
-    type({{ScreenBox::CookMain0, u"カレー"_s}});
+    type({{ScreenBox::Name, u"カレー"_s}});
     book.RunSearch();
 
     EXPECT_EQ(screen.resultList.entries().size(), 5);
@@ -277,13 +279,13 @@ TEST_F(SearchCommandTest, SearchAfterAPickWithNothingCapturedYetFindsEveryRecipe
 }
 
 TEST_F(SearchCommandTest, PickShowsTheRecipeThroughThePositionControl) {
-    type({{ScreenBox::Zaikey0, u"牛肉"_s}});
+    type({{ScreenBox::Keyword1, u"牛肉"_s}});
     book.SelectListedName(Name(u"肉じゃが"_s));
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.position.value(), 3);
     EXPECT_EQ(screen.counter, u"[0003/0005]"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"肉じゃが"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"肉じゃが"_s));
     EXPECT_TRUE(opened.keywordsEmpty());
     EXPECT_EQ(book.search().criteriaCaptured(), 1);
     EXPECT_TRUE(opened.messages().shown().empty());
@@ -301,24 +303,24 @@ TEST(PickDuplicateName, ShowsTheHigherIndex) {
     book.SelectListedName(FixedText(u"カレー"_s, 40));
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain1), FixedText(u"三番目"_s, 20));
+    EXPECT_EQ(screen.boxText(ScreenBox::Genre), FixedText(u"三番目"_s, 20));
 }
 
 // After the clear the control still holds recipe 3: picking it moves nothing,
 // so the screen stays empty while the counter names it; another pick shows.
 TEST_F(SearchCommandTest, PickOfTheHeldRecipeAfterClearDoesNotRedisplayIt) {
     book.SelectListedName(Name(u"肉じゃが"_s));
-    clearAndType({{ScreenBox::Zaikey0, u"牛肉"_s}});
+    clearAndType({{ScreenBox::Keyword1, u"牛肉"_s}});
     book.SelectListedName(Name(u"肉じゃが"_s));
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.counter, u"[0003/0005]"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), QString());
-    EXPECT_EQ(screen.boxText(ScreenBox::Zaikey0), u"牛肉"_s);
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), QString());
+    EXPECT_EQ(screen.boxText(ScreenBox::Keyword1), u"牛肉"_s);
 
     book.SelectListedName(Name(u"野菜炒め"_s));
     EXPECT_EQ(book.store().CurrentIndex, 4);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"野菜炒め"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"野菜炒め"_s));
     EXPECT_TRUE(opened.keywordsEmpty());
 }
 
@@ -326,7 +328,7 @@ TEST_F(SearchCommandTest, PickOfTheHeldRecipeAfterClearDoesNotRedisplayIt) {
 // reads the typed name.
 TEST_F(SearchCommandTest, ClearScreenForgetsTheCriteriaAPickHeld) {
     book.SelectListedName(Name(u"肉じゃが"_s));
-    clearAndType({{ScreenBox::CookMain0, u"野菜"_s}});
+    clearAndType({{ScreenBox::Name, u"野菜"_s}});
     EXPECT_EQ(book.search().criteriaCaptured(), 0);
     book.RunSearch();
 
@@ -340,12 +342,12 @@ TEST(SearchEmptyTable, KeywordTypedAfterTheClearStaysForTheSearch) {
     SearchBook opened{};
     RecipeBook& book = opened.book();
     book.ClearScreen();
-    opened.screen().setBoxText(ScreenBox::Zaikey0, u"牛肉"_s);
+    opened.screen().setBoxText(ScreenBox::Keyword1, u"牛肉"_s);
     book.RunSearch();
 
     ASSERT_EQ(opened.messages().shown().size(), 1u);
     EXPECT_EQ(opened.messages().shown().front().prompt, kNone);
-    EXPECT_EQ(opened.screen().boxText(ScreenBox::Zaikey0), u"牛肉"_s);
+    EXPECT_EQ(opened.screen().boxText(ScreenBox::Keyword1), u"牛肉"_s);
 }
 
 // A name that no record holds leaves no recipe current and moves nothing.
@@ -356,7 +358,7 @@ TEST_F(SearchCommandTest, PickOfAnUnknownNameLeavesNoRecipeCurrent) {
     EXPECT_EQ(book.store().CurrentIndex, 0);
     EXPECT_EQ(screen.position.value(), 3);
     EXPECT_EQ(screen.counter, u"[0000/0005]"_s);
-    EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), Name(u"肉じゃが"_s));
+    EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"肉じゃが"_s));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ SearchBook::SearchBook(std::initializer_list<RecipeFixture> recipes) {
 }
 
 bool SearchBook::keywordsEmpty() const {
-    for (int i = 0; i < 7; ++i)
-        if (!m_book.screen().boxText(ZaikeyBox(i)).isEmpty()) return false;
+    for (ScreenBox keyword : kKeywordBoxes)
+        if (!m_book.screen().boxText(keyword).isEmpty()) return false;
     return true;
 }
 

@@ -37,23 +37,23 @@ const QByteArray kDatabaseBytes = test::Hex("0100") + QByteArray(64, 'x');
 class RecipeTextFileTest : public ::testing::Test {
 protected:
     void typeNikujaga(const QString& pad = QString()) {
-        screen.setBoxText(ScreenBox::CookMain0, pad + QString::fromUtf16(u"肉じゃが") + pad);
-        screen.setBoxText(ScreenBox::CookMain1, pad + QString::fromUtf16(u"和食") + pad);
-        screen.setBoxText(ScreenBox::CookMain2, pad + QStringLiteral("280") + pad);
-        screen.setBoxText(ScreenBox::CookMain3, pad + QStringLiteral("2.1") + pad);
-        screen.setBoxText(ScreenBox::CookMain4, pad + QStringLiteral("3.5") + pad);
-        screen.setBoxText(ScreenBox::Zairyou,
+        screen.setBoxText(ScreenBox::Name, pad + QString::fromUtf16(u"肉じゃが") + pad);
+        screen.setBoxText(ScreenBox::Genre, pad + QString::fromUtf16(u"和食") + pad);
+        screen.setBoxText(ScreenBox::Calories, pad + QStringLiteral("280") + pad);
+        screen.setBoxText(ScreenBox::Salt, pad + QStringLiteral("2.1") + pad);
+        screen.setBoxText(ScreenBox::Units, pad + QStringLiteral("3.5") + pad);
+        screen.setBoxText(ScreenBox::Ingredients,
                           QString::fromUtf16(u"じゃがいも\u30004個\r\n牛肉\u3000200g"));
-        screen.setBoxText(ScreenBox::Make, QString::fromUtf16(u"材料を鍋で煮る。"));
+        screen.setBoxText(ScreenBox::Method, QString::fromUtf16(u"材料を鍋で煮る。"));
         screen.setBoxText(ScreenBox::Memo, QString::fromUtf16(u"冷めても美味しい。"));
     }
 
     void expectShortBoxesTrimmed() {
-        EXPECT_EQ(screen.boxText(ScreenBox::CookMain0), QString::fromUtf16(u"肉じゃが"));
-        EXPECT_EQ(screen.boxText(ScreenBox::CookMain1), QString::fromUtf16(u"和食"));
-        EXPECT_EQ(screen.boxText(ScreenBox::CookMain2), QStringLiteral("280"));
-        EXPECT_EQ(screen.boxText(ScreenBox::CookMain3), QStringLiteral("2.1"));
-        EXPECT_EQ(screen.boxText(ScreenBox::CookMain4), QStringLiteral("3.5"));
+        EXPECT_EQ(screen.boxText(ScreenBox::Name), QString::fromUtf16(u"肉じゃが"));
+        EXPECT_EQ(screen.boxText(ScreenBox::Genre), QString::fromUtf16(u"和食"));
+        EXPECT_EQ(screen.boxText(ScreenBox::Calories), QStringLiteral("280"));
+        EXPECT_EQ(screen.boxText(ScreenBox::Salt), QStringLiteral("2.1"));
+        EXPECT_EQ(screen.boxText(ScreenBox::Units), QStringLiteral("3.5"));
     }
 
     QStringList entries() const {
@@ -79,15 +79,15 @@ TEST_F(RecipeTextFileTest, ExportTrimsTheFiveShortBoxesAndNoOthers) {
     typeNikujaga(QStringLiteral("  "));
     const QString padded = QStringLiteral(" 100 ");
     const QString keyword = QString::fromUtf16(u" 牛肉\u3000");
-    for (int i = 5; i <= 10; ++i) screen.setBoxText(CookMainBox(i), padded);
-    for (int i = 0; i < 7; ++i) screen.setBoxText(ZaikeyBox(i), keyword);
+    for (ScreenBox bound : kRangeBoxes) screen.setBoxText(bound, padded);
+    for (ScreenBox b : kKeywordBoxes) screen.setBoxText(b, keyword);
     screen.setBoxText(ScreenBox::Memo, QStringLiteral(" memo "));
 
     textFile.ExportRecipe();
 
     expectShortBoxesTrimmed();
-    for (int i = 5; i <= 10; ++i) EXPECT_EQ(screen.boxText(CookMainBox(i)), padded);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(screen.boxText(ZaikeyBox(i)), keyword);
+    for (ScreenBox bound : kRangeBoxes) EXPECT_EQ(screen.boxText(bound), padded);
+    for (ScreenBox b : kKeywordBoxes) EXPECT_EQ(screen.boxText(b), keyword);
     EXPECT_EQ(screen.boxText(ScreenBox::Memo), QStringLiteral(" memo "));
     EXPECT_TRUE(dir.read(kTextFile).contains(test::kMemoLabel + " memo \r\n"));
 }
@@ -98,13 +98,13 @@ TEST_F(RecipeTextFileTest, ExportOfARecipeFromTheTableKeepsTheLongFieldsPadding)
     const auto show = [this](ScreenBox box, const char16_t* text, int width) {
         screen.setBoxText(box, FixedText(QString::fromUtf16(text), width));
     };
-    show(ScreenBox::CookMain0, u"肉じゃが", 40);
-    show(ScreenBox::CookMain1, u"和食", 20);
-    show(ScreenBox::CookMain2, u"280", 4);
-    show(ScreenBox::CookMain3, u"2.1", 4);
-    show(ScreenBox::CookMain4, u"3.5", 4);
-    show(ScreenBox::Zairyou, u"じゃがいも\u30004個\r\n牛肉\u3000200g", 400);
-    show(ScreenBox::Make, u"材料を鍋で煮る。", 1600);
+    show(ScreenBox::Name, u"肉じゃが", 40);
+    show(ScreenBox::Genre, u"和食", 20);
+    show(ScreenBox::Calories, u"280", 4);
+    show(ScreenBox::Salt, u"2.1", 4);
+    show(ScreenBox::Units, u"3.5", 4);
+    show(ScreenBox::Ingredients, u"じゃがいも\u30004個\r\n牛肉\u3000200g", 400);
+    show(ScreenBox::Method, u"材料を鍋で煮る。", 1600);
     show(ScreenBox::Memo, u"冷めても美味しい。", 200);
 
     textFile.ExportRecipe();
@@ -134,8 +134,8 @@ TEST_F(RecipeTextFileTest, ExportsAppendBlocksAfterWhatTheFileHolds) {
     typeNikujaga();
     textFile.ExportRecipe();
     for (ScreenBox each :
-         {ScreenBox::CookMain0, ScreenBox::CookMain1, ScreenBox::CookMain2, ScreenBox::CookMain3,
-          ScreenBox::CookMain4, ScreenBox::Zairyou, ScreenBox::Make, ScreenBox::Memo}) {
+         {ScreenBox::Name, ScreenBox::Genre, ScreenBox::Calories, ScreenBox::Salt, ScreenBox::Units,
+          ScreenBox::Ingredients, ScreenBox::Method, ScreenBox::Memo}) {
         screen.setBoxText(each, QString());
     }
     textFile.ExportRecipe();

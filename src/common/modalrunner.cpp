@@ -4,8 +4,6 @@
 
 namespace brodelia {
 
-int ExecModalRunner::run(QDialog& dialog) {
-    return dialog.exec();
-}
+int ExecModalRunner::run(QDialog& dialog) { return dialog.exec(); }
 
 }  // namespace brodelia

@@ -6,9 +6,7 @@
 
 namespace brodelia {
 
-int TwipsToPixels(int twips) {
-    return int(std::lround(double(twips) / kTwipsPerPixel));
-}
+int TwipsToPixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 QRect TwipsRect(const TwipsPlace& place) {
     return QRect(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),

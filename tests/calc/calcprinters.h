@@ -1,12 +1,11 @@
 #pragma once
 
-#include "qstringprinter.h"
-
 #include <QString>
 #include <ostream>
 
 #include "calc/calcengine.h"
 #include "calc/calcoperand.h"
+#include "qstringprinter.h"
 
 // Readable values in failure messages.
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "qstringprinter.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -9,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "qstringprinter.h"
 #include "store/recipefield.h"
 
 namespace brodelia::test {

@@ -6,9 +6,12 @@ namespace {
 
 MessageAnswer defaultAnswer(MessageButtons buttons) {
     switch (buttons) {
-        case MessageButtons::YesNo: return MessageAnswer::Yes;
-        case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
-        case MessageButtons::Ok: break;
+        case MessageButtons::YesNo:
+            return MessageAnswer::Yes;
+        case MessageButtons::AbortRetryIgnore:
+            return MessageAnswer::Abort;
+        case MessageButtons::Ok:
+            break;
     }
     return MessageAnswer::Ok;
 }
@@ -19,9 +22,7 @@ void ScriptedMessageBox::answer(MessageAnswer answer) {
     m_script.push_back([answer](const MessageRecord&) { return answer; });
 }
 
-void ScriptedMessageBox::answer(Responder responder) {
-    m_script.push_back(std::move(responder));
-}
+void ScriptedMessageBox::answer(Responder responder) { m_script.push_back(std::move(responder)); }
 
 MessageAnswer ScriptedMessageBox::ask(const QString& prompt, const QString& title,
                                       MessageButtons buttons, MessageIcon icon) {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <stdexcept>
 
 namespace brodelia::test {
@@ -14,9 +13,7 @@ TempWorkDir::TempWorkDir() : m_previous(QDir::currentPath()) {
     }
 }
 
-TempWorkDir::~TempWorkDir() {
-    QDir::setCurrent(m_previous);
-}
+TempWorkDir::~TempWorkDir() { QDir::setCurrent(m_previous); }
 
 QByteArray TempWorkDir::read(const QString& name) const {
     QFile file(filePath(name));
@@ -31,8 +28,6 @@ void TempWorkDir::write(const QString& name, const QByteArray& bytes) const {
     }
 }
 
-bool TempWorkDir::exists(const QString& name) const {
-    return QFileInfo::exists(filePath(name));
-}
+bool TempWorkDir::exists(const QString& name) const { return QFileInfo::exists(filePath(name)); }
 
 }  // namespace brodelia::test

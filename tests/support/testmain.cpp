@@ -1,6 +1,6 @@
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // Every test binary runs under a QApplication on the offscreen platform, so
 // real widgets can be made without a display.

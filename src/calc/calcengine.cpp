@@ -33,7 +33,7 @@ CalcEngine::CalcEngine() { InitialiseCalculator(); }
 void CalcEngine::InitialiseCalculator() {
     m_pointEntered = false;
     m_operandCount = 0;
-    m_entryState = CalcEntry::NONE;
+    m_entryState = CalcEntry::Initialised;
     m_pendingOp = kNoOperation;
     m_display = ZeroText();
 }
@@ -41,7 +41,7 @@ void CalcEngine::InitialiseCalculator() {
 void CalcEngine::EnterDigit(const QString& digit) {
     const QString separator = DecimalSeparator();
     const CalcEntry before = m_entryState;
-    if (before != CalcEntry::NUMS) {
+    if (before != CalcEntry::Number) {
         m_display = separator;
         m_pointEntered = false;
     }
@@ -53,18 +53,18 @@ void CalcEngine::EnterDigit(const QString& digit) {
         const QString whole = at < 0 ? m_display : m_display.left(at);
         m_display = whole + digit + separator;
     }
-    if (before == CalcEntry::NEG) m_display.prepend(kMinus);
-    m_entryState = CalcEntry::NUMS;
+    if (before == CalcEntry::Negative) m_display.prepend(kMinus);
+    m_entryState = CalcEntry::Number;
 }
 
 void CalcEngine::EnterPoint() {
-    if (m_entryState == CalcEntry::NEG) {
+    if (m_entryState == CalcEntry::Negative) {
         m_display = NegativeZeroText();
-    } else if (m_entryState != CalcEntry::NUMS) {
+    } else if (m_entryState != CalcEntry::Number) {
         m_display = ZeroText();
     }
     m_pointEntered = true;
-    m_entryState = CalcEntry::NUMS;
+    m_entryState = CalcEntry::Number;
 }
 
 void CalcEngine::ApplyOperator(int index, MessageBox& box) {
@@ -74,10 +74,10 @@ void CalcEngine::ApplyOperator(int index, MessageBox& box) {
 
     m_readoutSnapshot = m_display;
     // A number just typed is the only thing that counts as a new operand.
-    if (m_entryState == CalcEntry::NUMS) takeOperand();
+    if (m_entryState == CalcEntry::Number) takeOperand();
     applyOperatorToOperands(op, box);
-    if (m_entryState != CalcEntry::NEG) {
-        m_entryState = CalcEntry::OPS;
+    if (m_entryState != CalcEntry::Negative) {
+        m_entryState = CalcEntry::Operator;
         m_pendingOp = op;
     }
 }
@@ -89,7 +89,7 @@ void CalcEngine::ApplyPercent(MessageBox& box) {
         return;
     }
     m_display = NumberText(result);
-    m_entryState = CalcEntry::OPS;
+    m_entryState = CalcEntry::Operator;
     m_pendingOp = kPercent;
     takeOperand();
 }
@@ -97,7 +97,7 @@ void CalcEngine::ApplyPercent(MessageBox& box) {
 void CalcEngine::ClearEntry() {
     m_display = ZeroText();
     m_pointEntered = false;
-    m_entryState = CalcEntry::CE;
+    m_entryState = CalcEntry::Cleared;
 }
 
 void CalcEngine::ClearAll() {
@@ -115,18 +115,18 @@ void CalcEngine::applyOperatorToOperands(const QString& op, MessageBox& box) {
     switch (m_operandCount) {
         case 0:
             // No number yet: a minus becomes the sign of the number to come.
-            if (op == kMinus && m_entryState != CalcEntry::NEG) {
+            if (op == kMinus && m_entryState != CalcEntry::Negative) {
                 m_display.prepend(kMinus);
-                m_entryState = CalcEntry::NEG;
+                m_entryState = CalcEntry::Negative;
             }
             break;
         case 1:
             m_firstOperand = CalcOperand::text(m_display);
             // A minus right after an operator starts a negative second operand;
             // after "=" it subtracts from the result instead.
-            if (op == kMinus && m_entryState != CalcEntry::NUMS && m_pendingOp != kEquals) {
+            if (op == kMinus && m_entryState != CalcEntry::Number && m_pendingOp != kEquals) {
                 m_display = kMinus;
-                m_entryState = CalcEntry::NEG;
+                m_entryState = CalcEntry::Negative;
             }
             break;
         default:

@@ -11,11 +11,11 @@ class MessageBox;
 
 // What the last key did.
 enum class CalcEntry {
-    NONE,  // just initialised
-    NUMS,  // a number is being entered
-    OPS,   // an operator or the percent key was applied
-    NEG,   // a minus sign stands in front of a number not yet typed
-    CE,    // the entry was cleared
+    Initialised,  // just initialised
+    Number,       // a number is being entered
+    Operator,     // an operator or the percent key was applied
+    Negative,     // a minus sign stands in front of a number not yet typed
+    Cleared,      // the entry was cleared
 };
 
 // The desk calculator behind the calculator window: the number being entered is
@@ -61,7 +61,7 @@ private:
     void calculate(MessageBox& box);
 
     QString m_display;
-    CalcEntry m_entryState = CalcEntry::NONE;
+    CalcEntry m_entryState = CalcEntry::Initialised;
     bool m_pointEntered = false;
     qint16 m_operandCount = 0;
     QString m_pendingOp;

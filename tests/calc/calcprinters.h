@@ -22,7 +22,7 @@ inline void PrintTo(const CalcOperand& operand, std::ostream* os) {
 }
 
 inline void PrintTo(CalcEntry entry, std::ostream* os) {
-    static const char* const names[] = {"NONE", "NUMS", "OPS", "NEG", "CE"};
+    static const char* const names[] = {"Initialised", "Number", "Operator", "Negative", "Cleared"};
     *os << names[int(entry)];
 }
 

@@ -341,7 +341,7 @@ TEST_F(CalcWindowTest, ReopeningStartsAfreshCentredWhileOperandsSurvive) {
     EXPECT_EQ(again->pos(), CentredPosition(*again));
     EXPECT_EQ(engine.PendingOp(), " ");
     EXPECT_EQ(engine.OperandCount(), 0);
-    EXPECT_EQ(engine.EntryState(), CalcEntry::NONE);
+    EXPECT_EQ(engine.EntryState(), CalcEntry::Initialised);
     EXPECT_EQ(engine.FirstOperand(), CalcOperand::number(15));
     EXPECT_EQ(engine.SecondOperand(), CalcOperand::text("3."));
 }

@@ -14,10 +14,10 @@
 #include "common/screenbox.h"
 #include "mainwin/cookmainwindow.h"
 #include "qstringprinter.h"
+#include "recordinglauncher.h"
 #include "scriptedmessagebox.h"
 #include "store/recipetable.h"
 #include "tempworkdir.h"
-#include "textfile/launcher.h"
 
 class QAbstractButton;
 class QAction;
@@ -62,20 +62,6 @@ public:
 private:
     std::vector<Action> m_script;
     QStringList m_shown;
-};
-
-// Starts nothing: records the program and the arguments of every start.
-class RecordingLauncher : public Launcher {
-public:
-    bool startDetached(const QString& program, const QStringList& arguments) override {
-        m_starts.append(QStringList{program} + arguments);
-        return true;
-    }
-    // The program followed by its arguments, one list per start, in order.
-    const QList<QStringList>& starts() const { return m_starts; }
-
-private:
-    QList<QStringList> m_starts;
 };
 
 // False for a button that shows no caption: none set, or a toolbar button

@@ -139,11 +139,15 @@ TEST_F(RecipeTextTest, TheOpenCommandStartsTheViewerOnTheTextFile) {
     pick("mnuFO");
     clickToolbar(u"fileopen"_qs);
 #ifdef Q_OS_WIN
-    const QStringList viewer = {QStringLiteral("notepad.exe"), kTextFile};
+    const QString viewer = QStringLiteral("notepad.exe");
 #else
-    const QStringList viewer = {QStringLiteral("xdg-open"), kTextFile};
+    const QString viewer = QStringLiteral("xdg-open");
 #endif
-    EXPECT_EQ(launcher.starts(), (QList<QStringList>{viewer, viewer}));
+    ASSERT_EQ(launcher.starts().size(), 2u);
+    for (const RecordingLauncher::Start& start : launcher.starts()) {
+        EXPECT_EQ(start.program, viewer);
+        EXPECT_EQ(start.arguments, QStringList{kTextFile});
+    }
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_FALSE(dir.exists(kTextFile)) << "opening does not make the file";
 }

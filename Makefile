@@ -51,7 +51,7 @@ install: build
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Runs every fuzzer in turn, each for FUZZ_SECONDS, with clang's libFuzzer and AddressSanitizer,
-# built in FUZZ_BUILD from the Qt Core libraries only: LoadDatabase (findings go to
+# built in FUZZ_BUILD from the Qt Core libraries only: the database reader DecodeDatabase (findings go to
 # tests/fuzz/found/) and the JSON, CSV and MealMaster importers (tests/fuzz/<format>-found/).
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 600

@@ -1,9 +1,5 @@
 #include "loadchecker.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QFile>
 #include <QtEndian>
 #include <optional>
 
@@ -21,20 +17,6 @@ const char* FieldName(RecipeField field) {
         "Reserved", "Ingredients", "Method",   "Memo",
     };
     return names[static_cast<int>(field)];
-}
-
-bool WriteFile(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
-
-// The descriptor number the next open would get. A load that leaves its file
-// open holds on to that number, so the next probe gives a higher one.
-int LowestFreeDescriptor() {
-    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) ::close(fd);
-    return fd;
 }
 
 // The number of records a load must take from `bytes`, or nothing when the file
@@ -67,14 +49,11 @@ LoadChecker::LoadChecker() {
     }
 }
 
-LoadVerdict LoadChecker::check(const QString& fileName, const QByteArray& bytes) {
-    if (!WriteFile(fileName, bytes)) {
-        return {false, QStringLiteral("cannot write the file ") + fileName};
-    }
+LoadVerdict LoadChecker::check(const QByteArray& bytes) {
     LoadVerdict verdict;
     for (qint16 startCount : kStartCounts) {
-        const QString violation = checkLoad(fileName, bytes, startCount);
-        if (startCount == 0) verdict.loaded = m_box.shown().empty();
+        const QString violation = checkLoad(bytes, startCount);
+        if (startCount == 0) verdict.loaded = m_error == DatabaseError::None;
         if (!violation.isEmpty()) {
             verdict.violation =
                 QStringLiteral("with %1 recipes already loaded, ").arg(startCount) + violation;
@@ -84,29 +63,24 @@ LoadVerdict LoadChecker::check(const QString& fileName, const QByteArray& bytes)
     return verdict;
 }
 
-QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes,
-                               qint16 startCount) {
+QString LoadChecker::checkLoad(const QByteArray& bytes, qint16 startCount) {
     m_store.RecipeCount = startCount;
     m_store.CurrentIndex = startCount;
     if (startCount > 0) {
         for (RecipeField field : kAllFields)
             m_store.table.storeField(startCount, field, m_lastKept.field(field));
     }
-    m_box.clear();
 
-    const int freeBefore = LowestFreeDescriptor();
-    LoadDatabase(m_store, fileName, m_box);
-    const int freeAfter = LowestFreeDescriptor();
+    m_error = DecodeDatabase(m_store, bytes);
 
     const std::optional<qint16> count = SoundCount(bytes, startCount);
     const QString outcome =
-        count ? checkLoaded(bytes, startCount, *count) : checkRefused(fileName, startCount);
+        count ? checkLoaded(bytes, startCount, *count) : checkRefused(startCount);
     if (!outcome.isEmpty()) return outcome;
     if (count && startCount == 0) {
-        const QString resaved = checkSavedBack(fileName, bytes, *count);
+        const QString resaved = checkSavedBack(bytes, *count);
         if (!resaved.isEmpty()) return resaved;
     }
-    if (freeAfter != freeBefore) return QStringLiteral("the file was left open");
     if (m_store.CurrentIndex != startCount) {
         return QStringLiteral("CurrentIndex moved from %1 to %2")
             .arg(startCount)
@@ -119,10 +93,10 @@ QString LoadChecker::checkLoad(const QString& fileName, const QByteArray& bytes,
 }
 
 QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qint16 count) {
-    if (!m_box.shown().empty()) {
-        return QStringLiteral("a file of %1 whole records was refused with the box '%2'")
+    if (m_error != DatabaseError::None) {
+        return QStringLiteral("a file of %1 whole records was refused with error %2")
             .arg(count)
-            .arg(m_box.shown().front().prompt);
+            .arg(int(m_error));
     }
     if (m_store.RecipeCount != startCount + count) {
         return QStringLiteral("RecipeCount is %1 after loading %2 records")
@@ -137,42 +111,23 @@ QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qin
     return {};
 }
 
-QString LoadChecker::checkRefused(const QString& fileName, qint16 startCount) const {
-    const std::vector<ShownBox>& shown = m_box.shown();
-    if (shown.size() != 1) {
-        return QStringLiteral("a file that cannot load gave %1 boxes instead of one")
-            .arg(shown.size());
-    }
-    const ShownBox& box = shown.front();
-    const QString prompt =
-        QStringLiteral("brodelia File '") + fileName + QStringLiteral("' cannot read.");
-    if (box.prompt != prompt || box.title != QStringLiteral("Read ERROR") ||
-        box.buttons != MessageButtons::Ok || box.icon != MessageIcon::None) {
-        return QStringLiteral("the read-error box is '%1' titled '%2'").arg(box.prompt, box.title);
-    }
+QString LoadChecker::checkRefused(qint16 startCount) const {
+    if (m_error == DatabaseError::None) return QStringLiteral("a file that cannot load was taken");
     if (m_store.RecipeCount != startCount) {
         return QStringLiteral("a refused file moved RecipeCount to %1").arg(m_store.RecipeCount);
     }
     return {};
 }
 
-// Saving the records just loaded, none of them changed, must give back the
+// Writing the records just loaded, none of them changed, must give back the
 // count and the very bytes of every record, whatever those bytes are.
-QString LoadChecker::checkSavedBack(const QString& fileName, const QByteArray& bytes,
-                                    qint16 count) {
-    const QString savedName = fileName + QStringLiteral(".saved");
-    QFile::remove(savedName);
-    RecordingMessageBox box;
-    if (SaveDatabase(m_store, savedName, box) != 0 || !box.shown().empty())
-        return QStringLiteral("saving the loaded records failed");
-    QFile saved(savedName);
-    if (!saved.open(QIODevice::ReadOnly)) return QStringLiteral("the saved file is missing");
+QString LoadChecker::checkSavedBack(const QByteArray& bytes, qint16 count) const {
     const QByteArray expected = bytes.left(kCountBytes + qsizetype(count) * kRecordWidth);
-    const QByteArray actual = saved.readAll();
+    const QByteArray actual = EncodeDatabase(m_store);
     if (actual == expected) return {};
     qsizetype at = 0;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-    return QStringLiteral("the saved file differs from the loaded one at byte %1").arg(at);
+    return QStringLiteral("the written bytes differ from the loaded ones at byte %1").arg(at);
 }
 
 // Each field must hold its bytes as iconv decodes them, padded with spaces to

@@ -3,7 +3,7 @@
 # Usage: fuzz/run.sh FUZZER SECONDS [SEEDS FOUND MAX_LEN]
 #
 # The fuzzer starts from the seed corpus (SEEDS, tests/fuzz/corpus for the
-# LoadDatabase fuzzer), the inputs kept from earlier runs (FOUND,
+# database reader fuzzer), the inputs kept from earlier runs (FOUND,
 # tests/fuzz/found) and its own working corpus beside the binary, which is not
 # committed. An input that crashes, leaks, hangs or makes a
 # load or an import break its promises is written to FOUND (crash-*, leak-*,

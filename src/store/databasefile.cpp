@@ -1,6 +1,7 @@
 #include "databasefile.h"
 
 #include <QtEndian>
+#include <cstring>
 
 #include "common/regularfile.h"
 #include "common/safefilewriter.h"
@@ -14,49 +15,70 @@ namespace {
 
 constexpr qsizetype kCountBytes = 2;
 
-// Decodes the file's records into the positions after RecipeCount and returns
-// their number, or -1 when the file has no whole count, its count is negative,
-// it ends before its count's records, or a record would fall beyond the last
-// position. RecipeCount itself is left to the caller.
-int readRecords(RecipeStore& store, const QByteArray& bytes) {
-    if (bytes.size() < kCountBytes) return -1;
-    const qint16 count = qFromLittleEndian<qint16>(bytes.constData());
-    if (count < 0) return -1;
-    RecordCodec codec;
-    for (int k = 1; k <= count; ++k) {
-        const int position = store.RecipeCount + k;
-        if (position > kTablePositions) return -1;
-        const qint64 offset = RecordFileOffset(k);
-        if (bytes.size() < offset + kRecordWidth) return -1;
-        codec.decode(bytes.constData() + offset, store.table.recordToLoad(position, k));
-    }
-    return count;
+// The count of the file's records, or the reason the bytes cannot be read.
+DatabaseError CheckCount(const QByteArray& bytes, int recipeCount, qint16& count) {
+    if (bytes.size() < kCountBytes) return DatabaseError::NoCount;
+    count = qFromLittleEndian<qint16>(bytes.constData());
+    if (count < 0) return DatabaseError::NegativeCount;
+    if (recipeCount + count > kTablePositions) return DatabaseError::TableFull;
+    if (bytes.size() < RecordFileOffset(count + 1)) return DatabaseError::Truncated;
+    return DatabaseError::None;
 }
 
 }  // namespace
 
+DatabaseError DecodeDatabase(RecipeStore& store, QByteArray bytes) {
+    store.table.forgetLoadedRecords();
+    store.loadedFile.clear();
+    qint16 count = 0;
+    const DatabaseError error = CheckCount(bytes, store.RecipeCount, count);
+    if (error != DatabaseError::None) return error;
+    RecordCodec codec;
+    for (int k = 1; k <= count; ++k) {
+        codec.decode(bytes.constData() + RecordFileOffset(k),
+                     store.table.recordToLoad(store.RecipeCount + k, k));
+    }
+    store.loadedFile = std::move(bytes);
+    store.RecipeCount = qint16(store.RecipeCount + count);
+    return DatabaseError::None;
+}
+
+QByteArray EncodeDatabase(const RecipeStore& store) {
+    QByteArray bytes(RecordFileOffset(store.RecipeCount + 1), Qt::Uninitialized);
+    qToLittleEndian<qint16>(store.RecipeCount, bytes.data());
+    RecordCodec codec;
+    for (int k = 1; k <= store.RecipeCount; ++k) {
+        char* record = bytes.data() + RecordFileOffset(k);
+        const int loadedFrom = store.table.loadedFrom(k);
+        if (loadedFrom > 0) {
+            std::memcpy(record, store.loadedFile.constData() + RecordFileOffset(loadedFrom),
+                        kRecordWidth);
+        } else {
+            codec.encode(store.table.record(k), record);
+        }
+    }
+    return bytes;
+}
+
 LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box) {
     // Bytes beyond the last position are never read.
     FileContents file = ReadRegularFile(fileName, RecordFileOffset(kTablePositions + 1));
-    store.table.forgetLoadedRecords();
-    store.loadedFile.clear();
-    const int count =
-        file.status == FileContents::Status::Read ? readRecords(store, file.bytes) : -1;
-    if (count < 0) {
+    const bool decoded = file.status == FileContents::Status::Read &&
+                         DecodeDatabase(store, std::move(file.bytes)) == DatabaseError::None;
+    if (!decoded) {
         store.table.forgetLoadedRecords();
+        store.loadedFile.clear();
         box.ask(ReadErrorPrompt(fileName), kReadErrorTitle, MessageButtons::Ok, MessageIcon::None);
         return file.status == FileContents::Status::Missing ? LoadOutcome::Missing
                                                             : LoadOutcome::Unreadable;
     }
-    store.loadedFile = std::move(file.bytes);
-    store.RecipeCount = qint16(store.RecipeCount + count);
     return LoadOutcome::Loaded;
 }
 
 qint16 SaveDatabase(const RecipeStore& store, const QString& fileName, MessageBox& box,
                     const std::function<bool()>& beforeOpen) {
     SafeFileWriter writer;
-    return DatabaseSaver(box, writer).save(store, fileName, beforeOpen);
+    return DatabaseSaver(box, writer).save(EncodeDatabase(store), fileName, beforeOpen);
 }
 
 }  // namespace brodelia

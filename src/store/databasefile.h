@@ -13,11 +13,29 @@ namespace brodelia {
 // could not be read.
 enum class LoadOutcome { Loaded, Missing, Unreadable };
 
-// Appends the records of a database file after RecipeCount and raises it by the
-// file's count. Any failure (missing or unreadable file, anything but a regular
-// file, a negative count, a file shorter than its count promises, a record
-// beyond position 1000) shows the box "brodelia File '<name>' cannot read."
-// (title "Read ERROR", OK, no icon) and leaves RecipeCount as it was.
+// Why the bytes of a database file cannot be read; None when they can.
+enum class DatabaseError {
+    None,
+    NoCount,        // shorter than the two-byte count
+    NegativeCount,  // a count below 0
+    Truncated,      // fewer whole records than the count promises
+    TableFull,      // a record would fall beyond position 1000
+};
+
+// Decodes the bytes of a database file into the positions after RecipeCount
+// and raises RecipeCount by the file's count; the store keeps the bytes, so a
+// record nobody changes is written back as it was read. On an error the store
+// holds what it held before, apart from forgetting where its records came from.
+DatabaseError DecodeDatabase(RecipeStore& store, QByteArray bytes);
+
+// The bytes of a database file that holds records 1 to RecipeCount: the count,
+// then each record, an unchanged one as the very bytes it was read from.
+QByteArray EncodeDatabase(const RecipeStore& store);
+
+// Reads a database file and decodes it with DecodeDatabase. Any failure (missing or unreadable
+// file, anything but a regular file, a negative count, a file shorter than its count promises, a
+// record beyond position 1000) shows the box "brodelia File '<name>' cannot read." (title "Read
+// ERROR", OK, no icon) and leaves RecipeCount as it was.
 LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box);
 
 // Writes the count and records 1 to RecipeCount the crash-safe way

@@ -5,23 +5,22 @@
 #include <array>
 
 #include "databasemessages.h"
-#include "recordcodec.h"
 
 namespace brodelia {
 
-qint16 DatabaseSaver::save(const RecipeStore& store, const QString& fileName,
+qint16 DatabaseSaver::save(const QByteArray& file, const QString& fileName,
                            const std::function<bool()>& beforeOpen) {
+    const qint16 recipeCount = qFromLittleEndian<qint16>(file.constData());
     m_fileName = fileName;
     const auto open = [&] { return (!beforeOpen || beforeOpen()) && m_writer.open(fileName); };
     if (runStep(open) != StepOutcome::Done) return abort();
 
     const bool countFirst = !m_writer.writesInPlace();
     const auto count = [&] {
-        return writeCount(countFirst ? store.RecipeCount
-                                     : std::min(store.RecipeCount, wholeRecordsWritten()));
+        return writeCount(countFirst ? recipeCount : std::min(recipeCount, wholeRecordsWritten()));
     };
     if (countFirst && runStep(count) == StepOutcome::Aborted) return abort();
-    if (!writeRecords(store)) return abort();
+    if (!writeRecords(file, recipeCount)) return abort();
     if (!countFirst && runStep(count) == StepOutcome::Aborted) return abort();
 
     const auto close = [&] { return settleCount() && m_writer.close(); };
@@ -33,19 +32,11 @@ qint16 DatabaseSaver::save(const RecipeStore& store, const QString& fileName,
 }
 
 // Returns false when the user chose Abort.
-bool DatabaseSaver::writeRecords(const RecipeStore& store) {
-    RecordCodec codec;
-    std::array<char, kRecordWidth> encoded;
-    for (int k = 1; k <= store.RecipeCount; ++k) {
-        const int loadedFrom = store.table.loadedFrom(k);
-        const char* bytes = encoded.data();
-        if (loadedFrom > 0) {
-            bytes = store.loadedFile.constData() + RecordFileOffset(loadedFrom);
-        } else {
-            codec.encode(store.table.record(k), encoded.data());
-        }
+bool DatabaseSaver::writeRecords(const QByteArray& file, qint16 count) {
+    for (int k = 1; k <= count; ++k) {
         const auto writeRecord = [&] {
-            return m_writer.writeAt(RecordFileOffset(k), bytes, kRecordWidth);
+            return m_writer.writeAt(RecordFileOffset(k), file.constData() + RecordFileOffset(k),
+                                    kRecordWidth);
         };
         if (runStep(writeRecord) == StepOutcome::Aborted) return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <functional>
 
 #include "common/messagebox.h"
@@ -10,7 +11,7 @@
 
 namespace brodelia {
 
-// Writes the count and records 1 to RecipeCount through a SafeFileWriter.
+// Writes the bytes of a database file (EncodeDatabase) through a SafeFileWriter.
 // Opening, the count, each record and closing are separate steps; a step that
 // fails asks Abort, Retry or Ignore: Retry runs the same step again, Ignore
 // skips it and goes on with the next, Abort ends the save with WriteFailed = 1
@@ -26,16 +27,16 @@ class DatabaseSaver {
 public:
     DatabaseSaver(MessageBox& box, SafeFileWriter& writer) : m_box(box), m_writer(writer) {}
 
-    // Returns WriteFailed. `beforeOpen`, when given, is the first part of the
-    // open step.
-    qint16 save(const RecipeStore& store, const QString& fileName,
+    // `file` holds the count and then the records. Returns WriteFailed.
+    // `beforeOpen`, when given, is the first part of the open step.
+    qint16 save(const QByteArray& file, const QString& fileName,
                 const std::function<bool()>& beforeOpen = {});
 
 private:
     enum class StepOutcome { Done, Skipped, Aborted };
 
     StepOutcome runStep(const std::function<bool()>& step);
-    bool writeRecords(const RecipeStore& store);
+    bool writeRecords(const QByteArray& file, qint16 count);
     bool writeCount(qint16 count);
     qint16 wholeRecordsWritten() const;
     bool settleCount();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "loadchecker.h"
-#include "tempworkdir.h"
 
 namespace brodelia {
 namespace {
@@ -69,10 +68,8 @@ QByteArray ReadAll(const QString& path) {
 class LoadReplay : public ::testing::TestWithParam<ReplayInput> {};
 
 TEST_P(LoadReplay, LoadKeepsItsPromises) {
-    test::TempWorkDir workDir;
     fuzz::LoadChecker checker;
-    const fuzz::LoadVerdict verdict =
-        checker.check(QStringLiteral("brodelia.dat"), ReadAll(GetParam().path));
+    const fuzz::LoadVerdict verdict = checker.check(ReadAll(GetParam().path));
 
     EXPECT_TRUE(verdict.violation.isEmpty()) << verdict.violation.toStdString();
     if (GetParam().mustLoad) {

@@ -255,7 +255,8 @@ TEST_P(CloseStepTest, AsksOnceAndLeavesTheFileWrittenAndClosed) {
     const int descriptors = test::OpenDescriptorCount();
     CloseFailingWriter writer(1);
 
-    EXPECT_EQ(DatabaseSaver(box, writer).save(storeOf(2), kDatabase), c.writeFailed) << c.what;
+    EXPECT_EQ(DatabaseSaver(box, writer).save(EncodeDatabase(storeOf(2)), kDatabase), c.writeFailed)
+        << c.what;
 
     expectWriteErrorBoxes(box, 1);
     EXPECT_FALSE(writer.isOpen());

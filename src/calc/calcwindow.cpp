@@ -10,6 +10,7 @@
 #include "calckeymap.h"
 #include "calcnumbers.h"
 #include "common/centeronscreen.h"
+#include "common/designfont.h"
 #include "common/designpalette.h"
 #include "common/screentext.h"
 #include "common/twipslayout.h"
@@ -68,12 +69,6 @@ const TwipsPlace kLayout[] = {
 };
 // clang-format on
 
-QFont MakeFont(const QString& family, double points) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    return font;
-}
-
 QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -115,7 +110,7 @@ CalcWindow::CalcWindow(CalcEngine& engine, ScreenText& target, MessageBox& box, 
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    setFont(MakeFont(kGothic, 9.6));
+    setFont(DesignFont(kGothic, 9.6));
     // The design's light grey behind the light buttons, whatever the desktop's theme.
     QPalette palette = DesignPalette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -140,14 +135,14 @@ void CalcWindow::createControls() {
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_readout->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_readout->setLineWidth(1);
-    m_readout->setFont(MakeFont(kGothic, 12));
+    m_readout->setFont(DesignFont(kGothic, 12));
     QPalette readoutPalette = m_readout->palette();
     readoutPalette.setColor(QPalette::Window, QColor(255, 255, 192));
     readoutPalette.setColor(QPalette::WindowText, QColor(128, 0, 128));
     m_readout->setPalette(readoutPalette);
     m_readout->setAutoFillBackground(true);
 
-    const QFont keyFont = MakeFont(kGothic, 9);
+    const QFont keyFont = DesignFont(kGothic, 9);
     for (int i = 0; i < int(m_number.size()); ++i) {
         m_number[size_t(i)] = MakeButton(this, Indexed("Number", i), QString::number(i), keyFont);
     }
@@ -161,13 +156,13 @@ void CalcWindow::createControls() {
     m_cancelEntry = MakeButton(this, QStringLiteral("CancelEntry"), kCancelEntryCaption, keyFont);
     m_cancel = MakeButton(this, QStringLiteral("Cancel"), kCancelCaption, keyFont);
 
-    const QFont transferFont = MakeFont(kMincho, 7.8);
+    const QFont transferFont = DesignFont(kMincho, 7.8);
     for (int i = 0; i < kTransferCount; ++i) {
         m_cmdCalc[size_t(i)] =
             MakeButton(this, Indexed("cmdCalc", i), kCmdCalcCaptions[size_t(i)], transferFont);
     }
     m_cmdCalc[kOkIndex] = MakeButton(this, Indexed("cmdCalc", kOkIndex), kCmdCalcCaptions[kOkIndex],
-                                     MakeFont(kGothic, 7.8));
+                                     DesignFont(kGothic, 7.8));
 }
 
 void CalcWindow::placeControls() { ApplyTwipsLayout(*this, kLayout); }

@@ -23,8 +23,8 @@
 #include <algorithm>
 
 #include "commandtable.h"
+#include "common/designfont.h"
 #include "common/designpalette.h"
-#include "common/fontsubstitutes.h"
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
@@ -59,13 +59,6 @@ const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kTimes = QStringLiteral("Times New Roman");
-
-QFont DesignFont(const QString& family, double points, bool bold = false) {
-    QFont font(InstalledFamily(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 
@@ -139,7 +132,7 @@ QLineEdit* LineBox(QWidget& parent, const char* name, const QString& accessibleN
 QLineEdit* RightAlignedNumberBox(QWidget& parent, const char* name, const QString& accessibleName,
                                  const QColor& colour) {
     QLineEdit* box = DesignLineBox(new NumberBox(&parent), name, accessibleName,
-                                   DesignFont(kTimes, 7.8, true), colour);
+                                   DesignFont(kTimes, 7.8, QFont::Bold), colour);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setTextMargins(0, 0, 0, 0);
     return box;
@@ -243,12 +236,12 @@ void CookMainForm::buildHeader(QWidget& client) {
     image->setPixmap(QIcon(QStringLiteral(":/icons/image1.svg")).pixmap(kImage1Size));
     image->setAlignment(Qt::AlignCenter);
 
-    pnlCount =
-        BorderedLabel(client, "pnlCount", kBlue, kLightYellow, DesignFont(kTimes, 10.2, true));
+    pnlCount = BorderedLabel(client, "pnlCount", kBlue, kLightYellow,
+                             DesignFont(kTimes, 10.2, QFont::Bold));
     pnlCount->setAlignment(Qt::AlignCenter);
     pnlCount->setMargin(1);
     pnlTime = Panel(client, "pnlTime", QString(), kBlue);
-    pnlTime->setFont(DesignFont(kTimes, 10.2, true));
+    pnlTime->setFont(DesignFont(kTimes, 10.2, QFont::Bold));
     SetBackground(*pnlTime, kLightYellow);
 
     SSdata[0] = Named(new QPushButton(Text(texts::kPreviousButton), &client), "SSdata(0)");
@@ -345,7 +338,8 @@ void CookMainForm::buildLists(QWidget& client) {
     Panel(client, "SSPanel4", Text(texts::kResultListCaption), kBlue);
     cboSearchResalt = PickList(client, "cboSearchResalt", texts::kResultListName, kYellow);
     Panel(client, "SSPanel5", Text(texts::kHitCountCaption), kBlue);
-    pnlGaitou = BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow, DesignFont(kTimes, 9, true));
+    pnlGaitou =
+        BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow, DesignFont(kTimes, 9, QFont::Bold));
     pnlGaitou->setAlignment(Qt::AlignCenter);
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/fontsubstitutes.h"
 #include "dialogtestutil.h"
 
 namespace brodelia {
@@ -30,7 +31,7 @@ TEST(AboutDialogTest, WindowHasItsCaptionFixedClientAreaAndNoMinimizeOrMaximize)
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(dialog.font().family(), "ＭＳ 明朝");
+    EXPECT_EQ(dialog.font().family(), InstalledFamily(QStringLiteral("ＭＳ 明朝")));
     EXPECT_DOUBLE_EQ(dialog.font().pointSizeF(), 9.0);
 }
 
@@ -56,19 +57,19 @@ TEST(AboutDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
 TEST(AboutDialogTest, PanelsAndButtonUseTheirOwnFonts) {
     AboutDialog dialog;
     const QFont name = dialog.findChild<QLabel*>("SSPanel1")->font();
-    EXPECT_EQ(name.family(), "Matura MT Script Capitals");
+    EXPECT_EQ(name.family(), InstalledFamily(QStringLiteral("Matura MT Script Capitals")));
     EXPECT_DOUBLE_EQ(name.pointSizeF(), 19.8);
     EXPECT_EQ(name.weight(), QFont::DemiBold);
     EXPECT_TRUE(name.italic());
 
     const QFont version = dialog.findChild<QLabel*>("SSPanel3")->font();
-    EXPECT_EQ(version.family(), "Braggadocio");
+    EXPECT_EQ(version.family(), InstalledFamily(QStringLiteral("Braggadocio")));
     EXPECT_DOUBLE_EQ(version.pointSizeF(), 10.2);
     EXPECT_EQ(version.weight(), QFont::Normal);
     EXPECT_FALSE(version.italic());
 
     const QFont ok = dialog.findChild<QPushButton*>("cmdAbout")->font();
-    EXPECT_EQ(ok.family(), "ＭＳ 明朝");
+    EXPECT_EQ(ok.family(), InstalledFamily(QStringLiteral("ＭＳ 明朝")));
     EXPECT_DOUBLE_EQ(ok.pointSizeF(), 9.0);
     EXPECT_EQ(ok.weight(), QFont::Bold);
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "common/fontsubstitutes.h"
 #include "dialogtestutil.h"
 
 namespace brodelia {
@@ -33,7 +34,7 @@ TEST_F(ConfirmDialogTest, WindowHasItsCaptionFixedClientAreaAndNoMinimizeOrMaxim
     EXPECT_EQ(m_dialog.minimumSize(), m_dialog.maximumSize());
     EXPECT_FALSE(m_dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(m_dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(m_dialog.font().family(), "ＭＳ 明朝");
+    EXPECT_EQ(m_dialog.font().family(), InstalledFamily(QStringLiteral("ＭＳ 明朝")));
     EXPECT_DOUBLE_EQ(m_dialog.font().pointSizeF(), 9.0);
 }
 

@@ -16,7 +16,7 @@
 
 #include "calc/calcengine.h"
 #include "calcprinters.h"
-#include "common/centering.h"
+#include "centredoffset.h"
 #include "common/screentext.h"
 #include "darkdesktop.h"
 #include "localeguard.h"
@@ -50,12 +50,8 @@ private:
 QPoint CentredPosition(const QWidget& window) {
     const QRect area = QGuiApplication::primaryScreen()->geometry();
     const QRect outer = window.frameGeometry();
-    const auto origin = [](int difference) {
-        return int(std::lround(CenteredOrigin(double(difference) * kTwipsPerPixel) /
-                               double(kTwipsPerPixel)));
-    };
-    return area.topLeft() +
-           QPoint(origin(area.width() - outer.width()), origin(area.height() - outer.height()));
+    return area.topLeft() + QPoint(test::CentredOffset(area.width() - outer.width()),
+                                   test::CentredOffset(area.height() - outer.height()));
 }
 
 class CalcWindowTest : public ::testing::Test {

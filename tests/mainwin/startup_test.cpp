@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/centering.h"
-#include "mainwin/clocktext.h"
+#include "centredoffset.h"
+#include "localeguard.h"
 #include "mainwinfixture.h"
 
 namespace brodelia::test {
@@ -29,12 +29,9 @@ TEST_F(StartupTest, TheWindowsOuterFrameIsCentredOnTheScreen) {
     const QRect area = window->screen()->geometry();
     const QRect outer = window->frameGeometry();
     ASSERT_GT(outer.height(), window->height()) << "the frame is part of the outer size";
-    const auto origin = [](int difference) {
-        return int(std::lround(CenteredOrigin(double(difference) * kTwipsPerPixel) /
-                               double(kTwipsPerPixel)));
-    };
-    EXPECT_EQ(outer.topLeft(), area.topLeft() + QPoint(origin(area.width() - outer.width()),
-                                                       origin(area.height() - outer.height())));
+    EXPECT_EQ(outer.topLeft(),
+              area.topLeft() + QPoint(CentredOffset(area.width() - outer.width()),
+                                      CentredOffset(area.height() - outer.height())));
 }
 
 TEST_F(StartupTest, WithoutDatabaseTheReadErrorComesBeforeTheWindow) {
@@ -119,15 +116,23 @@ TEST_F(StartupTest, AnUnreadableDatabaseLeavesTheTableEmpty) {
     EXPECT_TRUE(nameList().isEmpty());
 }
 
+// In the C locale the long time format is hours, minutes and seconds, each of
+// two digits, and a time-zone name the clock leaves out.
 TEST_F(StartupTest, ClockShowsTheTimeOfDayOnEachTick) {
+    const LocaleGuard cLocale(QLocale::c());
     open();
     auto* clock = find<QLabel>("pnlTime");
     const QTime before = QTime::currentTime();
     ASSERT_TRUE(QMetaObject::invokeMethod(find<QObject>("Timer1"), "timeout"));
     const QTime after = QTime::currentTime();
     const QString text = clock->text();
-    EXPECT_TRUE(text == ClockText(before, QLocale()) || text == ClockText(after, QLocale()))
-        << text.toStdString();
+    const auto shown = [](const QTime& time) {
+        return QStringLiteral("%1:%2:%3")
+            .arg(time.hour(), 2, 10, QLatin1Char('0'))
+            .arg(time.minute(), 2, 10, QLatin1Char('0'))
+            .arg(time.second(), 2, 10, QLatin1Char('0'));
+    };
+    EXPECT_TRUE(text == shown(before) || text == shown(after)) << text.toStdString();
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ public:
     RecipeBook& operator=(const RecipeBook&) = delete;
 
     RecipeStore& store() { return m_store; }
-    const RecipeStore& store() const { return m_store; }
     ScreenValue& screen() { return m_screen; }
     const ScreenValue& screen() const { return m_screen; }
     const RecipeSearch& search() const { return m_search; }

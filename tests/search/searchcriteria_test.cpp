@@ -208,9 +208,9 @@ const std::vector<MatchCase> kMatchCases = {
      true},
 };
 
-class RecipeMatchesTest : public ::testing::TestWithParam<MatchCase> {};
+class CriteriaMatcherTest : public ::testing::TestWithParam<MatchCase> {};
 
-TEST_P(RecipeMatchesTest, CapturedBoxesAgainstOneRecipe) {
+TEST_P(CriteriaMatcherTest, CapturedBoxesAgainstOneRecipe) {
     const MatchCase& c = GetParam();
     RecipeTable table;
     test::StoreFixture(table, 1, c.recipe);
@@ -229,7 +229,7 @@ std::string CaseName(const ::testing::TestParamInfo<MatchCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RecipeMatchesTest, ::testing::ValuesIn(kMatchCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CriteriaMatcherTest, ::testing::ValuesIn(kMatchCases), CaseName);
 
 // The capture copies each box as it stands: nothing trimmed, no line break changed.
 TEST(CaptureCriteria, CopiesEveryBoxVerbatimAndMarksCaptured) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "searchbook.h"
+#include "openedbook.h"
 #include "store/fixedtext.h"
 
 namespace brodelia {
@@ -10,7 +10,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using test::MessageRecord;
-using test::SearchBook;
+using test::OpenedBook;
 
 const QString kTitle = u"お知らせ"_s;
 const QString kSingle = u"該当するお料理は１品だけです。"_s;
@@ -23,7 +23,7 @@ QString Name(const QString& text) { return FixedText(text, 40); }
 // Five recipes; the screen opens on recipe 1, as it does after loading them.
 class SearchCommandTest : public ::testing::Test {
 protected:
-    SearchBook opened{
+    OpenedBook opened{
         {.name = u"チキンカレー"_s,
          .genre = u"洋食"_s,
          .calories = u"320"_s,
@@ -190,7 +190,7 @@ TEST_F(SearchCommandTest, NoMatchEmptiesTheRecipeBoxesAndTheLowerCalorieBound) {
 }
 
 TEST(SearchEmptyTable, ReportsNoMatch) {
-    SearchBook opened{};
+    OpenedBook opened{};
     RecipeBook& book = opened.book();
     ScreenValue& screen = opened.screen();
     screen.setBoxText(ScreenBox::Name, u"カレー"_s);
@@ -292,7 +292,7 @@ TEST_F(SearchCommandTest, PickShowsTheRecipeThroughThePositionControl) {
 }
 
 TEST(PickDuplicateName, ShowsTheHigherIndex) {
-    SearchBook opened{
+    OpenedBook opened{
         {.name = u"カレー"_s, .genre = u"一番目"_s},
         {.name = u"カレーうどん"_s},
         {.name = u"カレー"_s, .genre = u"三番目"_s},
@@ -339,7 +339,7 @@ TEST_F(SearchCommandTest, ClearScreenForgetsTheCriteriaAPickHeld) {
 
 // On an empty table the clear's refresh moves nothing, so a typed keyword stays.
 TEST(SearchEmptyTable, KeywordTypedAfterTheClearStaysForTheSearch) {
-    SearchBook opened{};
+    OpenedBook opened{};
     RecipeBook& book = opened.book();
     book.ClearScreen();
     opened.screen().setBoxText(ScreenBox::Keyword1, u"牛肉"_s);

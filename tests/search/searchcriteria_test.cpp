@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "openedbook.h"
 #include "search/criteriamatcher.h"
 #include "search/recipesearch.h"
-#include "searchbook.h"
 #include "store/recipetable.h"
 
 namespace brodelia {

@@ -1,4 +1,4 @@
-#include "searchbook.h"
+#include "openedbook.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ void StoreFixture(RecipeTable& table, int position, const RecipeFixture& recipe)
     table.storeField(position, RecipeField::Memo, recipe.memo);
 }
 
-SearchBook::SearchBook(std::initializer_list<RecipeFixture> recipes) {
+OpenedBook::OpenedBook(std::initializer_list<RecipeFixture> recipes) {
     auto written = std::make_unique<RecipeStore>();
     for (const RecipeFixture& recipe : recipes) {
         ++written->RecipeCount;
@@ -29,7 +29,7 @@ SearchBook::SearchBook(std::initializer_list<RecipeFixture> recipes) {
     m_messages.clear();
 }
 
-bool SearchBook::keywordsEmpty() const {
+bool OpenedBook::keywordsEmpty() const {
     for (ScreenBox keyword : kKeywordBoxes)
         if (!m_book.screen().boxText(keyword).isEmpty()) return false;
     return true;

@@ -29,9 +29,9 @@ void StoreFixture(RecipeTable& table, int position, const RecipeFixture& recipe)
 // The main window's work without the window: a RecipeBook in its own working
 // folder, started up on a "brodelia.dat" that holds the recipes, with a
 // scripted message box. The boxes shown at the start-up are forgotten.
-class SearchBook {
+class OpenedBook {
 public:
-    explicit SearchBook(std::initializer_list<RecipeFixture> recipes);
+    explicit OpenedBook(std::initializer_list<RecipeFixture> recipes);
 
     ScriptedMessageBox& messages() { return m_messages; }
     RecipeBook& book() { return m_book; }

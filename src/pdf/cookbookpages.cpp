@@ -52,6 +52,7 @@ QFont CookbookPages::font(qreal points, bool bold) const {
     QFont font(kFontFamily);
     font.setPixelSize(qRound(dots(points)));
     font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -6,6 +6,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <algorithm>
 #include <vector>
 
 #include "pdf/cookbookpages.h"
@@ -23,6 +26,8 @@ const QString kFooterFontFamily = QStringLiteral("IPAPGothic");
 constexpr qreal kDotsPerPoint = 4;
 constexpr int kResolution = int(72 * kDotsPerPoint);
 constexpr qreal kFooterPoints = 9;
+// Recipes one worker lays out in a go, with fonts of its own.
+constexpr int kRecipesPerTask = 25;
 
 // Paints columns on the writer's pages one after the other, numbering the pages.
 class PageComposer {
@@ -33,6 +38,7 @@ public:
           m_pageSize(writer.width(), writer.height() - m_footerHeight),
           m_footerFont(kFooterFontFamily) {
         m_footerFont.setPixelSize(qRound(kFooterPoints * kDotsPerPoint));
+        m_footerFont.setHintingPreference(QFont::PreferFullHinting);
     }
 
     QSizeF pageSize() const { return m_pageSize; }
@@ -60,9 +66,37 @@ private:
     int m_pagesDone = 0;
 };
 
+// Every recipe of `table`, laid out on the pool's threads. Each task keeps to
+// its own fonts: a font caches what it has loaded for the thread using it.
+// The pool is not waited for, which would end its threads: the tasks say
+// when they are done.
+std::vector<TextColumn> laidOutRecipes(const RecipeTable& table, int count, QSizeF pageSize,
+                                       QThreadPool& workers) {
+    std::vector<TextColumn> recipes(count, TextColumn(pageSize));
+    QSemaphore done;
+    int tasks = 0;
+    for (int first = 0; first < count; first += kRecipesPerTask, ++tasks) {
+        const int end = std::min(count, first + kRecipesPerTask);
+        workers.start([&table, &recipes, &done, pageSize, first, end] {
+            {
+                const CookbookPages pages(pageSize, kDotsPerPoint);
+                for (int i = first; i < end; ++i) recipes[i] = pages.recipe(table, i + 1);
+            }
+            done.release();
+        });
+    }
+    done.acquire(tasks);
+    return recipes;
+}
+
 }  // namespace
 
 QByteArray CookbookPdf(const RecipeStore& store) {
+    // The glyphs laid out on a worker refer to the fonts its thread loaded,
+    // which go when the thread ends: the threads stay until the pages are
+    // painted and their glyphs gone, the pool going last.
+    QThreadPool workers;
+    workers.setExpiryTimeout(-1);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -74,9 +108,8 @@ QByteArray CookbookPdf(const RecipeStore& store) {
     PageComposer composer(writer);
     const CookbookPages pages(composer.pageSize(), kDotsPerPoint);
 
-    std::vector<TextColumn> recipes;
-    recipes.reserve(store.RecipeCount);
-    for (int k = 1; k <= store.RecipeCount; ++k) recipes.push_back(pages.recipe(store.table, k));
+    const std::vector<TextColumn> recipes =
+        laidOutRecipes(store.table, store.RecipeCount, composer.pageSize(), workers);
 
     // The list's own length moves the pages after it; lay it out again until
     // the numbers it shows hold.

@@ -1,6 +1,7 @@
 #include "textcolumn.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
@@ -32,6 +33,47 @@ std::unique_ptr<QTextLayout> laidOut(const QString& text, const QFont& font, qre
     return layout;
 }
 
+// The glyphs of many runs gathered into one run for each font and kind of run.
+class GlyphsByFont {
+public:
+    void add(const QGlyphRun& run) {
+        if (run.isEmpty()) return;
+        Gathered& gathered = gatheredFor(run);
+        gathered.indexes += run.glyphIndexes();
+        gathered.positions += run.positions();
+    }
+
+    std::vector<QGlyphRun> runs() const {
+        std::vector<QGlyphRun> runs;
+        for (const Gathered& gathered : m_gathered) {
+            QGlyphRun run;
+            run.setRawFont(gathered.font);
+            run.setFlags(gathered.flags);
+            run.setGlyphIndexes(gathered.indexes);
+            run.setPositions(gathered.positions);
+            runs.push_back(run);
+        }
+        return runs;
+    }
+
+private:
+    struct Gathered {
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags flags;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+
+    Gathered& gatheredFor(const QGlyphRun& run) {
+        for (Gathered& gathered : m_gathered) {
+            if (gathered.font == run.rawFont() && gathered.flags == run.flags()) return gathered;
+        }
+        return m_gathered.emplace_back(Gathered{run.rawFont(), run.flags(), {}, {}});
+    }
+
+    std::vector<Gathered> m_gathered;
+};
+
 qreal lineHeight(const QTextLine& line) { return qCeil(line.height()); }
 
 qreal layoutHeight(const QTextLayout& layout) {
@@ -44,10 +86,19 @@ qreal layoutHeight(const QTextLayout& layout) {
 void TextColumn::addParagraph(const QString& text, const QFont& font, qreal spaceBefore,
                               Qt::Alignment alignment) {
     const auto layout = laidOut(text, font, m_pageSize.width(), alignment);
+    // The lines that land on one page are kept together.
+    int first = 0;
+    qreal firstTop = 0;
     for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        place(*layout, i, 1, 0, topOfNextPiece(lineHeight(line), i == 0 ? spaceBefore : 0));
+        const std::size_t page = m_pages.size();
+        const qreal top = topOfNextPiece(lineHeight(layout->lineAt(i)), i == 0 ? spaceBefore : 0);
+        if (i == 0 || m_pages.size() != page) {
+            if (i > 0) place(*layout, first, i - first, 0, firstTop, m_pages.size() - 2);
+            first = i;
+            firstTop = top;
+        }
     }
+    place(*layout, first, layout->lineCount() - first, 0, firstTop, m_pages.size() - 1);
 }
 
 void TextColumn::addRow(std::span<const TextCell> cells, const QFont& font, qreal spaceBefore) {
@@ -59,7 +110,7 @@ void TextColumn::addRow(std::span<const TextCell> cells, const QFont& font, qrea
     }
     const qreal top = topOfNextPiece(height, spaceBefore);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        place(*layouts[i], 0, layouts[i]->lineCount(), cells[i].x, top);
+        place(*layouts[i], 0, layouts[i]->lineCount(), cells[i].x, top, m_pages.size() - 1);
     }
 }
 
@@ -82,17 +133,16 @@ qreal TextColumn::topOfNextPiece(qreal height, qreal spaceBefore) {
 }
 
 // Keeps the glyphs of lines [firstLine, firstLine + lineCount) of `layout` on
-// the last page, the first line's top at `top`.
-void TextColumn::place(const QTextLayout& layout, int firstLine, int lineCount, qreal x,
-                       qreal top) {
-    const QTextLine first = layout.lineAt(firstLine);
-    const QTextLine last = layout.lineAt(firstLine + lineCount - 1);
-    const int from = first.textStart();
-    const int length = last.textStart() + last.textLength() - from;
-    const QPointF offset(x, top - first.y());
-    for (QGlyphRun& run : layout.glyphRuns(from, length)) {
-        if (!run.isEmpty()) m_pages.back().push_back({offset, std::move(run)});
+// page `page`, the first line's top at `top`: one run for each font, which
+// the writer puts down as one piece of text.
+void TextColumn::place(const QTextLayout& layout, int firstLine, int lineCount, qreal x, qreal top,
+                       std::size_t page) {
+    const QPointF offset(x, top - layout.lineAt(firstLine).y());
+    GlyphsByFont glyphs;
+    for (int i = firstLine; i < firstLine + lineCount; ++i) {
+        for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) glyphs.add(run);
     }
+    for (QGlyphRun& run : glyphs.runs()) m_pages[page].push_back({offset, std::move(run)});
 }
 
 }  // namespace brodelia

@@ -47,7 +47,8 @@ private:
     using Page = std::vector<PlacedRun>;
 
     qreal topOfNextPiece(qreal height, qreal spaceBefore);
-    void place(const QTextLayout& layout, int firstLine, int lineCount, qreal x, qreal top);
+    void place(const QTextLayout& layout, int firstLine, int lineCount, qreal x, qreal top,
+               std::size_t page);
 
     QSizeF m_pageSize;
     std::vector<Page> m_pages;

@@ -28,6 +28,8 @@ constexpr qreal kSectionPoints = 15.75;
 constexpr qreal kTitlePoints = 36;
 constexpr qreal kProgramNamePoints = 16;
 constexpr qreal kDishCountPoints = 14;
+constexpr qreal kPageNumberPoints = 9;
+constexpr qreal kFooterPoints = 2 * kPageNumberPoints;
 constexpr qreal kTitleTop = 110;
 constexpr qreal kTitleGap = 12;
 constexpr qreal kHeadingGap = 9;
@@ -41,12 +43,19 @@ constexpr qreal kPageNumberColumn = 60;
 
 }  // namespace
 
-CookbookPages::CookbookPages(QSizeF pageSize, qreal dotsPerPoint)
-    : m_pageSize(pageSize),
-      m_dotsPerPoint(dotsPerPoint),
+CookbookPages::CookbookPages(QSizeF printableSize, qreal dotsPerPoint)
+    : m_dotsPerPoint(dotsPerPoint),
+      m_printableSize(printableSize),
+      m_columnSize(printableSize.width(), printableSize.height() - dots(kFooterPoints)),
       m_body(font(kBodyPoints)),
       m_heading(font(kHeadingPoints, true)),
-      m_section(font(kSectionPoints, true)) {}
+      m_section(font(kSectionPoints, true)),
+      m_pageNumber(font(kPageNumberPoints)) {}
+
+QRectF CookbookPages::footer() const {
+    return QRectF(QPointF(0, m_columnSize.height()),
+                  QSizeF(m_printableSize.width(), dots(kFooterPoints)));
+}
 
 QFont CookbookPages::font(qreal points, bool bold) const {
     QFont font(kFontFamily);
@@ -57,7 +66,7 @@ QFont CookbookPages::font(qreal points, bool bold) const {
 }
 
 TextColumn CookbookPages::title(int recipeCount) const {
-    TextColumn column(m_pageSize);
+    TextColumn column(m_columnSize);
     column.addParagraph(kTitle, font(kTitlePoints), dots(kTitleTop), Qt::AlignHCenter);
     column.addParagraph(kProgramName, font(kProgramNamePoints), dots(kTitleGap), Qt::AlignHCenter);
     column.addParagraph(kDishCount.arg(recipeCount), font(kDishCountPoints), dots(kTitleGap),
@@ -67,10 +76,10 @@ TextColumn CookbookPages::title(int recipeCount) const {
 
 TextColumn CookbookPages::contents(const RecipeTable& table,
                                    const std::vector<int>& firstPages) const {
-    TextColumn column(m_pageSize);
+    TextColumn column(m_columnSize);
     column.addParagraph(kContentsTitle, m_heading, 0);
     const qreal numberWidth = dots(kPageNumberColumn);
-    const qreal nameWidth = m_pageSize.width() - numberWidth;
+    const qreal nameWidth = m_columnSize.width() - numberWidth;
     for (std::size_t i = 0; i < firstPages.size(); ++i) {
         const std::array cells = {
             TextCell{ShortFieldText(table.fieldView(int(i) + 1, RecipeField::Name)), 0, nameWidth},
@@ -83,11 +92,11 @@ TextColumn CookbookPages::contents(const RecipeTable& table,
 TextColumn CookbookPages::recipe(const RecipeTable& table, int k) const {
     const auto shortText = [&](RecipeField f) { return ShortFieldText(table.fieldView(k, f)); };
     const auto longText = [&](RecipeField f) { return LongFieldText(table.fieldView(k, f)); };
-    TextColumn column(m_pageSize);
+    TextColumn column(m_columnSize);
     column.addParagraph(shortText(RecipeField::Name), m_heading, 0);
 
     const qreal valueX = dots(kCaptionColumn);
-    const qreal valueWidth = m_pageSize.width() - valueX;
+    const qreal valueWidth = m_columnSize.width() - valueX;
     const std::array<std::pair<QString, QString>, 4> values = {
         std::pair{kGenreCaption, shortText(RecipeField::Genre)},
         std::pair{kCaloriesCaption, shortText(RecipeField::Calories) + QStringLiteral(" kcal")},

@@ -19,29 +19,19 @@ namespace {
 
 const QString kDocumentTitle = QString::fromUtf16(u"Brodelia レシピ集");
 const QString kCreator = QStringLiteral("Brodelia");
-const QString kFooterFontFamily = QStringLiteral("IPAPGothic");
 // Four device pixels to the point: every font size the pages use is a whole
 // number of pixels, and the glyphs stand on whole pixels, which keeps the
 // positions the writer puts down for each glyph short.
 constexpr qreal kDotsPerPoint = 4;
 constexpr int kResolution = int(72 * kDotsPerPoint);
-constexpr qreal kFooterPoints = 9;
 // Recipes one worker lays out in a go, with fonts of its own.
 constexpr int kRecipesPerTask = 25;
 
 // Paints columns on the writer's pages one after the other, numbering the pages.
 class PageComposer {
 public:
-    explicit PageComposer(QPdfWriter& writer)
-        : m_writer(writer),
-          m_footerHeight(2 * kFooterPoints * kDotsPerPoint),
-          m_pageSize(writer.width(), writer.height() - m_footerHeight),
-          m_footerFont(kFooterFontFamily) {
-        m_footerFont.setPixelSize(qRound(kFooterPoints * kDotsPerPoint));
-        m_footerFont.setHintingPreference(QFont::PreferFullHinting);
-    }
-
-    QSizeF pageSize() const { return m_pageSize; }
+    PageComposer(QPdfWriter& writer, const CookbookPages& pages)
+        : m_writer(writer), m_pages(pages) {}
 
     void paint(QPainter& painter, const TextColumn& column, bool numbered) {
         for (int page = 0; page < column.pageCount(); ++page) {
@@ -54,15 +44,12 @@ public:
 
 private:
     void paintPageNumber(QPainter& painter) {
-        painter.setFont(m_footerFont);
-        painter.drawText(QRectF(0, m_pageSize.height(), m_pageSize.width(), m_footerHeight),
-                         Qt::AlignCenter, QString::number(m_pagesDone));
+        painter.setFont(m_pages.pageNumberFont());
+        painter.drawText(m_pages.footer(), Qt::AlignCenter, QString::number(m_pagesDone));
     }
 
     QPdfWriter& m_writer;
-    qreal m_footerHeight;
-    QSizeF m_pageSize;
-    QFont m_footerFont;
+    const CookbookPages& m_pages;
     int m_pagesDone = 0;
 };
 
@@ -70,16 +57,17 @@ private:
 // its own fonts: a font caches what it has loaded for the thread using it.
 // The pool is not waited for, which would end its threads: the tasks say
 // when they are done.
-std::vector<TextColumn> laidOutRecipes(const RecipeTable& table, int count, QSizeF pageSize,
+std::vector<TextColumn> laidOutRecipes(const RecipeTable& table, int count,
+                                       const CookbookPages& pages, QSizeF printableSize,
                                        QThreadPool& workers) {
-    std::vector<TextColumn> recipes(count, TextColumn(pageSize));
+    std::vector<TextColumn> recipes(count, TextColumn(pages.columnSize()));
     QSemaphore done;
     int tasks = 0;
     for (int first = 0; first < count; first += kRecipesPerTask, ++tasks) {
         const int end = std::min(count, first + kRecipesPerTask);
-        workers.start([&table, &recipes, &done, pageSize, first, end] {
+        workers.start([&table, &recipes, &done, printableSize, first, end] {
             {
-                const CookbookPages pages(pageSize, kDotsPerPoint);
+                const CookbookPages pages(printableSize, kDotsPerPoint);
                 for (int i = first; i < end; ++i) recipes[i] = pages.recipe(table, i + 1);
             }
             done.release();
@@ -105,16 +93,16 @@ QByteArray CookbookPdf(const RecipeStore& store) {
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter));
-    PageComposer composer(writer);
-    const CookbookPages pages(composer.pageSize(), kDotsPerPoint);
+    const QSizeF printableSize(writer.width(), writer.height());
+    const CookbookPages pages(printableSize, kDotsPerPoint);
 
     const std::vector<TextColumn> recipes =
-        laidOutRecipes(store.table, store.RecipeCount, composer.pageSize(), workers);
+        laidOutRecipes(store.table, store.RecipeCount, pages, printableSize, workers);
 
     // The list's own length moves the pages after it; lay it out again until
     // the numbers it shows hold.
     std::vector<int> firstPages(recipes.size());
-    TextColumn contents(composer.pageSize());
+    TextColumn contents(pages.columnSize());
     int contentsPages = 1;
     for (int attempt = 0; attempt < 4; ++attempt) {
         int page = 2 + contentsPages;
@@ -128,6 +116,7 @@ QByteArray CookbookPdf(const RecipeStore& store) {
     }
 
     QPainter painter(&writer);
+    PageComposer composer(writer, pages);
     composer.paint(painter, pages.title(store.RecipeCount), false);
     composer.paint(painter, contents, true);
     for (const TextColumn& recipe : recipes) composer.paint(painter, recipe, true);

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
+#include <memory>
 
 namespace brodelia {
 
@@ -89,16 +90,18 @@ void TextColumn::addParagraph(const QString& text, const QFont& font, qreal spac
     // The lines that land on one page are kept together.
     int first = 0;
     qreal firstTop = 0;
+    std::size_t firstPage = 0;
     for (int i = 0; i < layout->lineCount(); ++i) {
-        const std::size_t page = m_pages.size();
         const qreal top = topOfNextPiece(lineHeight(layout->lineAt(i)), i == 0 ? spaceBefore : 0);
-        if (i == 0 || m_pages.size() != page) {
-            if (i > 0) place(*layout, first, i - first, 0, firstTop, m_pages.size() - 2);
+        const std::size_t page = m_pages.size() - 1;
+        if (i > 0 && page != firstPage) place(*layout, first, i - first, 0, firstTop, firstPage);
+        if (i == 0 || page != firstPage) {
             first = i;
             firstTop = top;
+            firstPage = page;
         }
     }
-    place(*layout, first, layout->lineCount() - first, 0, firstTop, m_pages.size() - 1);
+    place(*layout, first, layout->lineCount() - first, 0, firstTop, firstPage);
 }
 
 void TextColumn::addRow(std::span<const TextCell> cells, const QFont& font, qreal spaceBefore) {

@@ -1,184 +1,125 @@
 #include "cookbookpdf.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
-#include <memory>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <algorithm>
 #include <vector>
 
-#include "exchange/recipetexts.h"
+#include "pdf/cookbookpages.h"
 
 namespace brodelia {
 
 namespace {
 
-const QString kFontFamily = QStringLiteral("IPAPGothic");
-const QString kTitle = QString::fromUtf16(u"レシピ集");
-const QString kContentsTitle = QString::fromUtf16(u"目次");
-const QString kDocumentTitle = QStringLiteral("Brodelia");
-const QString kIngredientsHeading = QString::fromUtf16(u"材料（4人分）");
-const QString kMethodHeading = QString::fromUtf16(u"作り方");
-const QString kMemoHeading = QString::fromUtf16(u"一口メモ");
-const QString kGenreCaption = QString::fromUtf16(u"ジャンル");
-const QString kCaloriesCaption = QString::fromUtf16(u"熱量");
-const QString kSaltCaption = QString::fromUtf16(u"塩分");
-const QString kUnitsCaption = QString::fromUtf16(u"DM単位");
-constexpr qreal kBodyPoints = 10.5;
-constexpr qreal kFooterPoints = 9;
-// The text is laid out at the screen's 96 dots per inch and the painter scaled
-// to the writer's resolution, so the documents share the font engines that
-// the program already has.
-constexpr qreal kLayoutDpi = 96;
+const QString kDocumentTitle = QString::fromUtf16(u"Brodelia レシピ集");
+const QString kCreator = QStringLiteral("Brodelia");
+// Four device pixels to the point: every font size the pages use is a whole
+// number of pixels, and the glyphs stand on whole pixels, which keeps the
+// positions the writer puts down for each glyph short.
+constexpr qreal kDotsPerPoint = 4;
+constexpr int kResolution = int(72 * kDotsPerPoint);
+// Recipes one worker lays out in a go, with fonts of its own.
+constexpr int kRecipesPerTask = 25;
 
-QString escaped(const QString& text) { return text.toHtmlEscaped(); }
-
-// A long text kept with its line breaks.
-QString block(const QString& text) {
-    return QStringLiteral("<p style=\"white-space: pre-wrap;\">") + escaped(text) +
-           QStringLiteral("</p>");
-}
-
-QString recipeHtml(const RecipeTable& table, int k) {
-    const auto shortText = [&](RecipeField f) {
-        return escaped(ShortFieldText(table.fieldView(k, f)));
-    };
-    const auto longText = [&](RecipeField f) { return LongFieldText(table.fieldView(k, f)); };
-    QString html = QStringLiteral("<h1>") + shortText(RecipeField::Name) + QStringLiteral("</h1>");
-    html += QStringLiteral("<table cellpadding=\"3\"><tr><td>") + kGenreCaption +
-            QStringLiteral("</td><td>") + shortText(RecipeField::Genre) +
-            QStringLiteral("</td></tr><tr><td>") + kCaloriesCaption + QStringLiteral("</td><td>") +
-            shortText(RecipeField::Calories) + QStringLiteral(" kcal</td></tr><tr><td>") +
-            kSaltCaption + QStringLiteral("</td><td>") + shortText(RecipeField::Salt) +
-            QStringLiteral(" g</td></tr><tr><td>") + kUnitsCaption + QStringLiteral("</td><td>") +
-            shortText(RecipeField::ExchangeUnits) + QStringLiteral("</td></tr></table>");
-    html += QStringLiteral("<h2>") + kIngredientsHeading + QStringLiteral("</h2>") +
-            block(longText(RecipeField::Ingredients));
-    html += QStringLiteral("<h2>") + kMethodHeading + QStringLiteral("</h2>") +
-            block(longText(RecipeField::Method));
-    const QString memo = longText(RecipeField::Memo);
-    if (!memo.isEmpty()) {
-        html += QStringLiteral("<h2>") + kMemoHeading + QStringLiteral("</h2>") + block(memo);
-    }
-    return html;
-}
-
-QString titleHtml(int count) {
-    return QStringLiteral(
-               "<div align=\"center\"><br><br><br><br><br><br>"
-               "<p style=\"font-size: 36pt;\">") +
-           kTitle + QStringLiteral("</p><p style=\"font-size: 16pt;\">") + kDocumentTitle +
-           QStringLiteral("</p><p style=\"font-size: 14pt;\">") +
-           QString::fromUtf16(u"%1品").arg(count) + QStringLiteral("</p></div>");
-}
-
-QString contentsHtml(const RecipeTable& table, const std::vector<int>& firstPages) {
-    QString html = QStringLiteral("<h1>") + kContentsTitle +
-                   QStringLiteral("</h1><table width=\"100%\" cellpadding=\"2\">");
-    for (std::size_t i = 0; i < firstPages.size(); ++i) {
-        html += QStringLiteral("<tr><td>") +
-                escaped(ShortFieldText(table.fieldView(int(i) + 1, RecipeField::Name))) +
-                QStringLiteral("</td><td align=\"right\">") + QString::number(firstPages[i]) +
-                QStringLiteral("</td></tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
-
-// Lays documents out on the writer's pages and paints them, numbering the pages.
+// Paints columns on the writer's pages one after the other, numbering the pages.
 class PageComposer {
 public:
-    explicit PageComposer(QPdfWriter& writer)
-        : m_writer(writer),
-          m_scale(writer.resolution() / kLayoutDpi),
-          m_footer(kFooterPoints * kLayoutDpi / 72.0 * 2.0),
-          m_pageSize(writer.width() / m_scale, writer.height() / m_scale - m_footer) {}
+    PageComposer(QPdfWriter& writer, const CookbookPages& pages)
+        : m_writer(writer), m_pages(pages) {}
 
-    std::unique_ptr<QTextDocument> layOut(const QString& html) const {
-        auto document = std::make_unique<QTextDocument>();
-        QFont font(kFontFamily);
-        font.setPointSizeF(kBodyPoints);
-        document->setDefaultFont(font);
-        document->setPageSize(m_pageSize);
-        document->setUseDesignMetrics(true);
-        document->setHtml(html);
-        return document;
-    }
-
-    void paint(QPainter& painter, QTextDocument& document, bool numbered) {
-        for (int page = 0; page < document.pageCount(); ++page) {
+    void paint(QPainter& painter, const TextColumn& column, bool numbered) {
+        for (int page = 0; page < column.pageCount(); ++page) {
             if (m_pagesDone > 0) m_writer.newPage();
             ++m_pagesDone;
-            painter.save();
-            painter.scale(m_scale, m_scale);
-            painter.translate(0, -page * m_pageSize.height());
-            document.drawContents(&painter,
-                                  QRectF(QPointF(0, page * m_pageSize.height()), m_pageSize));
-            painter.restore();
+            column.paintPage(painter, page, QPointF(0, 0));
             if (numbered) paintPageNumber(painter);
         }
     }
 
 private:
     void paintPageNumber(QPainter& painter) {
-        // The painter is scaled to the layout's dots, so the size goes in those.
-        QFont font(kFontFamily);
-        font.setPixelSize(qRound(kFooterPoints * kLayoutDpi / 72.0));
-        painter.save();
-        painter.scale(m_scale, m_scale);
-        painter.setFont(font);
-        painter.drawText(QRectF(0, m_pageSize.height(), m_pageSize.width(), m_footer),
-                         Qt::AlignCenter, QString::number(m_pagesDone));
-        painter.restore();
+        painter.setFont(m_pages.pageNumberFont());
+        painter.drawText(m_pages.footer(), Qt::AlignCenter, QString::number(m_pagesDone));
     }
 
     QPdfWriter& m_writer;
-    qreal m_scale;
-    qreal m_footer;
-    QSizeF m_pageSize;
+    const CookbookPages& m_pages;
     int m_pagesDone = 0;
 };
+
+// Every recipe of `table`, laid out on the pool's threads. Each task keeps to
+// its own fonts: a font caches what it has loaded for the thread using it.
+// The pool is not waited for, which would end its threads: the tasks say
+// when they are done.
+std::vector<TextColumn> laidOutRecipes(const RecipeTable& table, int count,
+                                       const CookbookPages& pages, QSizeF printableSize,
+                                       QThreadPool& workers) {
+    std::vector<TextColumn> recipes(count, TextColumn(pages.columnSize()));
+    QSemaphore done;
+    int tasks = 0;
+    for (int first = 0; first < count; first += kRecipesPerTask, ++tasks) {
+        const int end = std::min(count, first + kRecipesPerTask);
+        workers.start([&table, &recipes, &done, printableSize, first, end] {
+            {
+                const CookbookPages pages(printableSize, kDotsPerPoint);
+                for (int i = first; i < end; ++i) recipes[i] = pages.recipe(table, i + 1);
+            }
+            done.release();
+        });
+    }
+    done.acquire(tasks);
+    return recipes;
+}
 
 }  // namespace
 
 QByteArray CookbookPdf(const RecipeStore& store) {
+    // The glyphs laid out on a worker refer to the fonts its thread loaded,
+    // which go when the thread ends: the threads stay until the pages are
+    // painted and their glyphs gone, the pool going last.
+    QThreadPool workers;
+    workers.setExpiryTimeout(-1);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(kDocumentTitle + u' ' + kTitle);
-    writer.setCreator(kDocumentTitle);
-    writer.setResolution(300);
+    writer.setTitle(kDocumentTitle);
+    writer.setCreator(kCreator);
+    writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter));
-    PageComposer composer(writer);
+    const QSizeF printableSize(writer.width(), writer.height());
+    const CookbookPages pages(printableSize, kDotsPerPoint);
 
-    std::vector<std::unique_ptr<QTextDocument>> recipes;
-    for (int k = 1; k <= store.RecipeCount; ++k) {
-        recipes.push_back(composer.layOut(recipeHtml(store.table, k)));
-    }
+    const std::vector<TextColumn> recipes =
+        laidOutRecipes(store.table, store.RecipeCount, pages, printableSize, workers);
+
     // The list's own length moves the pages after it; lay it out again until
     // the numbers it shows hold.
     std::vector<int> firstPages(recipes.size());
-    std::unique_ptr<QTextDocument> contents;
+    TextColumn contents(pages.columnSize());
     int contentsPages = 1;
     for (int attempt = 0; attempt < 4; ++attempt) {
         int page = 2 + contentsPages;
         for (std::size_t i = 0; i < recipes.size(); ++i) {
             firstPages[i] = page;
-            page += recipes[i]->pageCount();
+            page += recipes[i].pageCount();
         }
-        contents = composer.layOut(contentsHtml(store.table, firstPages));
-        if (contents->pageCount() == contentsPages) break;
-        contentsPages = contents->pageCount();
+        contents = pages.contents(store.table, firstPages);
+        if (contents.pageCount() == contentsPages) break;
+        contentsPages = contents.pageCount();
     }
 
     QPainter painter(&writer);
-    composer.paint(painter, *composer.layOut(titleHtml(store.RecipeCount)), false);
-    composer.paint(painter, *contents, true);
-    for (const auto& recipe : recipes) composer.paint(painter, *recipe, true);
+    PageComposer composer(writer, pages);
+    composer.paint(painter, pages.title(store.RecipeCount), false);
+    composer.paint(painter, contents, true);
+    for (const TextColumn& recipe : recipes) composer.paint(painter, recipe, true);
     painter.end();
 
     return buffer.data();

@@ -24,6 +24,10 @@ QByteArray Collection() {
          {{RecipeField::Name, QString::fromUtf16(u"味噌汁")}}}));
 }
 
+int PdfPageCount(const QByteArray& pdf) {
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
+}
+
 struct FormatCase {
     const char* format;
     QByteArray starts;
@@ -68,10 +72,32 @@ TEST(ExportPdf, WritesATitlePageAListAndAPagePerRecipeWithItsFontsEmbedded) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray pdf = dir.read(QStringLiteral("book.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
-              5);
+    EXPECT_EQ(PdfPageCount(pdf), 5);
     EXPECT_TRUE(pdf.contains("/FontFile2"));
     EXPECT_TRUE(pdf.contains("IPAPGothic"));
+}
+
+int PdfPagesOf(const std::vector<test::RecipeTexts>& recipes) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), test::SavedBytes(*test::StoreOf(recipes)));
+    const test::ProgramRun run = RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
+                                             QStringLiteral("pdf"), QStringLiteral("book.pdf")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return PdfPageCount(dir.read(QStringLiteral("book.pdf")));
+}
+
+TEST(ExportPdf, GivesEveryRecipeItsOwnPageAndALongOneFurtherPages) {
+    std::vector<test::RecipeTexts> recipes;
+    for (int i = 1; i <= 40; ++i) {
+        recipes.push_back({{RecipeField::Name, QString::fromUtf16(u"料理%1").arg(i)}});
+    }
+    EXPECT_EQ(PdfPagesOf(recipes), 1 + 1 + 40);
+
+    // A method of 500 short lines takes several pages of its own.
+    QStringList lines;
+    for (int i = 0; i < 500; ++i) lines << QString::number(i % 10);
+    recipes[0].push_back({RecipeField::Method, lines.join(QStringLiteral("\r\n"))});
+    EXPECT_GT(PdfPagesOf(recipes), 1 + 1 + 40 + 5);
 }
 
 TEST(Export, RefusesACollectionTheWindowCannotLoadAndWritesNothing) {

@@ -159,6 +159,63 @@ TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
     EXPECT_EQ(store.table.readField(999, RecipeField::Name), paddedName("still here"));
 }
 
+// Loaded or refused, the file is closed again.
+TEST(LoadDatabaseTest, LeavesNoFileOpen) {
+    test::TempWorkDir dir;
+    const int before = test::OpenDescriptorCount();
+    for (const QByteArray& bytes : {DatabaseBytes(2, numberedRecords(2)), QByteArray("\x05")}) {
+        dir.write(kDatabase, bytes);
+        RecipeStore store;
+        test::ScriptedMessageBox box;
+        LoadDatabase(store, kDatabase, box);
+        EXPECT_EQ(test::OpenDescriptorCount(), before) << bytes.size() << " bytes";
+    }
+}
+
+// The reader's verdict on bytes alone, with no file and no box.
+TEST(DecodeDatabaseTest, GivesWhyTheBytesCannotBeRead) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint16 recipesBefore;
+        DatabaseError error;
+    } cases[] = {
+        {"no bytes", QByteArray(), 0, DatabaseError::NoCount},
+        {"half a count", QByteArray("\x01"), 0, DatabaseError::NoCount},
+        {"count -1", QByteArray("\xff\xff"), 0, DatabaseError::NegativeCount},
+        {"count 2, one record", DatabaseBytes(2, numberedRecords(1)), 0, DatabaseError::Truncated},
+        {"count 2, room for 1", DatabaseBytes(2, numberedRecords(2)), 999,
+         DatabaseError::TableFull},
+        {"count 0", DatabaseBytes(0), 0, DatabaseError::None},
+        {"count 2, two records", DatabaseBytes(2, numberedRecords(2)), 0, DatabaseError::None},
+    };
+    for (const auto& c : cases) {
+        RecipeStore store;
+        store.RecipeCount = c.recipesBefore;
+        EXPECT_EQ(DecodeDatabase(store, c.bytes), c.error) << c.what;
+    }
+}
+
+// A refused file decodes nothing, not even into positions nobody uses yet.
+TEST(DecodeDatabaseTest, ARefusedFileLeavesTheTableAsItWas) {
+    RecipeStore store;
+    EXPECT_EQ(DecodeDatabase(store, DatabaseBytes(3, numberedRecords(2))),
+              DatabaseError::Truncated);
+    EXPECT_EQ(store.RecipeCount, 0);
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name),
+              RecipeStore().table.readField(1, RecipeField::Name));
+}
+
+// Unchanged records go back as the bytes they were read from, after the count.
+TEST(EncodeDatabaseTest, GivesBackTheBytesOfAFileNobodyChanged) {
+    const QByteArray file = DatabaseBytes(2, numberedRecords(2));
+    RecipeStore store;
+    ASSERT_EQ(DecodeDatabase(store, file), DatabaseError::None);
+    EXPECT_EQ(EncodeDatabase(store), file);
+    store.RecipeCount = 1;
+    EXPECT_EQ(EncodeDatabase(store), DatabaseBytes(1, numberedRecords(1)));
+}
+
 TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeEscapeUnits) {
     test::TempWorkDir dir;
     // 0x81 0x20: a lead byte followed by a byte that cannot trail it; 0xFF is

@@ -7,6 +7,7 @@
 #include "databasebytes.h"
 #include "exchange/jsonformat.h"
 #include "exchangefixtures.h"
+#include "fullwidthstore.h"
 #include "programrun.h"
 #include "store/folderlock.h"
 #include "tempworkdir.h"
@@ -15,9 +16,8 @@ namespace brodelia {
 namespace {
 
 using test::RunProgram;
+using test::U;
 using test::Utf8;
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
 QByteArray TwoRecipesJson() {
     return Utf8(
@@ -220,7 +220,7 @@ TEST(Import, RefusesWhileAWindowHoldsTheFolder) {
 
 TEST(RoundTrip, ExportToJsonThenImportIntoAnEmptyFolderGivesTheSameDatabase) {
     test::TempWorkDir dir;
-    const QByteArray original = test::SavedBytes(*test::FullWidthStore(kTablePositions));
+    const QByteArray original = test::SavedBytes(*FullWidthStore(kTablePositions));
     QDir().mkdir(QStringLiteral("old"));
     QDir().mkdir(QStringLiteral("new"));
     dir.write(QStringLiteral("old/brodelia.dat"), original);

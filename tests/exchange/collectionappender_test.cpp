@@ -7,7 +7,7 @@
 namespace brodelia {
 namespace {
 
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
+using test::U;
 
 ImportedRecipe Recipe(const QString& name,
                       std::vector<std::pair<RecipeField, QString>> fields = {}) {

@@ -19,21 +19,6 @@ std::unique_ptr<RecipeStore> StoreOf(const std::vector<RecipeTexts>& recipes) {
     return store;
 }
 
-std::unique_ptr<RecipeStore> FullWidthStore(int count) {
-    static const QString kana = QString::fromUtf16(u"肉じゃが卵焼き味噌汁大根煮物砂糖醤油みりん");
-    auto store = std::make_unique<RecipeStore>();
-    for (int k = 1; k <= count; ++k) {
-        for (RecipeField field : kAllFields) {
-            if (field == RecipeField::Reserved) continue;
-            QString text(FieldWidth(field), Qt::Uninitialized);
-            for (int i = 0; i < text.size(); ++i) text[i] = kana[(k + i) % kana.size()];
-            store->table.storeField(k, field, text);
-        }
-    }
-    store->RecipeCount = qint16(count);
-    return store;
-}
-
 QString FieldOf(const ImportedRecipe& recipe, RecipeField field) {
     return recipe[field].value_or(QStringLiteral("<none>"));
 }
@@ -49,6 +34,8 @@ QByteArray SavedBytes(const RecipeStore& store) {
 }
 
 QByteArray RecordsOf(const QByteArray& file) { return file.mid(2); }
+
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
 QByteArray Utf8(const char16_t* text) { return QString::fromUtf16(text).toUtf8(); }
 

@@ -17,10 +17,6 @@ namespace brodelia::test {
 using RecipeTexts = std::vector<std::pair<RecipeField, QString>>;
 std::unique_ptr<RecipeStore> StoreOf(const std::vector<RecipeTexts>& recipes);
 
-// `count` recipes of full-width text to the width of every field, each one
-// different.
-std::unique_ptr<RecipeStore> FullWidthStore(int count);
-
 // The text of a field of an imported recipe, "<none>" when it gives none.
 QString FieldOf(const ImportedRecipe& recipe, RecipeField field);
 
@@ -30,6 +26,8 @@ QByteArray SavedBytes(const RecipeStore& store);
 // Just the records of a database file, after its count.
 QByteArray RecordsOf(const QByteArray& file);
 
+// A fixed text of the tests, as a QString and as UTF-8 bytes.
+QString U(const char16_t* text);
 QByteArray Utf8(const char16_t* text);
 
 }  // namespace brodelia::test

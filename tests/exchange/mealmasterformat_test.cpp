@@ -9,9 +9,8 @@ namespace {
 
 using test::FieldOf;
 using test::StoreOf;
+using test::U;
 using test::Utf8;
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
 std::unique_ptr<RecipeStore> Nikujaga() {
     return StoreOf({{{RecipeField::Name, U(u"肉じゃが")},

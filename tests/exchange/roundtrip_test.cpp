@@ -7,6 +7,7 @@
 #include "exchange/databasescan.h"
 #include "exchange/jsonformat.h"
 #include "exchangefixtures.h"
+#include "fullwidthstore.h"
 #include "tempworkdir.h"
 
 namespace brodelia {
@@ -40,7 +41,7 @@ QByteArray CountedPart(const QByteArray& file) {
 }
 
 TEST(JsonRoundTrip, GivesAFullTableOfFullWidthRecipesBackByteForByte) {
-    const QByteArray original = test::SavedBytes(*test::FullWidthStore(kTablePositions));
+    const QByteArray original = test::SavedBytes(*FullWidthStore(kTablePositions));
     EXPECT_EQ(ThroughJson(original), original);
 }
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "calc/calcengine.h"
 #include "calc/calcwindow.h"
@@ -24,6 +25,7 @@
 #include "common/modalrunner.h"
 #include "common/qtjapanese.h"
 #include "common/qtmessagebox.h"
+#include "darkdesktop.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/confirmdialog.h"
 #include "mainwin/cookmainwindow.h"
@@ -145,22 +147,6 @@ bool SaveWriteErrorBox(CookMainWindow& window, const QDir& folder) {
     return saved;
 }
 
-// The palette a dark desktop theme gives the program and each kind of control.
-void UseDarkDesktop() {
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(238, 238, 236));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    QApplication::setPalette(dark);
-    for (const char* kind :
-         {"QAbstractButton", "QPushButton", "QLabel", "QLineEdit", "QPlainTextEdit", "QTextEdit",
-          "QComboBox", "QTabBar", "QGroupBox", "QMenu", "QMenuBar"}) {
-        QApplication::setPalette(dark, kind);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +158,9 @@ int main(int argc, char** argv) {
     }
     RegisterFontSubstitutes();
     InstallQtJapanese();
-    if (dark) UseDarkDesktop();
+    // The dark desktop the tests check against, for as long as the pictures take.
+    std::optional<test::DarkDesktop> darkDesktop;
+    if (dark) darkDesktop.emplace();
     QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", argv[argc - 1]);

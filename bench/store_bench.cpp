@@ -75,7 +75,7 @@ BENCHMARK_F(StoreFixture, LoadDatabase)(benchmark::State& state) {
 }
 
 // The bytes that SaveDatabase writes for the full table.
-QByteArray savedBytes(benchmark::State& state, const RecipeStore& store, const QString& path) {
+QByteArray SavedBytes(benchmark::State& state, const RecipeStore& store, const QString& path) {
     FailingMessageBox box(state);
     SaveDatabase(store, path, box);
     QFile file(path);
@@ -86,7 +86,7 @@ QByteArray savedBytes(benchmark::State& state, const RecipeStore& store, const Q
 }
 
 BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {
-    const QByteArray bytes = savedBytes(state, *m_store, m_path);
+    const QByteArray bytes = SavedBytes(state, *m_store, m_path);
     const QByteArray path = QFile::encodeName(m_path);
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0666);
@@ -99,7 +99,7 @@ BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {
 }
 
 BENCHMARK_F(StoreFixture, RawRead)(benchmark::State& state) {
-    savedBytes(state, *m_store, m_path);
+    SavedBytes(state, *m_store, m_path);
     const QByteArray path = QFile::encodeName(m_path);
     QByteArray bytes(kFullFileBytes, Qt::Uninitialized);
     for (auto _ : state) {

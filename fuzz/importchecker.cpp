@@ -12,7 +12,7 @@ namespace brodelia::fuzz {
 
 namespace {
 
-ImportOutcome importWith(Importer importer, const QByteArray& bytes) {
+ImportOutcome ImportWith(Importer importer, const QByteArray& bytes) {
     switch (importer) {
         case Importer::Json:
             return ImportJson(bytes);
@@ -24,7 +24,7 @@ ImportOutcome importWith(Importer importer, const QByteArray& bytes) {
     return {};
 }
 
-QString checkError(const ImportOutcome& outcome, int lastLine) {
+QString CheckError(const ImportOutcome& outcome, int lastLine) {
     if (!outcome.recipes.isEmpty()) return QStringLiteral("an error came with recipes");
     if (outcome.error->what.isEmpty()) return QStringLiteral("an error without a reason");
     if (outcome.error->line < 0 || outcome.error->line > lastLine) {
@@ -33,7 +33,7 @@ QString checkError(const ImportOutcome& outcome, int lastLine) {
     return {};
 }
 
-QString checkRecipes(const ImportOutcome& outcome, int lastLine) {
+QString CheckRecipes(const ImportOutcome& outcome, int lastLine) {
     for (qsizetype i = 0; i < outcome.recipes.size(); ++i) {
         const ImportedRecipe& recipe = outcome.recipes[i];
         if (recipe.ordinal != i + 1)
@@ -48,7 +48,7 @@ QString checkRecipes(const ImportOutcome& outcome, int lastLine) {
     return {};
 }
 
-QString checkAppend(const ImportOutcome& outcome) {
+QString CheckAppend(const ImportOutcome& outcome) {
     static RecipeStore store;
     store.RecipeCount = kTablePositions - 1;
     const QList<AppendVerdict> verdicts = CollectionAppender().append(store, outcome.recipes);
@@ -72,13 +72,13 @@ QString checkAppend(const ImportOutcome& outcome) {
 QString CheckImport(Importer importer, const QByteArray& bytes) {
     // Each line break is LF, CR LF or a lone CR: no line lies past this one.
     const int lastLine = int(bytes.count('\n') + bytes.count('\r')) + 1;
-    const ImportOutcome outcome = importWith(importer, bytes);
+    const ImportOutcome outcome = ImportWith(importer, bytes);
     QString violation =
-        outcome.error ? checkError(outcome, lastLine) : checkRecipes(outcome, lastLine);
-    if (violation.isEmpty() && !outcome.error) violation = checkAppend(outcome);
+        outcome.error ? CheckError(outcome, lastLine) : CheckRecipes(outcome, lastLine);
+    if (violation.isEmpty() && !outcome.error) violation = CheckAppend(outcome);
     if (violation.isEmpty()) {
         const ImportOutcome sniffed = ImportRecipes(bytes);
-        if (sniffed.error) violation = checkError(sniffed, lastLine);
+        if (sniffed.error) violation = CheckError(sniffed, lastLine);
     }
     return violation;
 }

@@ -28,9 +28,9 @@ void Report(MessageBox& box, const QString& prompt) {
 
 }  // namespace
 
-CalcEngine::CalcEngine() { InitialiseCalculator(); }
+CalcEngine::CalcEngine() { initialiseCalculator(); }
 
-void CalcEngine::InitialiseCalculator() {
+void CalcEngine::initialiseCalculator() {
     m_pointEntered = false;
     m_operandCount = 0;
     m_entryState = CalcEntry::Initialised;
@@ -38,7 +38,7 @@ void CalcEngine::InitialiseCalculator() {
     m_display = ZeroText();
 }
 
-void CalcEngine::EnterDigit(const QString& digit) {
+void CalcEngine::enterDigit(const QString& digit) {
     const QString separator = DecimalSeparator();
     const CalcEntry before = m_entryState;
     if (before != CalcEntry::Number) {
@@ -57,7 +57,7 @@ void CalcEngine::EnterDigit(const QString& digit) {
     m_entryState = CalcEntry::Number;
 }
 
-void CalcEngine::EnterPoint() {
+void CalcEngine::enterPoint() {
     if (m_entryState == CalcEntry::Negative) {
         m_display = NegativeZeroText();
     } else if (m_entryState != CalcEntry::Number) {
@@ -67,7 +67,7 @@ void CalcEngine::EnterPoint() {
     m_entryState = CalcEntry::Number;
 }
 
-void CalcEngine::ApplyOperator(int index, MessageBox& box) {
+void CalcEngine::applyOperator(int index, MessageBox& box) {
     Q_ASSERT(index >= 0 && index < kOperatorCount);
     if (index < 0 || index >= kOperatorCount) return;
     const QString op = QString::fromUtf8(kOperatorCaptions[size_t(index)]);
@@ -82,7 +82,7 @@ void CalcEngine::ApplyOperator(int index, MessageBox& box) {
     }
 }
 
-void CalcEngine::ApplyPercent(MessageBox& box) {
+void CalcEngine::applyPercent(MessageBox& box) {
     const double result = NumericValue(m_display) / 100.0;
     if (!std::isfinite(result)) {
         Report(box, kOutOfRange);
@@ -94,17 +94,17 @@ void CalcEngine::ApplyPercent(MessageBox& box) {
     takeOperand();
 }
 
-void CalcEngine::ClearEntry() {
+void CalcEngine::clearEntry() {
     m_display = ZeroText();
     m_pointEntered = false;
     m_entryState = CalcEntry::Cleared;
 }
 
-void CalcEngine::ClearAll() {
+void CalcEngine::clearAll() {
     m_display = ZeroText();
     m_firstOperand = CalcOperand::number(0.0);
     m_secondOperand = CalcOperand::number(0.0);
-    InitialiseCalculator();
+    initialiseCalculator();
 }
 
 void CalcEngine::takeOperand() {

@@ -22,7 +22,7 @@ enum class CalcEntry {
 // the display text itself, digits are spliced into it and it is read back by a
 // numeric parse whenever a number is needed. The object outlives the windows:
 // the two operands keep their values from one opening to the next, and only
-// ClearAll resets them. Every operation updates displayText(); the window shows it.
+// clearAll resets them. Every operation updates displayText(); the window shows it.
 class CalcEngine {
 public:
     // The captions of the operator keys, by their index.
@@ -32,28 +32,28 @@ public:
     CalcEngine();
 
     // Resets the entry and the pending operation; the operands are kept. The
-    // window centres itself whenever it runs this (on opening and on ClearAll).
-    void InitialiseCalculator();
+    // window centres itself whenever it runs this (on opening and on clearAll).
+    void initialiseCalculator();
     // `digit` is the caption of a digit key, "0" to "9".
-    void EnterDigit(const QString& digit);
-    void EnterPoint();
+    void enterDigit(const QString& digit);
+    void enterPoint();
     // `index` is the operator key's index into kOperatorCaptions. A division by
     // zero and a result out of range are reported through `box`.
-    void ApplyOperator(int index, MessageBox& box);
+    void applyOperator(int index, MessageBox& box);
     // A result out of range is reported through `box` and the key has no effect.
-    void ApplyPercent(MessageBox& box);
-    void ClearEntry();
-    // Sets both operands to 0, then runs InitialiseCalculator.
-    void ClearAll();
+    void applyPercent(MessageBox& box);
+    void clearEntry();
+    // Sets both operands to 0, then runs initialiseCalculator.
+    void clearAll();
 
     const QString& displayText() const { return m_display; }
-    CalcEntry EntryState() const { return m_entryState; }
-    bool PointEntered() const { return m_pointEntered; }
-    qint16 OperandCount() const { return m_operandCount; }
-    const QString& PendingOp() const { return m_pendingOp; }
-    const CalcOperand& FirstOperand() const { return m_firstOperand; }
-    const CalcOperand& SecondOperand() const { return m_secondOperand; }
-    const QString& ReadoutSnapshot() const { return m_readoutSnapshot; }
+    CalcEntry entryState() const { return m_entryState; }
+    bool pointEntered() const { return m_pointEntered; }
+    qint16 operandCount() const { return m_operandCount; }
+    const QString& pendingOp() const { return m_pendingOp; }
+    const CalcOperand& firstOperand() const { return m_firstOperand; }
+    const CalcOperand& secondOperand() const { return m_secondOperand; }
+    const QString& readoutSnapshot() const { return m_readoutSnapshot; }
 
 private:
     void takeOperand();

@@ -123,7 +123,7 @@ CalcWindow::CalcWindow(CalcEngine& engine, ScreenText& target, MessageBox& box, 
     orderTabs();
     qApp->installEventFilter(this);
 
-    InitialiseCalculator();
+    initialiseCalculator();
     m_number[0]->setFocus();
 }
 
@@ -170,32 +170,32 @@ void CalcWindow::placeControls() { ApplyTwipsLayout(*this, kLayout); }
 void CalcWindow::connectControls() {
     for (int i = 0; i < int(m_number.size()); ++i) {
         connect(m_number[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            m_engine.EnterDigit(QString::number(i));
+            m_engine.enterDigit(QString::number(i));
             showDisplay();
         });
     }
     connect(m_decimal, &QPushButton::clicked, this, [this] {
-        m_engine.EnterPoint();
+        m_engine.enterPoint();
         showDisplay();
     });
     for (int i = 0; i < CalcEngine::kOperatorCount; ++i) {
         connect(m_operator[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            m_engine.ApplyOperator(i, m_box);
+            m_engine.applyOperator(i, m_box);
             showDisplay();
         });
     }
     connect(m_percent, &QPushButton::clicked, this, [this] {
-        m_engine.ApplyPercent(m_box);
+        m_engine.applyPercent(m_box);
         showDisplay();
     });
     connect(m_cancelEntry, &QPushButton::clicked, this, [this] {
-        m_engine.ClearEntry();
+        m_engine.clearEntry();
         showDisplay();
     });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { ClearAll(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { clearAll(); });
     for (int i = 0; i < int(m_cmdCalc.size()); ++i) {
         connect(m_cmdCalc[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { TransferDisplay(i); });
+                [this, i] { transferDisplay(i); });
     }
 }
 
@@ -214,8 +214,8 @@ void CalcWindow::orderTabs() {
 // Each opening starts from the zero text with no pending operation; the window
 // centres itself when it is shown, and again once the window manager has
 // framed it.
-void CalcWindow::InitialiseCalculator() {
-    m_engine.InitialiseCalculator();
+void CalcWindow::initialiseCalculator() {
+    m_engine.initialiseCalculator();
     showDecimalSeparator();
     showDisplay();
 }
@@ -226,8 +226,8 @@ void CalcWindow::showEvent(QShowEvent* event) {
 }
 
 // C initialises the calculator again, so the window goes back to the centre.
-void CalcWindow::ClearAll() {
-    m_engine.ClearAll();
+void CalcWindow::clearAll() {
+    m_engine.clearAll();
     CenterOnScreen(*this);
     showDecimalSeparator();
     showDisplay();
@@ -237,7 +237,7 @@ void CalcWindow::showDecimalSeparator() { m_decimal->setText(DecimalSeparator())
 
 void CalcWindow::showDisplay() { m_readout->setText(m_engine.displayText()); }
 
-void CalcWindow::TransferDisplay(int index) {
+void CalcWindow::transferDisplay(int index) {
     if (index == kOkIndex) {
         accept();
         return;

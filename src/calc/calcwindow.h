@@ -31,7 +31,7 @@ public:
 
     // cmdCalc(0) to (2): the display text, exactly as shown, into txtCookMain(2),
     // (3) or (4); cmdCalc(3): closes the window.
-    void TransferDisplay(int index);
+    void transferDisplay(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,8 +43,8 @@ private:
     void connectControls();
     void orderTabs();
 
-    void InitialiseCalculator();
-    void ClearAll();
+    void initialiseCalculator();
+    void clearAll();
     void showDecimalSeparator();
     void showDisplay();
 

@@ -9,7 +9,7 @@ namespace brodelia::cli {
 
 namespace {
 
-void reportForeignBytes(const DatabaseScan& scan) {
+void ReportForeignBytes(const DatabaseScan& scan) {
     if (scan.foreign.isEmpty()) return;
     const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     for (const ForeignField& foreign : scan.foreign) {
@@ -44,7 +44,7 @@ int RunCheck(const QStringList& arguments) {
     if (scan.hasCount) PrintOut(QStringLiteral("count: %1").arg(scan.count));
     PrintOut(QStringLiteral("whole records present: %1").arg(scan.wholeRecords));
     PrintOut(QStringLiteral("trailing bytes: %1").arg(scan.trailingBytes()));
-    reportForeignBytes(scan);
+    ReportForeignBytes(scan);
     if (scan.foreign.isEmpty()) {
         PrintOut(QStringLiteral("every field of the %1 records read is code page 932")
                      .arg(scan.examinedRecords));

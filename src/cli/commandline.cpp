@@ -26,19 +26,19 @@ constexpr Command kCommands[] = {
     {"import", RunImport},
 };
 
-const Command* findCommand(const char* name) {
+const Command* FindCommand(const char* name) {
     for (const Command& command : kCommands) {
         if (std::strcmp(command.name, name) == 0) return &command;
     }
     return nullptr;
 }
 
-bool isHelp(const char* argument) {
+bool IsHelp(const char* argument) {
     return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
 }
 
 // The PDF cookbook lays its text out with Qt Gui; everything else needs Qt Core.
-bool needsGui(int argc, char** argv) {
+bool NeedsGui(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--format=pdf") == 0) return true;
         if (std::strcmp(argv[i], "--format") == 0 && i + 1 < argc &&
@@ -49,7 +49,7 @@ bool needsGui(int argc, char** argv) {
     return false;
 }
 
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool needsGui) {
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool needsGui) {
     if (!needsGui) return std::make_unique<QCoreApplication>(argc, argv);
     // No window is shown, so no display is needed either.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -60,13 +60,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool n
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    if (isHelp(argv[1])) {
+    if (IsHelp(argv[1])) {
         PrintOut(ProgramUsage());
         return kExitOk;
     }
-    const Command* command = findCommand(argv[1]);
+    const Command* command = FindCommand(argv[1]);
     if (!command) return std::nullopt;
-    const auto app = makeApplication(argc, argv, needsGui(argc, argv));
+    const auto app = MakeApplication(argc, argv, NeedsGui(argc, argv));
     return command->run(QCoreApplication::arguments().mid(1));
 }
 

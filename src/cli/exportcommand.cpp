@@ -20,7 +20,7 @@ namespace {
 const QString kStandardOutput = QStringLiteral("-");
 const QString kPdf = QStringLiteral("pdf");
 
-QByteArray exported(const QString& format, const RecipeStore& store, const DatabaseScan& scan) {
+QByteArray Exported(const QString& format, const RecipeStore& store, const DatabaseScan& scan) {
     if (format == QStringLiteral("json")) {
         const qsizetype recordBytes = qsizetype(store.RecipeCount) * kRecordWidth;
         return ExportJson(store, QByteArrayView(scan.record(1), recordBytes));
@@ -31,7 +31,7 @@ QByteArray exported(const QString& format, const RecipeStore& store, const Datab
     return CookbookPdf(store);
 }
 
-bool isFormat(const QString& format) {
+bool IsFormat(const QString& format) {
     for (const char* known : {"json", "mealmaster", "csv", "text", "pdf"}) {
         if (format == QLatin1String(known)) return true;
     }
@@ -52,7 +52,7 @@ int RunExport(const QStringList& arguments) {
     const QString format = parser.value(formatOption);
     if (!parser.isSet(formatOption))
         return parser.usageError(QStringLiteral("--format is missing"));
-    if (!isFormat(format)) {
+    if (!IsFormat(format)) {
         return parser.usageError(QStringLiteral("unknown format \"%1\"").arg(format));
     }
     const QString outName = parser.positional().first();
@@ -80,7 +80,7 @@ int RunExport(const QStringList& arguments) {
         return kExitFailed;
     }
     const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
-    const QByteArray bytes = exported(format, *store, scan);
+    const QByteArray bytes = Exported(format, *store, scan);
     if (outName == kStandardOutput) {
         WriteOut(bytes);
     } else if (const QString error = WriteOutputFile(outName, bytes); !error.isEmpty()) {

@@ -24,7 +24,7 @@ struct InputFile {
     QString problem;  // why it cannot be read; empty when it was
 };
 
-InputFile readInput(const QString& fileName) {
+InputFile ReadInput(const QString& fileName) {
     FileContents contents = ReadRegularFile(fileName, kMaxImportBytes + 1);
     const int error = errno;
     switch (contents.status) {
@@ -46,14 +46,14 @@ InputFile readInput(const QString& fileName) {
     return {std::move(contents.bytes), {}};
 }
 
-QString place(const QString& fileName, const ImportError& error) {
+QString Place(const QString& fileName, const ImportError& error) {
     QString where = fileName;
     if (error.line > 0) where += QStringLiteral(":%1").arg(error.line);
     if (error.recipe > 0) where += QStringLiteral(": recipe %1").arg(error.recipe);
     return where;
 }
 
-QString recipeLabel(const QString& fileName, const AppendVerdict& verdict) {
+QString RecipeLabel(const QString& fileName, const AppendVerdict& verdict) {
     QString label = QStringLiteral("%1: recipe %2").arg(fileName, QString::number(verdict.ordinal));
     if (verdict.line > 0) label += QStringLiteral(" (line %1)").arg(verdict.line);
     if (!verdict.name.isEmpty()) label += QStringLiteral(" %1").arg(verdict.name);
@@ -67,10 +67,10 @@ struct ImportReport {
     int added = 0;
 };
 
-ImportReport report(const QString& fileName, const QList<AppendVerdict>& verdicts, bool dryRun) {
+ImportReport Report(const QString& fileName, const QList<AppendVerdict>& verdicts, bool dryRun) {
     ImportReport report;
     for (const AppendVerdict& verdict : verdicts) {
-        const QString label = recipeLabel(fileName, verdict);
+        const QString label = RecipeLabel(fileName, verdict);
         if (verdict.position == 0) {
             report.lines.append(label + QStringLiteral(": skipped: ") + verdict.skipped);
             continue;
@@ -88,7 +88,7 @@ ImportReport report(const QString& fileName, const QList<AppendVerdict>& verdict
 
 // The collection the recipes are added to: empty when the file does not exist
 // yet, nothing when it exists but cannot be read as a whole.
-std::unique_ptr<RecipeStore> openCollection(const QString& dbName) {
+std::unique_ptr<RecipeStore> OpenCollection(const QString& dbName) {
     const DatabaseScan scan = ScanDatabase(dbName);
     if (scan.access == DatabaseScan::Access::Missing) return std::make_unique<RecipeStore>();
     const QString problem = AccessProblem(scan);
@@ -116,7 +116,7 @@ int RunImport(const QStringList& arguments) {
     const QString dbName = parser.value(dbOption);
     const bool dryRun = parser.isSet(dryRunOption);
 
-    const InputFile input = readInput(inName);
+    const InputFile input = ReadInput(inName);
     if (!input.problem.isEmpty()) {
         PrintError(QStringLiteral("brodelia: %1: cannot be read: %2; nothing imported")
                        .arg(inName, input.problem));
@@ -125,7 +125,7 @@ int RunImport(const QStringList& arguments) {
     const ImportOutcome outcome = ImportRecipes(input.bytes);
     if (outcome.error) {
         PrintError(QStringLiteral("brodelia: %1: %2; nothing imported")
-                       .arg(place(inName, *outcome.error), outcome.error->what));
+                       .arg(Place(inName, *outcome.error), outcome.error->what));
         return kExitFailed;
     }
 
@@ -137,11 +137,11 @@ int RunImport(const QStringList& arguments) {
                        .arg(folder));
         return kExitFailed;
     }
-    const std::unique_ptr<RecipeStore> store = openCollection(dbName);
+    const std::unique_ptr<RecipeStore> store = OpenCollection(dbName);
     if (!store) return kExitFailed;
     const int before = store->RecipeCount;
     const ImportReport done =
-        report(inName, CollectionAppender().append(*store, outcome.recipes), dryRun);
+        Report(inName, CollectionAppender().append(*store, outcome.recipes), dryRun);
     const int skipped = int(outcome.recipes.size()) - done.added;
     if (!dryRun && done.added > 0) {
         ConsoleMessageBox box;

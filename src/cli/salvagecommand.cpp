@@ -12,7 +12,7 @@ namespace brodelia::cli {
 
 namespace {
 
-void reportDropped(const QString& fileName, const DatabaseScan& scan) {
+void ReportDropped(const QString& fileName, const DatabaseScan& scan) {
     for (const QString& reason : DamageReasons(scan)) {
         PrintOut(QStringLiteral("%1: %2").arg(fileName, reason));
     }
@@ -72,7 +72,7 @@ int RunSalvage(const QStringList& arguments) {
         PrintOut(QStringLiteral("kept: no record of %1; %2 holds an empty collection")
                      .arg(fileName, outName));
     }
-    reportDropped(fileName, scan);
+    ReportDropped(fileName, scan);
     return kExitOk;
 }
 

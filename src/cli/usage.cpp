@@ -8,16 +8,16 @@ namespace {
 
 // The help is in Japanese where the system's locale is Japanese, else in
 // English; the command lines themselves are the same in both.
-bool inJapanese() { return QLocale::system().language() == QLocale::Japanese; }
+bool InJapanese() { return QLocale::system().language() == QLocale::Japanese; }
 
-QString pick(const char16_t* japanese, const char16_t* english) {
-    return QString::fromUtf16(inJapanese() ? japanese : english);
+QString Pick(const char16_t* japanese, const char16_t* english) {
+    return QString::fromUtf16(InJapanese() ? japanese : english);
 }
 
 }  // namespace
 
 QString CheckUsage() {
-    return pick(
+    return Pick(
         u"brodelia check [FILE]\n"
         u"  FILE（指定がなければ、いまのフォルダの brodelia.dat）を画面で読み込めるかどうか、\n"
         u"  件数、そろっているレシピの数、後ろに余っているバイト数、Shift-JIS（コードページ\n"
@@ -32,7 +32,7 @@ QString CheckUsage() {
 }
 
 QString SalvageUsage() {
-    return pick(
+    return Pick(
         u"brodelia salvage FILE OUT\n"
         u"  こわれたデータのファイル FILE から、最後まで読めるレシピをすべて新しいファイル\n"
         u"  OUT に書き出し（1000品を超えるときは初めの1000品）、残したものと捨てたものを\n"
@@ -44,7 +44,7 @@ QString SalvageUsage() {
 }
 
 QString ExportUsage() {
-    return pick(
+    return Pick(
         u"brodelia export --format json|mealmaster|csv|text|pdf [--db FILE] OUT\n"
         u"  レシピ集全体（--db のファイル、なければいまのフォルダの brodelia.dat）を OUT に\n"
         u"  書き出します。OUT が - なら標準出力へ（pdf は不可）。\n"
@@ -66,7 +66,7 @@ QString ExportUsage() {
 }
 
 QString ImportUsage() {
-    return pick(
+    return Pick(
         u"brodelia import [--db FILE] [--dry-run] IN\n"
         u"  IN のレシピ（schema.org の Recipe の JSON、MealMaster、この CSV。形式は中身から\n"
         u"  見分けます）をレシピ集（--db のファイル、なければいまのフォルダの brodelia.dat）\n"
@@ -81,7 +81,7 @@ QString ImportUsage() {
 }
 
 QString ProgramUsage() {
-    return pick(
+    return Pick(
                u"使いかた: brodelia                 レシピの画面を開きます（-platform など Qt の\n"
                u"                                   オプションも使えます）\n"
                u"          brodelia コマンド ...     コマンドラインでレシピ集を扱います\n"
@@ -95,7 +95,7 @@ QString ProgramUsage() {
                u"\n"
                u"Commands:\n") +
            CheckUsage() + SalvageUsage() + ExportUsage() + ImportUsage() +
-           pick(u"\n`brodelia コマンド --help` で1つのコマンドの説明を表示します。\n",
+           Pick(u"\n`brodelia コマンド --help` で1つのコマンドの説明を表示します。\n",
                 u"\n`brodelia COMMAND --help` shows one command.\n");
 }
 

@@ -28,7 +28,7 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && m_window && WatchedEvent(event->type()) &&
+        if (watched == m_window && m_window && watchedEvent(event->type()) &&
             FrameKnown(*m_window)) {
             m_window->removeEventFilter(this);
             CenterOnScreen(*m_window);
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    static bool WatchedEvent(QEvent::Type type) {
+    static bool watchedEvent(QEvent::Type type) {
         return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
                type == QEvent::WindowActivate;
     }

@@ -6,7 +6,7 @@ namespace brodelia {
 
 namespace {
 
-const char* utf16Name() {
+const char* Utf16Name() {
     return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
 }
 
@@ -27,11 +27,11 @@ constexpr char kSubstitute = '?';
 
 constexpr std::uint32_t kSubstituteEntry = kKnown | std::uint8_t(kSubstitute);
 
-constexpr std::uint32_t escapeEntry(unsigned char byte) { return EscapedByteUnit(byte); }
+constexpr std::uint32_t EscapeEntry(unsigned char byte) { return EscapedByteUnit(byte); }
 
 // How many units "?" stands for at a surrogate: two for a pair, one for a
 // surrogate without its other half.
-int surrogateLength(const char16_t* unit, const char16_t* end) {
+int SurrogateLength(const char16_t* unit, const char16_t* end) {
     const bool pair =
         QChar::isHighSurrogate(unit[0]) && unit + 1 < end && QChar::isLowSurrogate(unit[1]);
     return pair ? 2 : 1;
@@ -39,7 +39,7 @@ int surrogateLength(const char16_t* unit, const char16_t* end) {
 
 }  // namespace
 
-Cp932Codec::Cp932Codec() : m_encoder("CP932", utf16Name()), m_decoder(utf16Name(), "CP932") {}
+Cp932Codec::Cp932Codec() : m_encoder("CP932", Utf16Name()), m_decoder(Utf16Name(), "CP932") {}
 
 QByteArray Cp932Codec::encode(QStringView text) {
     // Every UTF-16 unit gives at most two bytes, so the whole text fits.
@@ -61,7 +61,7 @@ qsizetype Cp932Codec::encodeWithin(QStringView text, char* out, qsizetype width)
             // outside the BMP, and a pair is one "?". An escape unit on its
             // own is the byte it was decoded from.
             if (QChar::isSurrogate(*unit)) {
-                const int length = surrogateLength(unit, end);
+                const int length = SurrogateLength(unit, end);
                 *outPtr++ =
                     length == 1 && IsEscapedByte(*unit) ? char(*unit - kEscapeBase) : kSubstitute;
                 unit += length;
@@ -98,7 +98,7 @@ qsizetype Cp932Codec::decodeInto(QByteArrayView bytes, char16_t* out) {
     if (last < end) {
         // The last byte: a lead byte cut off here is not a character.
         const Entry entry = decodedByte(*last);
-        *outPtr++ = char16_t((entry & kLead) ? escapeEntry(*last) : entry);
+        *outPtr++ = char16_t((entry & kLead) ? EscapeEntry(*last) : entry);
     }
     return outPtr - out;
 }
@@ -145,7 +145,7 @@ Cp932Codec::Entry Cp932Codec::decodedByte(unsigned char byte) {
     Entry& entry = m_decodedBytes[byte];
     if (!entry) {
         const Entry answer = askDecoder(&byte, 1);
-        entry = answer == kInvalid ? escapeEntry(byte) : answer;
+        entry = answer == kInvalid ? EscapeEntry(byte) : answer;
     }
     return entry;
 }
@@ -157,7 +157,7 @@ Cp932Codec::Entry Cp932Codec::askPosition(unsigned char first, unsigned char sec
     // own; decoding goes on with the trail byte, which may lead a character.
     const unsigned char pair[2] = {first, second};
     const Entry entry = askDecoder(pair, 2);
-    return (entry & kKnown) ? entry | kTwoBytes : escapeEntry(first);
+    return (entry & kKnown) ? entry | kTwoBytes : EscapeEntry(first);
 }
 
 Cp932Codec::Entry Cp932Codec::askDecoder(const unsigned char* bytes, std::size_t size) {

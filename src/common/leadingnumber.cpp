@@ -7,11 +7,11 @@ namespace brodelia {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 // Full-width digits, signs and point (U+FF10 to U+FF19, U+FF0B, U+FF0D, U+FF0E),
 // as an input method in full-width mode types them, read as their half-width forms.
-QChar halfWidth(QChar c) {
+QChar HalfWidth(QChar c) {
     const char16_t code = c.unicode();
     if ((code >= u'\uFF10' && code <= u'\uFF19') || code == u'\uFF0B' || code == u'\uFF0D' ||
         code == u'\uFF0E') {
@@ -20,24 +20,24 @@ QChar halfWidth(QChar c) {
     return c;
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
 double LeadingNumber(QStringView text) {
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
 
     std::string number;
-    if (i < text.size() && (halfWidth(text[i]) == u'+' || halfWidth(text[i]) == u'-')) {
-        if (halfWidth(text[i]) == u'-') number += '-';
+    if (i < text.size() && (HalfWidth(text[i]) == u'+' || HalfWidth(text[i]) == u'-')) {
+        if (HalfWidth(text[i]) == u'-') number += '-';
         ++i;
     }
     bool seenPoint = false;
     bool seenDigit = false;
     for (; i < text.size(); ++i) {
-        const QChar c = halfWidth(text[i]);
-        if (isAsciiDigit(c)) {
+        const QChar c = HalfWidth(text[i]);
+        if (IsAsciiDigit(c)) {
             number += char(c.unicode());
             seenDigit = true;
         } else if (c == u'.' && !seenPoint) {

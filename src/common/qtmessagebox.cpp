@@ -23,7 +23,7 @@ struct ButtonSet {
     MessageAnswer escape;
 };
 
-ButtonSet buttonSet(MessageButtons buttons) {
+ButtonSet ButtonSetOf(MessageButtons buttons) {
     namespace texts = messageboxtexts;
     switch (buttons) {
         case MessageButtons::YesNo:
@@ -44,7 +44,7 @@ ButtonSet buttonSet(MessageButtons buttons) {
 
 MessageAnswer QtMessageBox::ask(const QString& prompt, const QString& title, MessageButtons buttons,
                                 MessageIcon icon) {
-    const ButtonSet set = buttonSet(buttons);
+    const ButtonSet set = ButtonSetOf(buttons);
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton*, MessageAnswer>> answers;

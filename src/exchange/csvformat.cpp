@@ -14,7 +14,7 @@ struct Column {
     bool longText;
 };
 
-const std::array<Column, 8>& columns() {
+const std::array<Column, 8>& Columns() {
     static const std::array<Column, 8> table = {{
         {QString::fromUtf16(u"料理名"), RecipeField::Name, false},
         {QString::fromUtf16(u"ジャンル"), RecipeField::Genre, false},
@@ -30,13 +30,13 @@ const std::array<Column, 8>& columns() {
 
 constexpr QStringView kRowEnd = u"\r\n";
 
-QString captionList() {
+QString CaptionList() {
     QStringList captions;
-    for (const Column& column : columns()) captions.append(column.caption);
+    for (const Column& column : Columns()) captions.append(column.caption);
     return captions.join(QStringLiteral(", "));
 }
 
-void appendCell(QString& out, QStringView text) {
+void AppendCell(QString& out, QStringView text) {
     const bool quote =
         text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
     if (!quote) {
@@ -146,19 +146,19 @@ std::optional<CsvReader::Row> CsvReader::next() {
 
 QByteArray ExportCsv(const RecipeStore& store) {
     QString out;
-    for (const Column& column : columns()) {
+    for (const Column& column : Columns()) {
         if (column.field != RecipeField::Name) out += u',';
         out += column.caption;
     }
     out += kRowEnd;
     for (int k = 1; k <= store.RecipeCount; ++k) {
-        for (const Column& column : columns()) {
+        for (const Column& column : Columns()) {
             if (column.field != RecipeField::Name) out += u',';
             const QStringView stored = store.table.fieldView(k, column.field);
             if (column.longText) {
-                appendCell(out, WithoutTrailingSpaces(stored));
+                AppendCell(out, WithoutTrailingSpaces(stored));
             } else {
-                appendCell(out, ShortFieldText(stored));
+                AppendCell(out, ShortFieldText(stored));
             }
         }
         out += kRowEnd;
@@ -166,7 +166,7 @@ QByteArray ExportCsv(const RecipeStore& store) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
 }
 
-bool LooksLikeCsv(QStringView text) { return text.startsWith(columns()[0].caption); }
+bool LooksLikeCsv(QStringView text) { return text.startsWith(Columns()[0].caption); }
 
 ImportOutcome ImportCsv(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
@@ -180,13 +180,13 @@ ImportOutcome ImportCsv(QByteArrayView bytes) {
     std::vector<const Column*> layout;
     for (qsizetype i = 0; i < header->cells.size(); ++i) {
         const QString caption = header->cells[i].trimmed();
-        const auto found = std::find_if(columns().begin(), columns().end(),
+        const auto found = std::find_if(Columns().begin(), Columns().end(),
                                         [&](const Column& c) { return c.caption == caption; });
-        if (found == columns().end()) {
+        if (found == Columns().end()) {
             return ImportOutcome::failure(
                 1, QStringLiteral("column %1 has the caption \"%2\", which is not one of %3")
                        .arg(i + 1)
-                       .arg(caption, captionList()));
+                       .arg(caption, CaptionList()));
         }
         layout.push_back(&*found);
     }

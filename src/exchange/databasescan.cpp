@@ -16,23 +16,23 @@ namespace {
 
 constexpr qint64 kCountBytes = 2;
 
-bool countsAsLoadable(const DatabaseScan& scan) {
+bool CountsAsLoadable(const DatabaseScan& scan) {
     return scan.access == DatabaseScan::Access::Read && scan.hasCount && scan.count >= 0 &&
            scan.count <= kTablePositions && scan.wholeRecords >= scan.count;
 }
 
-int foreignBytesIn(Cp932Codec& codec, const char* bytes, int width) {
+int ForeignBytesIn(Cp932Codec& codec, const char* bytes, int width) {
     const QString text = codec.decode(QByteArrayView(bytes, width));
     return int(std::count_if(text.cbegin(), text.cend(),
                              [](QChar c) { return IsEscapedByte(c.unicode()); }));
 }
 
-void findForeignBytes(DatabaseScan& scan) {
+void FindForeignBytes(DatabaseScan& scan) {
     Cp932Codec codec;
     for (int k = 1; k <= scan.examinedRecords; ++k) {
         for (RecipeField field : kAllFields) {
             const int count =
-                foreignBytesIn(codec, scan.record(k) + FieldOffset(field), FieldWidth(field));
+                ForeignBytesIn(codec, scan.record(k) + FieldOffset(field), FieldWidth(field));
             if (count > 0) scan.foreign.append({k, field, count});
         }
     }
@@ -40,7 +40,7 @@ void findForeignBytes(DatabaseScan& scan) {
 
 }  // namespace
 
-bool DatabaseScan::loadable() const { return countsAsLoadable(*this); }
+bool DatabaseScan::loadable() const { return CountsAsLoadable(*this); }
 
 qint64 DatabaseScan::trailingBytes() const {
     if (!hasCount) return size;
@@ -87,7 +87,7 @@ DatabaseScan ScanDatabase(const QString& fileName) {
     const qint64 readRecords = (scan.bytes.size() - kCountBytes) / kRecordWidth;
     scan.examinedRecords =
         int(std::min<qint64>(scan.loadable() ? scan.count : kTablePositions, readRecords));
-    findForeignBytes(scan);
+    FindForeignBytes(scan);
     return scan;
 }
 

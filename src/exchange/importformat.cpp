@@ -12,13 +12,13 @@ namespace {
 
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-int lineAt(QByteArrayView bytes, qsizetype offset) {
+int LineAt(QByteArrayView bytes, qsizetype offset) {
     return int(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
 }
 
 // The offset of the first byte that does not belong to a well-formed UTF-8
 // sequence (overlong forms, surrogates and values past U+10FFFF included), or -1.
-qsizetype firstInvalidUtf8(QByteArrayView bytes) {
+qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
@@ -53,7 +53,7 @@ qsizetype firstInvalidUtf8(QByteArrayView bytes) {
     return -1;
 }
 
-bool hasMealMasterHeader(QStringView text) {
+bool HasMealMasterHeader(QStringView text) {
     for (QStringView line : text.tokenize(u'\n')) {
         if (IsMealMasterHeader(line)) return true;
     }
@@ -66,19 +66,19 @@ SniffedFormat SniffFormat(QByteArrayView bytes) {
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) {
         return {std::nullopt,
-                ImportError{lineAt(bytes, nul), 0,
+                ImportError{LineAt(bytes, nul), 0,
                             QStringLiteral("a NUL byte: a binary file, not a recipe file")}};
     }
-    const qsizetype invalid = firstInvalidUtf8(bytes);
+    const qsizetype invalid = FirstInvalidUtf8(bytes);
     if (invalid >= 0) {
-        return {std::nullopt, ImportError{lineAt(bytes, invalid), 0,
+        return {std::nullopt, ImportError{LineAt(bytes, invalid), 0,
                                           QStringLiteral("bytes that are not UTF-8 text")}};
     }
     if (bytes.startsWith(kByteOrderMark)) bytes = bytes.sliced(kByteOrderMark.size());
     const QString text = QString::fromUtf8(bytes);
     const QStringView start = QStringView(text).trimmed();
     if (start.startsWith(u'{') || start.startsWith(u'[')) return {ExchangeFormat::Json, {}};
-    if (hasMealMasterHeader(text)) return {ExchangeFormat::MealMaster, {}};
+    if (HasMealMasterHeader(text)) return {ExchangeFormat::MealMaster, {}};
     if (LooksLikeCsv(text)) return {ExchangeFormat::Csv, {}};
     return {std::nullopt,
             ImportError{1, 0,

@@ -47,7 +47,7 @@ private:
     QString m_text;
 };
 
-bool needsEscape(char16_t u) {
+bool NeedsEscape(char16_t u) {
     return u < 0x20 || u == u'"' || u == u'\\' || QChar::isSurrogate(u);
 }
 
@@ -57,7 +57,7 @@ void JsonText::string(QStringView text) {
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (!needsEscape(u)) continue;
+        if (!NeedsEscape(u)) continue;
         m_text += text.sliced(run, i - run);
         run = i + 1;
         switch (u) {
@@ -93,18 +93,18 @@ void JsonText::string(QStringView text) {
 }
 
 // The JSON text of such a field cannot hold its escape units; its bytes can.
-bool holdsEscapedBytes(QStringView text) {
+bool HoldsEscapedBytes(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
-QString storedText(QStringView field) { return WithoutTrailingSpaces(field).toString(); }
+QString StoredText(QStringView field) { return WithoutTrailingSpaces(field).toString(); }
 
-QString caloriesText(QStringView field) {
+QString CaloriesText(QStringView field) {
     const QString calories = ShortFieldText(field);
     return calories.isEmpty() ? calories : calories + kCaloriesUnit;
 }
 
-QString leadingNumberText(const QString& text) {
+QString LeadingNumberText(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+(?:[.][0-9]+)?)"));
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(1) : text.trimmed();
@@ -113,10 +113,10 @@ QString leadingNumberText(const QString& text) {
 // What an import makes of the schema.org value this export writes for a
 // stored text; the stored text itself is written only where this would not
 // give it back.
-QString givenBack(RecipeField field, QStringView stored) {
+QString GivenBack(RecipeField field, QStringView stored) {
     switch (field) {
         case RecipeField::Calories:
-            return leadingNumberText(caloriesText(stored));
+            return LeadingNumberText(CaloriesText(stored));
         case RecipeField::Ingredients:
             return StoredLineBreaks(FieldLines(stored).join(u'\n'));
         case RecipeField::Method:
@@ -127,32 +127,32 @@ QString givenBack(RecipeField field, QStringView stored) {
     }
 }
 
-bool needsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
+bool NeedsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
     return field == RecipeField::Reserved || needsBytes ||
-           FixedText(givenBack(field, stored), FieldWidth(field)) != stored;
+           FixedText(GivenBack(field, stored), FieldWidth(field)) != stored;
 }
 
 // "brodeliaFields": the stored texts that the schema.org values do not give
 // back, Reserved always.
-void writeStoredTexts(JsonText& json, const RecipeRecord& record,
+void WriteStoredTexts(JsonText& json, const RecipeRecord& record,
                       const std::array<bool, kFieldCount>& needsBytes) {
     json.raw(u",");
     json.key(kFieldsKey, 2);
     json.raw(u"{");
     bool first = true;
     for (RecipeField f : kAllFields) {
-        if (!needsStoredText(f, record.field(f), needsBytes[static_cast<int>(f)])) continue;
+        if (!NeedsStoredText(f, record.field(f), needsBytes[static_cast<int>(f)])) continue;
         if (!first) json.raw(u",");
         first = false;
         json.key(FieldName(f), 3);
-        json.string(storedText(record.field(f)));
+        json.string(StoredText(record.field(f)));
     }
     json.newline(2);
     json.raw(u"}");
 }
 
 // "brodeliaFieldBytes", where a field needs its bytes.
-void writeFieldBytes(JsonText& json, const char* fileBytes,
+void WriteFieldBytes(JsonText& json, const char* fileBytes,
                      const std::array<bool, kFieldCount>& needsBytes) {
     bool first = true;
     for (RecipeField f : kAllFields) {
@@ -173,7 +173,7 @@ void writeFieldBytes(JsonText& json, const char* fileBytes,
     }
 }
 
-void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
+void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
                  ExactRecords& exact) {
     const auto field = [&](RecipeField f) { return record.field(f); };
     json.raw(u"{");
@@ -214,7 +214,7 @@ void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
     json.string(u"NutritionInformation");
     json.raw(u",");
     json.key(u"calories", 3);
-    json.string(caloriesText(field(RecipeField::Calories)));
+    json.string(CaloriesText(field(RecipeField::Calories)));
     json.newline(2);
     json.raw(u"},");
     json.key(kSaltKey, 2);
@@ -226,23 +226,23 @@ void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
     if (fileBytes) {
         needsBytes = exact.differingFields(record, fileBytes);
         for (RecipeField f : kAllFields) {
-            needsBytes[static_cast<int>(f)] |= holdsEscapedBytes(field(f));
+            needsBytes[static_cast<int>(f)] |= HoldsEscapedBytes(field(f));
         }
     }
-    writeStoredTexts(json, record, needsBytes);
-    if (fileBytes) writeFieldBytes(json, fileBytes, needsBytes);
+    WriteStoredTexts(json, record, needsBytes);
+    if (fileBytes) WriteFieldBytes(json, fileBytes, needsBytes);
     json.newline(1);
     json.raw(u"}");
 }
 
 // ---- Reading
 
-int lineAt(QByteArrayView bytes, qsizetype offset) {
+int LineAt(QByteArrayView bytes, qsizetype offset) {
     offset = std::clamp<qsizetype>(offset, 0, bytes.size());
     return int(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
 }
 
-bool isRecipeType(const QJsonValue& type) {
+bool IsRecipeType(const QJsonValue& type) {
     const auto named = [](const QString& name) {
         const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u':'));
         return name.mid(cut + 1) == QStringLiteral("Recipe");
@@ -254,13 +254,13 @@ bool isRecipeType(const QJsonValue& type) {
 }
 
 // A text value: a string, a number as it is written, or the strings of an array.
-QString textOf(const QJsonValue& value, const QString& separator = QStringLiteral(" ")) {
+QString TextOf(const QJsonValue& value, const QString& separator = QStringLiteral(" ")) {
     if (value.isString()) return value.toString();
     if (value.isDouble()) return QString::number(value.toDouble());
-    if (value.isObject()) return textOf(value.toObject().value(QStringLiteral("text")));
+    if (value.isObject()) return TextOf(value.toObject().value(QStringLiteral("text")));
     QStringList parts;
     for (const QJsonValue& item : value.toArray()) {
-        const QString part = textOf(item, separator);
+        const QString part = TextOf(item, separator);
         if (!part.isEmpty()) parts.append(part);
     }
     return parts.join(separator);
@@ -268,23 +268,23 @@ QString textOf(const QJsonValue& value, const QString& separator = QStringLitera
 
 // The steps of recipeInstructions: a text, or a list of texts, HowToStep and
 // HowToSection objects, one line each.
-void appendInstructionLines(const QJsonValue& value, QStringList& lines, int depth) {
+void AppendInstructionLines(const QJsonValue& value, QStringList& lines, int depth) {
     if (depth > kMaxNesting) return;
     if (value.isString()) {
         lines.append(value.toString());
     } else if (value.isArray()) {
         for (const QJsonValue& item : value.toArray())
-            appendInstructionLines(item, lines, depth + 1);
+            AppendInstructionLines(item, lines, depth + 1);
     } else if (value.isObject()) {
         const QJsonObject step = value.toObject();
         const QJsonValue items = step.value(QStringLiteral("itemListElement"));
         if (!items.isUndefined()) {
-            const QString section = textOf(step.value(QStringLiteral("name")));
+            const QString section = TextOf(step.value(QStringLiteral("name")));
             if (!section.isEmpty()) lines.append(section);
-            appendInstructionLines(items, lines, depth + 1);
+            AppendInstructionLines(items, lines, depth + 1);
         } else {
-            QString text = textOf(step.value(QStringLiteral("text")));
-            if (text.isEmpty()) text = textOf(step.value(QStringLiteral("name")));
+            QString text = TextOf(step.value(QStringLiteral("text")));
+            if (text.isEmpty()) text = TextOf(step.value(QStringLiteral("name")));
             if (!text.isEmpty()) lines.append(text);
         }
     }
@@ -298,60 +298,60 @@ struct SchemaField {
     QJsonValue (*exported)(QStringView stored);
 };
 
-QJsonValue property(const QJsonObject& recipe, const char* name) {
+QJsonValue Property(const QJsonObject& recipe, const char* name) {
     return recipe.value(QLatin1String(name));
 }
-QJsonValue calories(const QJsonObject& recipe) {
-    return property(recipe, "nutrition").toObject().value(QStringLiteral("calories"));
+QJsonValue Calories(const QJsonObject& recipe) {
+    return Property(recipe, "nutrition").toObject().value(QStringLiteral("calories"));
 }
-QJsonValue stringList(const QStringList& list) { return QJsonArray::fromStringList(list); }
+QJsonValue StringList(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
-QString ingredientsFromSchema(const QJsonObject& recipe) {
-    QJsonValue list = property(recipe, "recipeIngredient");
-    if (list.isUndefined()) list = property(recipe, "ingredients");
+QString IngredientsFromSchema(const QJsonObject& recipe) {
+    QJsonValue list = Property(recipe, "recipeIngredient");
+    if (list.isUndefined()) list = Property(recipe, "ingredients");
     if (list.isString()) return StoredLineBreaks(list.toString());
     QStringList lines;
-    for (const QJsonValue& item : list.toArray()) lines.append(textOf(item));
+    for (const QJsonValue& item : list.toArray()) lines.append(TextOf(item));
     return StoredLineBreaks(lines.join(u'\n'));
 }
 
-QString methodFromSchema(const QJsonObject& recipe) {
+QString MethodFromSchema(const QJsonObject& recipe) {
     QStringList lines;
-    appendInstructionLines(property(recipe, "recipeInstructions"), lines, 0);
+    AppendInstructionLines(Property(recipe, "recipeInstructions"), lines, 0);
     return StoredLineBreaks(lines.join(u'\n'));
 }
 
-QString memoFromSchema(const QJsonObject& recipe) {
-    QJsonValue memo = property(recipe, "description");
-    if (memo.isUndefined()) memo = property(recipe, "comment");
-    return StoredLineBreaks(textOf(memo));
+QString MemoFromSchema(const QJsonObject& recipe) {
+    QJsonValue memo = Property(recipe, "description");
+    if (memo.isUndefined()) memo = Property(recipe, "comment");
+    return StoredLineBreaks(TextOf(memo));
 }
 
-const SchemaField* schemaField(RecipeField field) {
-    static const SchemaField name{[](const QJsonObject& r) { return property(r, "name"); },
-                                  [](const QJsonObject& r) { return textOf(property(r, "name")); },
+const SchemaField* SchemaFieldOf(RecipeField field) {
+    static const SchemaField name{[](const QJsonObject& r) { return Property(r, "name"); },
+                                  [](const QJsonObject& r) { return TextOf(Property(r, "name")); },
                                   [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField genre{
-        [](const QJsonObject& r) { return property(r, "recipeCategory"); },
-        [](const QJsonObject& r) { return textOf(property(r, "recipeCategory")); },
+        [](const QJsonObject& r) { return Property(r, "recipeCategory"); },
+        [](const QJsonObject& r) { return TextOf(Property(r, "recipeCategory")); },
         [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField cal{
-        calories, [](const QJsonObject& r) { return leadingNumberText(textOf(calories(r))); },
-        [](QStringView s) { return QJsonValue(caloriesText(s)); }};
+        Calories, [](const QJsonObject& r) { return LeadingNumberText(TextOf(Calories(r))); },
+        [](QStringView s) { return QJsonValue(CaloriesText(s)); }};
     static const SchemaField salt{[](const QJsonObject& r) { return r.value(kSaltKey); },
-                                  [](const QJsonObject& r) { return textOf(r.value(kSaltKey)); },
+                                  [](const QJsonObject& r) { return TextOf(r.value(kSaltKey)); },
                                   [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField units{[](const QJsonObject& r) { return r.value(kUnitsKey); },
-                                   [](const QJsonObject& r) { return textOf(r.value(kUnitsKey)); },
+                                   [](const QJsonObject& r) { return TextOf(r.value(kUnitsKey)); },
                                    [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField ingredients{
-        [](const QJsonObject& r) { return property(r, "recipeIngredient"); }, ingredientsFromSchema,
-        [](QStringView s) { return stringList(FieldLines(s)); }};
+        [](const QJsonObject& r) { return Property(r, "recipeIngredient"); }, IngredientsFromSchema,
+        [](QStringView s) { return StringList(FieldLines(s)); }};
     static const SchemaField method{
-        [](const QJsonObject& r) { return property(r, "recipeInstructions"); }, methodFromSchema,
+        [](const QJsonObject& r) { return Property(r, "recipeInstructions"); }, MethodFromSchema,
         [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
-    static const SchemaField memo{[](const QJsonObject& r) { return property(r, "description"); },
-                                  memoFromSchema,
+    static const SchemaField memo{[](const QJsonObject& r) { return Property(r, "description"); },
+                                  MemoFromSchema,
                                   [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
     switch (field) {
         case RecipeField::Name:
@@ -377,7 +377,7 @@ const SchemaField* schemaField(RecipeField field) {
 }
 
 // The text the JSON gives the stored text as: lone surrogates as U+FFFD.
-QString asWritten(QStringView text) {
+QString AsWritten(QStringView text) {
     QString written = text.toString();
     for (QChar& c : written) {
         if (c.isSurrogate()) c = QChar(QChar::ReplacementCharacter);
@@ -406,7 +406,7 @@ ImportedRecipe RecipeReader::read(const QJsonObject& object, int ordinal) {
         if (std::optional<QString> stored = storedField(field, object)) {
             recipe.fields[i] = std::move(stored);
             recipe.exact[i] = true;
-        } else if (const SchemaField* schema = schemaField(field)) {
+        } else if (const SchemaField* schema = SchemaFieldOf(field)) {
             recipe.fields[i] = schema->fromSchema(object);
         }
     }
@@ -417,7 +417,7 @@ std::optional<QString> RecipeReader::storedField(RecipeField field, const QJsonO
     const QJsonValue value = object.value(kFieldsKey).toObject().value(FieldName(field));
     if (!value.isString()) return std::nullopt;
     const QString stored = value.toString();
-    const SchemaField* schema = schemaField(field);
+    const SchemaField* schema = SchemaFieldOf(field);
     if (schema && schema->given(object) != schema->exported(stored)) return std::nullopt;
     if (std::optional<QString> exact = exactText(field, stored, object)) return exact;
     return stored;
@@ -433,24 +433,24 @@ std::optional<QString> RecipeReader::exactText(RecipeField field, const QString&
     if (bytes.size() != FieldWidth(field)) return std::nullopt;
     const QString text = m_exact.fieldText(field, bytes);
     const QString decoded = FixedText(m_codec.decode(bytes), FieldWidth(field));
-    if (asWritten(WithoutTrailingSpaces(decoded)) != stored) return std::nullopt;
+    if (AsWritten(WithoutTrailingSpaces(decoded)) != stored) return std::nullopt;
     return text;
 }
 
-void collectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int depth) {
+void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int depth) {
     if (depth > kMaxNesting) return;
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) collectRecipes(item, recipes, depth + 1);
+        for (const QJsonValue& item : value.toArray()) CollectRecipes(item, recipes, depth + 1);
         return;
     }
     const QJsonObject object = value.toObject();
-    if (isRecipeType(object.value(QStringLiteral("@type")))) {
+    if (IsRecipeType(object.value(QStringLiteral("@type")))) {
         recipes.append(object);
         return;
     }
     for (const char* holder : {"@graph", "mainEntity"}) {
         const QJsonValue inner = object.value(QLatin1String(holder));
-        if (!inner.isUndefined()) collectRecipes(inner, recipes, depth + 1);
+        if (!inner.isUndefined()) CollectRecipes(inner, recipes, depth + 1);
     }
 }
 
@@ -467,7 +467,7 @@ QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
         const char* fileBytes = withBytes && store.RecipeCount > 0
                                     ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth
                                     : nullptr;
-        writeRecipe(json, store.table.record(k), fileBytes, exact);
+        WriteRecipe(json, store.table.record(k), fileBytes, exact);
     }
     json.raw(store.RecipeCount > 0 ? u"\n]\n" : u"]\n");
     return json.utf8();
@@ -480,11 +480,11 @@ ImportOutcome ImportJson(QByteArrayView bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {
-        return ImportOutcome::failure(lineAt(bytes, error.offset),
+        return ImportOutcome::failure(LineAt(bytes, error.offset),
                                       QStringLiteral("not valid JSON: ") + error.errorString());
     }
     QList<QJsonObject> objects;
-    collectRecipes(
+    CollectRecipes(
         document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), objects,
         0);
     if (objects.isEmpty() && !(document.isArray() && document.array().isEmpty())) {

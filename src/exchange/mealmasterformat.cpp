@@ -25,65 +25,65 @@ const QString kSaltUnit = QStringLiteral(" g");
 // Amount (7 columns), unit (2) and the text from column 12.
 constexpr int kTextColumn = 11;
 
-void appendLine(QString& out, QStringView line) {
+void AppendLine(QString& out, QStringView line) {
     out += line;
     out += u'\n';
 }
 
-void appendRecipe(QString& out, const RecipeTable& table, int k) {
+void AppendRecipe(QString& out, const RecipeTable& table, int k) {
     const auto shortText = [&](RecipeField f) { return ShortFieldText(table.fieldView(k, f)); };
-    appendLine(out, kHeader);
-    appendLine(out, u"");
-    appendLine(out, QStringLiteral("      ") + kTitle + u' ' + shortText(RecipeField::Name));
-    appendLine(out, QStringLiteral(" ") + kCategories + u' ' + shortText(RecipeField::Genre));
-    appendLine(out, QStringLiteral("      ") + kYield + u' ' + kYieldValue);
-    appendLine(out, u"");
+    AppendLine(out, kHeader);
+    AppendLine(out, u"");
+    AppendLine(out, QStringLiteral("      ") + kTitle + u' ' + shortText(RecipeField::Name));
+    AppendLine(out, QStringLiteral(" ") + kCategories + u' ' + shortText(RecipeField::Genre));
+    AppendLine(out, QStringLiteral("      ") + kYield + u' ' + kYieldValue);
+    AppendLine(out, u"");
     for (const QString& line : FieldLines(table.fieldView(k, RecipeField::Ingredients))) {
-        appendLine(out, QString(kTextColumn, u' ') + line);
+        AppendLine(out, QString(kTextColumn, u' ') + line);
     }
-    appendLine(out, u"");
+    AppendLine(out, u"");
     const QString method = LongFieldText(table.fieldView(k, RecipeField::Method));
     if (!method.isEmpty()) {
-        appendLine(out, method);
-        appendLine(out, u"");
+        AppendLine(out, method);
+        AppendLine(out, u"");
     }
     const QString memo = LongFieldText(table.fieldView(k, RecipeField::Memo));
-    if (!memo.isEmpty()) appendLine(out, kMemoLabel + memo);
+    if (!memo.isEmpty()) AppendLine(out, kMemoLabel + memo);
     const QString calories = shortText(RecipeField::Calories);
-    if (!calories.isEmpty()) appendLine(out, kCaloriesLabel + calories + kCaloriesUnit);
+    if (!calories.isEmpty()) AppendLine(out, kCaloriesLabel + calories + kCaloriesUnit);
     const QString salt = shortText(RecipeField::Salt);
-    if (!salt.isEmpty()) appendLine(out, kSaltLabel + salt + kSaltUnit);
+    if (!salt.isEmpty()) AppendLine(out, kSaltLabel + salt + kSaltUnit);
     const QString units = shortText(RecipeField::ExchangeUnits);
-    if (!units.isEmpty()) appendLine(out, kUnitsLabel + units);
-    appendLine(out, u"");
-    appendLine(out, kEnd);
-    appendLine(out, u"");
+    if (!units.isEmpty()) AppendLine(out, kUnitsLabel + units);
+    AppendLine(out, u"");
+    AppendLine(out, kEnd);
+    AppendLine(out, u"");
 }
 
-bool isEndLine(QStringView line) {
+bool IsEndLine(QStringView line) {
     const QStringView trimmed = line.trimmed();
     return trimmed == kEnd || trimmed == u"-----";
 }
 
 // A line of dashes around a heading inside the ingredients: "MMMMM---SAUCE---".
-bool isSectionLine(QStringView line) {
+bool IsSectionLine(QStringView line) {
     return line.startsWith(u"MMMMM-") || line.startsWith(u"-----");
 }
 
-QString sectionHeading(QStringView line) {
+QString SectionHeading(QStringView line) {
     QString heading = line.toString();
     heading.remove(u'M');
     heading.remove(u'-');
     return heading.trimmed();
 }
 
-QString withoutUnit(QString value, const QString& unit) {
+QString WithoutUnit(QString value, const QString& unit) {
     if (value.endsWith(unit)) value.chop(unit.size());
     return value.trimmed();
 }
 
 // An ingredient line: amount, unit and text in their columns, or free text.
-QString ingredientText(QStringView line) {
+QString IngredientText(QStringView line) {
     static const QRegularExpression amount(QStringLiteral("^[ 0-9./-]*$"));
     if (line.size() > kTextColumn && amount.match(line.first(7)).hasMatch() && line[7] == u' ' &&
         line[10] == u' ') {
@@ -139,7 +139,7 @@ bool RecipeParser::readRecipe(ImportedRecipe& recipe) {
     QStringList directions;
     for (; m_index < m_lines.size(); ++m_index) {
         const QString& line = m_lines[m_index];
-        if (isEndLine(line)) {
+        if (IsEndLine(line)) {
             splitDirections(recipe, directions);
             return true;
         }
@@ -173,12 +173,12 @@ void RecipeParser::readIngredients(ImportedRecipe& recipe) {
     QStringList ingredients;
     for (; m_index < m_lines.size(); ++m_index) {
         const QString& line = m_lines[m_index];
-        if (line.trimmed().isEmpty() || isEndLine(line) || IsMealMasterHeader(line)) break;
-        if (isSectionLine(line)) {
-            ingredients.append(sectionHeading(line));
+        if (line.trimmed().isEmpty() || IsEndLine(line) || IsMealMasterHeader(line)) break;
+        if (IsSectionLine(line)) {
+            ingredients.append(SectionHeading(line));
             continue;
         }
-        const QString text = ingredientText(line);
+        const QString text = IngredientText(line);
         if (text.startsWith(u'-') && !ingredients.isEmpty()) {
             ingredients.last() += u' ' + text.mid(1).trimmed();
         } else {
@@ -207,7 +207,7 @@ void RecipeParser::splitDirections(ImportedRecipe& recipe, QStringList direction
     for (const auto& [label, field] : values) {
         if (!directions.isEmpty() && directions.last().startsWith(*label)) {
             const QString value = directions.takeLast().mid(label->size());
-            recipe[field] = withoutUnit(withoutUnit(value, kCaloriesUnit), kSaltUnit);
+            recipe[field] = WithoutUnit(WithoutUnit(value, kCaloriesUnit), kSaltUnit);
         }
     }
     for (qsizetype i = directions.size() - 1; i >= 0; --i) {
@@ -233,7 +233,7 @@ bool IsMealMasterHeader(QStringView line) {
 
 QByteArray ExportMealMaster(const RecipeStore& store) {
     QString out;
-    for (int k = 1; k <= store.RecipeCount; ++k) appendRecipe(out, store.table, k);
+    for (int k = 1; k <= store.RecipeCount; ++k) AppendRecipe(out, store.table, k);
     return out.toUtf8();
 }
 

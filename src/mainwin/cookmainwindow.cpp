@@ -62,7 +62,7 @@ void CookMainWindow::loadWindow() {
     // Before it is shown the window has no frame yet: it goes to the middle once more
     // when the window manager has framed it.
     CenterOnScreenWhenFramed(*this);
-    onScreen([this] { m_book.LoadDatabase(); });
+    onScreen([this] { m_book.loadDatabase(); });
     m_helpFilePath = HelpFilePathIn(m_services.programFolder);
 }
 
@@ -81,63 +81,63 @@ void CookMainWindow::connectControls() {
     }
     for (int i = 0; i < 2; ++i) {
         connect(m_form->SSdata[i], &QPushButton::clicked, this,
-                [this, i] { onScreen([this, i] { m_book.SSdataClick(i); }); });
+                [this, i] { onScreen([this, i] { m_book.ssDataClick(i); }); });
     }
     // activated, not a change of the current entry: emptying a list changes
     // that without a pick, and picking the entry already shown changes nothing.
     for (QComboBox* list : {m_form->cboNameSearch, m_form->cboSearchResalt}) {
         connect(list, &QComboBox::activated, this, [this, list](int entry) {
             const QString picked = list->itemText(entry);
-            onScreen([this, &picked] { m_book.SelectListedName(picked); });
+            onScreen([this, &picked] { m_book.selectListedName(picked); });
         });
     }
-    connect(m_form->Timer1, &QTimer::timeout, this, [this] { ClockTick(); });
+    connect(m_form->Timer1, &QTimer::timeout, this, [this] { clockTick(); });
     for (QLineEdit* box : m_form->txtCookMain) box->installEventFilter(this);
 }
 
 void CookMainWindow::runCommand(Command command) {
     switch (command) {
         case Command::ClearScreen:
-            onScreen([this] { m_book.ClearScreen(); });
+            onScreen([this] { m_book.clearScreen(); });
             break;
         case Command::RegisterRecipe:
-            onScreen([this] { m_book.RegisterRecipe(); });
+            onScreen([this] { m_book.registerRecipe(); });
             break;
         case Command::UpdateRecipe:
-            onScreen([this] { m_book.UpdateRecipe(); });
+            onScreen([this] { m_book.updateRecipe(); });
             break;
         case Command::DeleteRecipe:
-            onScreen([this] { m_book.DeleteRecipe(); });
+            onScreen([this] { m_book.deleteRecipe(); });
             break;
         case Command::MovePrevious:
-            onScreen([this] { m_book.MovePrevious(); });
+            onScreen([this] { m_book.movePrevious(); });
             break;
         case Command::MoveNext:
-            onScreen([this] { m_book.MoveNext(); });
+            onScreen([this] { m_book.moveNext(); });
             break;
         case Command::RunSearch:
-            onScreen([this] { m_book.RunSearch(); });
+            onScreen([this] { m_book.runSearch(); });
             break;
         case Command::ExportRecipe:
-            onScreen([this] { m_book.ExportRecipe(); });
+            onScreen([this] { m_book.exportRecipe(); });
             break;
         case Command::OpenRecipeText:
-            onScreen([this] { m_book.OpenRecipeText(); });
+            onScreen([this] { m_book.openRecipeText(); });
             break;
         case Command::DeleteRecipeText:
-            onScreen([this] { m_book.DeleteRecipeText(); });
+            onScreen([this] { m_book.deleteRecipeText(); });
             break;
         case Command::ShowCalculator:
             showCalculator();
             break;
         case Command::OpenHelp:
-            OpenHelp();
+            openHelp();
             break;
         case Command::ShowAbout:
             showAbout();
             break;
         case Command::RequestExit:
-            RequestExit();
+            requestExit();
             break;
     }
 }
@@ -146,19 +146,19 @@ void CookMainWindow::dispatchToolbarKey(const QString& key) {
     if (const auto command = ToolbarCommand(key)) runCommand(*command);
 }
 
-void CookMainWindow::OpenHelp() {
+void CookMainWindow::openHelp() {
     if (!m_help) m_help = new HelpWindow(this);
     m_help->showTopic(m_helpFilePath, QString::fromUtf16(texts::kHelpTopicAnchor));
 }
 
-void CookMainWindow::QuitHelp() {
+void CookMainWindow::quitHelp() {
     if (m_help) m_help->close();
 }
 
-void CookMainWindow::RequestExit() {
+void CookMainWindow::requestExit() {
     ConfirmDialog confirm(m_services.endProcess, this);
     m_services.modalRunner.run(confirm);
-    QuitHelp();
+    quitHelp();
 }
 
 void CookMainWindow::showAbout() {
@@ -173,7 +173,7 @@ void CookMainWindow::showCalculator() {
     m_services.modalRunner.run(calc);
 }
 
-void CookMainWindow::ClockTick() {
+void CookMainWindow::clockTick() {
     const QString now = ClockText(QTime::currentTime(), QLocale());
     if (now != m_form->pnlTime->text()) m_form->pnlTime->setText(now);
 }
@@ -195,11 +195,11 @@ void CookMainWindow::showEvent(QShowEvent* event) {
     if (m_opened || event->spontaneous()) return;
     // The window opens with the focus in the name box, and the units rule runs.
     m_opened = true;
-    onScreen([this] { m_book.ExchangeUnitsAutoFill(); });
+    onScreen([this] { m_book.exchangeUnitsAutoFill(); });
 }
 
 void CookMainWindow::closeEvent(QCloseEvent* event) {
-    if (m_book.SaveExitCopy()) {
+    if (m_book.saveExitCopy()) {
         event->accept();
     } else {
         event->ignore();
@@ -213,7 +213,7 @@ bool CookMainWindow::focusNextPrevChild(bool next) {
 bool CookMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn &&
         MovedByUser(static_cast<QFocusEvent*>(event)->reason())) {
-        onScreen([this] { m_book.ExchangeUnitsAutoFill(); });
+        onScreen([this] { m_book.exchangeUnitsAutoFill(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -58,10 +58,10 @@ public:
     // command; any other key does nothing.
     void dispatchToolbarKey(const QString& key);
 
-    void OpenHelp();
-    void QuitHelp();
-    void RequestExit();
-    const QString& HelpFilePath() const { return m_helpFilePath; }
+    void openHelp();
+    void quitHelp();
+    void requestExit();
+    const QString& helpFilePath() const { return m_helpFilePath; }
     HelpWindow* helpWindow() const { return m_help; }
 
     RecipeBook& book() { return m_book; }
@@ -89,7 +89,7 @@ private:
     void onScreen(const std::function<void()>& command);
     void loadWindow();
     void connectControls();
-    void ClockTick();
+    void clockTick();
     void showAbout();
     void showCalculator();
 

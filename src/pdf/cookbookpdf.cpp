@@ -57,7 +57,7 @@ private:
 // its own fonts: a font caches what it has loaded for the thread using it.
 // The pool is not waited for, which would end its threads: the tasks say
 // when they are done.
-std::vector<TextColumn> laidOutRecipes(const RecipeTable& table, int count,
+std::vector<TextColumn> LaidOutRecipes(const RecipeTable& table, int count,
                                        const CookbookPages& pages, QSizeF printableSize,
                                        QThreadPool& workers) {
     std::vector<TextColumn> recipes(count, TextColumn(pages.columnSize()));
@@ -97,7 +97,7 @@ QByteArray CookbookPdf(const RecipeStore& store) {
     const CookbookPages pages(printableSize, kDotsPerPoint);
 
     const std::vector<TextColumn> recipes =
-        laidOutRecipes(store.table, store.RecipeCount, pages, printableSize, workers);
+        LaidOutRecipes(store.table, store.RecipeCount, pages, printableSize, workers);
 
     // The list's own length moves the pages after it; lay it out again until
     // the numbers it shows hold.

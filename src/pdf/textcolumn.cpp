@@ -13,7 +13,7 @@ namespace {
 
 // Lays `text` out in lines `width` wide, each line on a whole device pixel so
 // the glyphs keep whole-pixel positions.
-std::unique_ptr<QTextLayout> laidOut(const QString& text, const QFont& font, qreal width,
+std::unique_ptr<QTextLayout> LaidOut(const QString& text, const QFont& font, qreal width,
                                      Qt::Alignment alignment) {
     QString lines = text;
     lines.replace(u'\n', QChar::LineSeparator);
@@ -75,24 +75,24 @@ private:
     std::vector<Gathered> m_gathered;
 };
 
-qreal lineHeight(const QTextLine& line) { return qCeil(line.height()); }
+qreal LineHeight(const QTextLine& line) { return qCeil(line.height()); }
 
-qreal layoutHeight(const QTextLayout& layout) {
+qreal LayoutHeight(const QTextLayout& layout) {
     const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-    return last.y() + lineHeight(last);
+    return last.y() + LineHeight(last);
 }
 
 }  // namespace
 
 void TextColumn::addParagraph(const QString& text, const QFont& font, qreal spaceBefore,
                               Qt::Alignment alignment) {
-    const auto layout = laidOut(text, font, m_pageSize.width(), alignment);
+    const auto layout = LaidOut(text, font, m_pageSize.width(), alignment);
     // The lines that land on one page are kept together.
     int first = 0;
     qreal firstTop = 0;
     std::size_t firstPage = 0;
     for (int i = 0; i < layout->lineCount(); ++i) {
-        const qreal top = topOfNextPiece(lineHeight(layout->lineAt(i)), i == 0 ? spaceBefore : 0);
+        const qreal top = topOfNextPiece(LineHeight(layout->lineAt(i)), i == 0 ? spaceBefore : 0);
         const std::size_t page = m_pages.size() - 1;
         if (i > 0 && page != firstPage) place(*layout, first, i - first, 0, firstTop, firstPage);
         if (i == 0 || page != firstPage) {
@@ -108,8 +108,8 @@ void TextColumn::addRow(std::span<const TextCell> cells, const QFont& font, qrea
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     qreal height = 0;
     for (const TextCell& cell : cells) {
-        layouts.push_back(laidOut(cell.text, font, cell.width, cell.alignment));
-        height = qMax(height, layoutHeight(*layouts.back()));
+        layouts.push_back(LaidOut(cell.text, font, cell.width, cell.alignment));
+        height = qMax(height, LayoutHeight(*layouts.back()));
     }
     const qreal top = topOfNextPiece(height, spaceBefore);
     for (std::size_t i = 0; i < cells.size(); ++i) {

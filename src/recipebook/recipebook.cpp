@@ -17,7 +17,7 @@ RecipeBook::RecipeBook(MessageBox& box, Launcher& launcher)
       m_editor(m_display, m_database, m_box),
       m_textFile(m_screen, m_box, launcher) {}
 
-void RecipeBook::LoadDatabase() {
+void RecipeBook::loadDatabase() {
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;
     const LoadOutcome loaded = brodelia::LoadDatabase(m_store, m_database.fileName(), m_box);
@@ -26,18 +26,18 @@ void RecipeBook::LoadDatabase() {
     if (loaded == LoadOutcome::Unreadable)
         m_database.keepExistingFile(DatabaseTarget::Keep::Unreadable);
     if (loaded != LoadOutcome::Loaded) m_exitCopy.keepExistingFile(DatabaseTarget::Keep::ExitCopy);
-    m_editor.RebuildNameList();
-    m_display.RefreshCounter();
+    m_editor.rebuildNameList();
+    m_display.refreshCounter();
 }
 
-bool RecipeBook::SaveExitCopy() { return m_exitCopy.save(m_store, m_box) != 1; }
+bool RecipeBook::saveExitCopy() { return m_exitCopy.save(m_store, m_box) != 1; }
 
-void RecipeBook::ClearScreen() { m_navigator.ClearScreen(m_search); }
+void RecipeBook::clearScreen() { m_navigator.clearScreen(m_search); }
 
-void RecipeBook::SelectListedName(const QString& pickedText) {
-    m_search.SelectListedName(m_display, pickedText);
+void RecipeBook::selectListedName(const QString& pickedText) {
+    m_search.selectListedName(m_display, pickedText);
 }
 
-void RecipeBook::ExchangeUnitsAutoFill() { brodelia::ExchangeUnitsAutoFill(m_screen); }
+void RecipeBook::exchangeUnitsAutoFill() { brodelia::ExchangeUnitsAutoFill(m_screen); }
 
 }  // namespace brodelia

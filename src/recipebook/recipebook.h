@@ -35,25 +35,25 @@ public:
     // The start-up: "brodelia.dat" loaded (a read error reported in a box and
     // the unreadable file kept from being overwritten), the name list filled
     // and the counter set.
-    void LoadDatabase();
+    void loadDatabase();
     // The closing step: the whole table to the exit copy "brodback.dat".
     // False when the user aborted the write, which keeps the window open.
-    bool SaveExitCopy();
+    bool saveExitCopy();
 
-    void ClearScreen();
-    void MovePrevious() { m_navigator.MovePrevious(); }
-    void MoveNext() { m_navigator.MoveNext(); }
-    void SSdataClick(int index) { m_navigator.SSdataClick(index); }
-    void RegisterRecipe() { m_editor.RegisterRecipe(); }
-    void UpdateRecipe() { m_editor.UpdateRecipe(); }
-    void DeleteRecipe() { m_editor.DeleteRecipe(); }
-    void RunSearch() { m_search.RunSearch(m_display, m_box); }
-    void SelectListedName(const QString& pickedText);
-    void ExportRecipe() { m_textFile.ExportRecipe(); }
-    void OpenRecipeText() { m_textFile.OpenRecipeText(); }
-    void DeleteRecipeText() { m_textFile.DeleteRecipeText(); }
+    void clearScreen();
+    void movePrevious() { m_navigator.movePrevious(); }
+    void moveNext() { m_navigator.moveNext(); }
+    void ssDataClick(int index) { m_navigator.ssDataClick(index); }
+    void registerRecipe() { m_editor.registerRecipe(); }
+    void updateRecipe() { m_editor.updateRecipe(); }
+    void deleteRecipe() { m_editor.deleteRecipe(); }
+    void runSearch() { m_search.runSearch(m_display, m_box); }
+    void selectListedName(const QString& pickedText);
+    void exportRecipe() { m_textFile.exportRecipe(); }
+    void openRecipeText() { m_textFile.openRecipeText(); }
+    void deleteRecipeText() { m_textFile.deleteRecipeText(); }
     // The units box follows the calories box.
-    void ExchangeUnitsAutoFill();
+    void exchangeUnitsAutoFill();
 
 private:
     MessageBox& m_box;

@@ -8,7 +8,7 @@ namespace brodelia {
 
 namespace texts = recipebooktexts;
 
-void RecipeEditor::RegisterRecipe() {
+void RecipeEditor::registerRecipe() {
     RecipeStore& store = m_display.store();
     if (store.RecipeCount >= kTablePositions) {
         m_box.ask(texts::kTableFullPrompt, texts::kRegisterTitle, MessageButtons::Ok,
@@ -18,24 +18,24 @@ void RecipeEditor::RegisterRecipe() {
     if (!confirmed(texts::kRegisterPrompt, texts::kRegisterTitle)) return;
     store.CurrentIndex = qint16(store.RecipeCount + 1);
     store.RecipeCount = store.CurrentIndex;
-    m_display.StoreRecord();
-    m_display.RefreshCounter();
+    m_display.storeRecord();
+    m_display.refreshCounter();
     m_display.screen().resultList.clear();
-    RebuildNameList();
+    rebuildNameList();
     saveDatabase();
 }
 
-void RecipeEditor::UpdateRecipe() {
+void RecipeEditor::updateRecipe() {
     const RecipeStore& store = m_display.store();
     if (!confirmed(texts::kUpdatePrompt, texts::kUpdateTitle)) return;
-    if (store.CurrentIndex != 0) m_display.StoreRecord();
-    RebuildNameList();
+    if (store.CurrentIndex != 0) m_display.storeRecord();
+    rebuildNameList();
     m_display.screen().resultList.clear();
-    m_display.RefreshCounter();
+    m_display.refreshCounter();
     saveDatabase();
 }
 
-void RecipeEditor::DeleteRecipe() {
+void RecipeEditor::deleteRecipe() {
     RecipeStore& store = m_display.store();
     if (!confirmed(texts::kDeletePrompt, texts::kDeleteTitle)) return;
     if (store.CurrentIndex == 0) return;
@@ -43,18 +43,18 @@ void RecipeEditor::DeleteRecipe() {
         --store.CurrentIndex;
     } else {
         for (int p = store.CurrentIndex; p <= store.RecipeCount - 1; ++p) {
-            store.table.CopyRecord(p + 1, p);
+            store.table.copyRecord(p + 1, p);
         }
     }
     --store.RecipeCount;
-    m_display.ShowRecord();
-    RebuildNameList();
+    m_display.showRecord();
+    rebuildNameList();
     m_display.screen().resultList.clear();
-    m_display.RefreshCounter();
+    m_display.refreshCounter();
     saveDatabase();
 }
 
-void RecipeEditor::RebuildNameList() {
+void RecipeEditor::rebuildNameList() {
     const RecipeStore& store = m_display.store();
     QStringList names;
     names.reserve(store.RecipeCount);

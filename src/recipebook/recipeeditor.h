@@ -20,15 +20,15 @@ public:
 
     // The boxes become a new last recipe. With the table full the command is
     // refused with a message and nothing changes.
-    void RegisterRecipe();
+    void registerRecipe();
     // The boxes go over the recipe shown; with none shown nothing is stored,
     // but the lists, the counter and the file are refreshed all the same.
-    void UpdateRecipe();
+    void updateRecipe();
     // The recipe shown is removed and the later ones move down one position.
-    void DeleteRecipe();
+    void deleteRecipe();
 
     // The name list emptied and refilled with every name, whole.
-    void RebuildNameList();
+    void rebuildNameList();
 
 private:
     bool confirmed(const QString& prompt, const QString& title);

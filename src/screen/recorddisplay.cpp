@@ -30,26 +30,26 @@ constexpr std::array<MappedBox, 8> kRecordMap = {{
 
 RecordDisplay::RecordDisplay(RecipeStore& store, ScreenValue& screen)
     : m_store(store), m_screen(screen) {
-    m_screen.position.onChange([this](int value) { PositionChanged(value); });
+    m_screen.position.onChange([this](int value) { positionChanged(value); });
 }
 
-void RecordDisplay::ShowRecord() {
+void RecordDisplay::showRecord() {
     if (m_store.CurrentIndex != 0) {
         for (const MappedBox& mapped : kRecordMap) {
             m_screen.setBoxText(mapped.box,
                                 m_store.table.readField(m_store.CurrentIndex, mapped.field));
         }
     }
-    RefreshCounter();
+    refreshCounter();
 }
 
-void RecordDisplay::StoreRecord() {
+void RecordDisplay::storeRecord() {
     for (const MappedBox& mapped : kRecordMap) {
         m_store.table.storeField(m_store.CurrentIndex, mapped.field, m_screen.boxText(mapped.box));
     }
 }
 
-void RecordDisplay::RefreshCounter() {
+void RecordDisplay::refreshCounter() {
     m_screen.counter = CounterText(m_store.CurrentIndex, m_store.RecipeCount);
     m_screen.position.setMaximum(m_store.RecipeCount);
     m_screen.position.setMinimum(1);
@@ -63,10 +63,10 @@ void RecordDisplay::setPosition(int value) {
     m_screen.position.setValue(value);
 }
 
-void RecordDisplay::PositionChanged(int value) {
+void RecordDisplay::positionChanged(int value) {
     if (m_store.RecipeCount != 0) {
         m_store.CurrentIndex = qint16(value);
-        ShowRecord();
+        showRecord();
     }
     for (ScreenBox box : kKeywordBoxes) m_screen.setBoxText(box, QString());
 }

@@ -19,16 +19,16 @@ public:
 
     // Table to screen: the eight mapped boxes get the record at CurrentIndex,
     // each field whole with its trailing spaces; with CurrentIndex 0 every box
-    // keeps its text. Then RefreshCounter.
-    void ShowRecord();
+    // keeps its text. Then refreshCounter.
+    void showRecord();
 
     // Screen to table: the eight mapped boxes go into the record at
     // CurrentIndex by the fixed-width rule; Reserved keeps what it held.
-    void StoreRecord();
+    void storeRecord();
 
     // Rewrites the counter, sets the position control's Max to RecipeCount and
     // its Min to 1, then its Value to CurrentIndex unless that is 0.
-    void RefreshCounter();
+    void refreshCounter();
 
     // Max = RecipeCount, then Min = 1, then Value = value, in this order: only
     // the last can move the position, since every change of RecipeCount already
@@ -37,7 +37,7 @@ public:
 
     // The position control's change handler: with recipes in the table the
     // value becomes CurrentIndex and is shown; the keyword boxes are emptied.
-    void PositionChanged(int value);
+    void positionChanged(int value);
 
 private:
     RecipeStore& m_store;

@@ -28,17 +28,17 @@ void Notify(MessageBox& box, const QString& prompt) {
 
 }  // namespace
 
-void RecipeSearch::RunSearch(RecordDisplay& display, MessageBox& box) {
-    if (m_criteriaCaptured == 0) CaptureCriteria(display.screen());
-    ScanRecipes(display, box);
+void RecipeSearch::runSearch(RecordDisplay& display, MessageBox& box) {
+    if (m_criteriaCaptured == 0) captureCriteria(display.screen());
+    scanRecipes(display, box);
 }
 
-void RecipeSearch::CaptureCriteria(const ScreenText& screen) {
+void RecipeSearch::captureCriteria(const ScreenText& screen) {
     m_criteriaCaptured = 1;
     for (int i = 0; i < kCriteriaCount; ++i) m_criteria.texts[i] = screen.boxText(kCriteria[i].box);
 }
 
-void RecipeSearch::ScanRecipes(RecordDisplay& display, MessageBox& box) {
+void RecipeSearch::scanRecipes(RecordDisplay& display, MessageBox& box) {
     addMatches(display);
     const int count = display.screen().resultList.count();
     if (count == 1) {
@@ -61,12 +61,12 @@ void RecipeSearch::addMatches(RecordDisplay& display) const {
     }
 }
 
-// Shown at once, by a direct ShowRecord, whether or not the position moves.
+// Shown at once, by a direct showRecord, whether or not the position moves.
 void RecipeSearch::reportSingleMatch(RecordDisplay& display, MessageBox& box) const {
     display.screen().hitCount = QStringLiteral("1");
     display.setPosition(display.store().CurrentIndex);
-    display.ShowRecord();
-    display.RefreshCounter();
+    display.showRecord();
+    display.refreshCounter();
     Notify(box, kSingleMatchPrompt);
 }
 
@@ -76,7 +76,7 @@ void RecipeSearch::reportSeveralMatches(RecordDisplay& display, MessageBox& box,
     display.screen().hitCount = QString::number(count);
     Notify(box, kSeveralMatchesPrompt);
     display.setPosition(display.store().CurrentIndex);
-    display.RefreshCounter();
+    display.refreshCounter();
 }
 
 // Empties the recipe's own boxes and the calories lower bound; the other
@@ -86,14 +86,14 @@ void RecipeSearch::reportNoMatch(RecordDisplay& display, MessageBox& box) {
     for (ScreenBox box : kEmptiedByNoMatch) display.screen().setBoxText(box, QString());
     display.store().CurrentIndex = 0;
     m_criteriaCaptured = 0;
-    display.RefreshCounter();
+    display.refreshCounter();
 }
 
-void RecipeSearch::SelectListedName(RecordDisplay& display, const QString& pickedText) {
+void RecipeSearch::selectListedName(RecordDisplay& display, const QString& pickedText) {
     RecipeStore& store = display.store();
     store.CurrentIndex = 0;
     m_criteriaCaptured = 0;
-    display.RefreshCounter();
+    display.refreshCounter();
 
     m_criteriaCaptured = 1;
     for (qint16 i = 1; i <= store.RecipeCount; ++i) {
@@ -103,7 +103,7 @@ void RecipeSearch::SelectListedName(RecordDisplay& display, const QString& picke
     // A name no record holds leaves no recipe current; the position control
     // keeps its value, as it does whenever CurrentIndex is 0.
     if (store.CurrentIndex != 0) display.setPosition(store.CurrentIndex);
-    display.RefreshCounter();
+    display.refreshCounter();
 }
 
 }  // namespace brodelia

@@ -11,7 +11,7 @@
 namespace brodelia {
 
 // The criteria search and the pick of a name from either list, over the
-// recipes and the screen of a RecordDisplay. ClearScreen forgets the held
+// recipes and the screen of a RecordDisplay. clearScreen forgets the held
 // criteria, so that the next search reads them from the screen again.
 class RecipeSearch {
 public:
@@ -23,18 +23,18 @@ public:
     void forgetCriteria() { m_criteriaCaptured = 0; }
 
     // Captures the criteria unless they are held already, then scans.
-    void RunSearch(RecordDisplay& display, MessageBox& box);
+    void runSearch(RecordDisplay& display, MessageBox& box);
 
     // Copies the 21 box texts verbatim and marks them captured.
-    void CaptureCriteria(const ScreenText& screen);
+    void captureCriteria(const ScreenText& screen);
 
     // Adds every match to the result list, makes the last one current and
     // reports the outcome by the number of entries the result list now holds.
-    void ScanRecipes(RecordDisplay& display, MessageBox& box);
+    void scanRecipes(RecordDisplay& display, MessageBox& box);
 
     // Makes the recipe named by a list entry current, through the position
     // control; the highest index of that name wins.
-    void SelectListedName(RecordDisplay& display, const QString& pickedText);
+    void selectListedName(RecordDisplay& display, const QString& pickedText);
 
 private:
     void addMatches(RecordDisplay& display) const;

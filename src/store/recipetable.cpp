@@ -46,7 +46,7 @@ void RecipeTable::storeField(int position, RecipeField field, QStringView text) 
     m_loadedFrom[position - 1] = 0;
 }
 
-void RecipeTable::CopyRecord(int from, int to) {
+void RecipeTable::copyRecord(int from, int to) {
     mutableRecord(to) = record(from);
     m_loadedFrom[to - 1] = m_loadedFrom[from - 1];
 }

@@ -29,7 +29,7 @@ public:
     void storeField(int position, RecipeField field, QStringView text);
 
     // Copies the whole record, Reserved included; the source is unchanged.
-    void CopyRecord(int from, int to);
+    void copyRecord(int from, int to);
 
     const RecipeRecord& record(int position) const;
 

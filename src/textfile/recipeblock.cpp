@@ -25,13 +25,13 @@ constexpr QChar kRuleChar = u'*';
 constexpr qsizetype kRuleWidth = 76;
 constexpr qsizetype kTitleWidth = 37;
 
-QString titleLine(const QString& name) {
+QString TitleLine(const QString& name) {
     const qsizetype stars = kTitleWidth - name.size();
     const QString run = stars >= 1 ? QString(stars, kRuleChar) : QString();
     return run + u' ' + name + u' ' + run;
 }
 
-void appendLine(QString& block, const QString& line) {
+void AppendLine(QString& block, const QString& line) {
     block += line;
     block += kLineEnd;
 }
@@ -48,19 +48,19 @@ QString TrimSpaces(QStringView text) {
 
 QString FormatRecipeBlock(const RecipeBlock& recipe) {
     QString block;
-    appendLine(block, titleLine(TrimSpaces(recipe.name)));
-    appendLine(block, kIngredientsLabel);
-    appendLine(block, recipe.ingredients);
-    appendLine(block, kMethodLabel);
-    appendLine(block, recipe.method);
-    appendLine(block, QString());
-    appendLine(block, kMemoLabel + recipe.memo);
-    appendLine(block, kGenreLabel + TrimSpaces(recipe.genre) + kGenreSuffix);
-    appendLine(block, kUnitsLabel + TrimSpaces(recipe.units) + kUnitsSuffix);
-    appendLine(block, kEnergyLabel + TrimSpaces(recipe.calories) + kCaloriesSuffix +
+    AppendLine(block, TitleLine(TrimSpaces(recipe.name)));
+    AppendLine(block, kIngredientsLabel);
+    AppendLine(block, recipe.ingredients);
+    AppendLine(block, kMethodLabel);
+    AppendLine(block, recipe.method);
+    AppendLine(block, QString());
+    AppendLine(block, kMemoLabel + recipe.memo);
+    AppendLine(block, kGenreLabel + TrimSpaces(recipe.genre) + kGenreSuffix);
+    AppendLine(block, kUnitsLabel + TrimSpaces(recipe.units) + kUnitsSuffix);
+    AppendLine(block, kEnergyLabel + TrimSpaces(recipe.calories) + kCaloriesSuffix +
                           TrimSpaces(recipe.salt) + kSaltSuffix);
-    appendLine(block, QString(kRuleWidth, kRuleChar));
-    appendLine(block, QString());
+    AppendLine(block, QString(kRuleWidth, kRuleChar));
+    AppendLine(block, QString());
     return block;
 }
 

@@ -33,7 +33,7 @@ ViewerCommand RecipeViewerCommand() {
 RecipeTextFile::RecipeTextFile(ScreenText& screen, MessageBox& box, Launcher& launcher)
     : m_screen(screen), m_box(box), m_launcher(launcher) {}
 
-void RecipeTextFile::ExportRecipe() {
+void RecipeTextFile::exportRecipe() {
     trimShortBoxes();
     const QByteArray bytes = m_codec.encode(FormatRecipeBlock(screenRecipe()));
     if (!appendToFile(bytes)) {
@@ -42,14 +42,14 @@ void RecipeTextFile::ExportRecipe() {
     }
 }
 
-void RecipeTextFile::OpenRecipeText() {
+void RecipeTextFile::openRecipeText() {
     const ViewerCommand viewer = RecipeViewerCommand();
     if (!m_launcher.startDetached(viewer.program, viewer.arguments)) {
         m_box.ask(kViewerErrorPrompt, kNoticeTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     }
 }
 
-void RecipeTextFile::DeleteRecipeText() { QFile::remove(kRecipeTextFileName); }
+void RecipeTextFile::deleteRecipeText() { QFile::remove(kRecipeTextFileName); }
 
 void RecipeTextFile::trimShortBoxes() {
     for (ScreenBox box : kShortBoxes) m_screen.setBoxText(box, TrimSpaces(m_screen.boxText(box)));

@@ -32,11 +32,11 @@ public:
 
     // Trims the five short boxes on the screen, then appends the recipe on the
     // screen to the text file as one block in code page 932.
-    void ExportRecipe();
+    void exportRecipe();
     // Starts the viewer on the text file, without waiting for it.
-    void OpenRecipeText();
+    void openRecipeText();
     // Removes the text file; every failure is ignored without a message.
-    void DeleteRecipeText();
+    void deleteRecipeText();
 
 private:
     void trimShortBoxes();

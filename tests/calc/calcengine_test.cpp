@@ -25,16 +25,16 @@ const QString kOutOfRange = QStringLiteral("計算できる数の範囲を超え
 void Press(CalcEngine& engine, const std::string& key, MessageBox& box) {
     static const std::vector<std::string> operators = {"/", "+", "X", "-", "="};
     for (int i = 0; i < int(operators.size()); ++i) {
-        if (key == operators[size_t(i)]) return engine.ApplyOperator(i, box);
+        if (key == operators[size_t(i)]) return engine.applyOperator(i, box);
     }
-    if (key == ".") return engine.EnterPoint();
-    if (key == "%") return engine.ApplyPercent(box);
-    if (key == "CE") return engine.ClearEntry();
-    if (key == "C") return engine.ClearAll();
+    if (key == ".") return engine.enterPoint();
+    if (key == "%") return engine.applyPercent(box);
+    if (key == "CE") return engine.clearEntry();
+    if (key == "C") return engine.clearAll();
     ASSERT_FALSE(key.empty());
     for (char digit : key) {
         ASSERT_TRUE(digit >= '0' && digit <= '9') << key;
-        engine.EnterDigit(QString(QChar(digit)));
+        engine.enterDigit(QString(QChar(digit)));
     }
 }
 
@@ -253,7 +253,7 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
     ScriptedMessageBox box;
     CalcEngine engine;
     ASSERT_EQ(engine.displayText(), Localised("0."));
-    ASSERT_EQ(engine.PendingOp(), " ");
+    ASSERT_EQ(engine.pendingOp(), " ");
 
     for (size_t row = 0; row < sequence.steps.size(); ++row) {
         const Step& step = sequence.steps[row];
@@ -261,10 +261,10 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
         const size_t boxesBefore = box.shown().size();
         Press(engine, step.key, box);
         EXPECT_EQ(engine.displayText(), Localised(step.display));
-        EXPECT_EQ(engine.EntryState(), step.entry);
-        EXPECT_EQ(engine.OperandCount(), step.operandCount);
-        EXPECT_EQ(engine.PendingOp(), step.pendingOp);
-        EXPECT_EQ(engine.FirstOperand(), Localised(step.first));
+        EXPECT_EQ(engine.entryState(), step.entry);
+        EXPECT_EQ(engine.operandCount(), step.operandCount);
+        EXPECT_EQ(engine.pendingOp(), step.pendingOp);
+        EXPECT_EQ(engine.firstOperand(), Localised(step.first));
         if (step.box.isEmpty()) {
             EXPECT_EQ(box.shown().size(), boxesBefore);
         } else {
@@ -299,11 +299,11 @@ TEST(CalcEngineTest, EveryFormOfZeroDivisorIsReported) {
         Press(engine, "/", box);
         for (const std::string& key : divisor) Press(engine, key, box);
         Press(engine, "=", box);
-        SCOPED_TRACE(engine.SecondOperand().displayForm().toStdString());
+        SCOPED_TRACE(engine.secondOperand().displayForm().toStdString());
         ASSERT_EQ(box.shown().size(), 1u);
         EXPECT_EQ(box.shown()[0].prompt, kDivisionByZero);
         EXPECT_EQ(engine.displayText(), "12.");
-        EXPECT_EQ(engine.FirstOperand(), Text("12."));
+        EXPECT_EQ(engine.firstOperand(), Text("12."));
     }
 }
 
@@ -313,20 +313,20 @@ TEST(CalcEngineTest, InitialiseKeepsOperandsAndClearAllZeroesThem) {
     CalcEngine engine;
     for (const char* key : {"12", "+", "3", "=", "4", "CE"}) Press(engine, key, box);
 
-    engine.InitialiseCalculator();
+    engine.initialiseCalculator();
     EXPECT_EQ(engine.displayText(), "0.");
-    EXPECT_EQ(engine.EntryState(), CalcEntry::Initialised);
-    EXPECT_FALSE(engine.PointEntered());
-    EXPECT_EQ(engine.OperandCount(), 0);
-    EXPECT_EQ(engine.PendingOp(), " ");
-    EXPECT_EQ(engine.FirstOperand(), Number(15));
-    EXPECT_EQ(engine.SecondOperand(), Text("3."));
+    EXPECT_EQ(engine.entryState(), CalcEntry::Initialised);
+    EXPECT_FALSE(engine.pointEntered());
+    EXPECT_EQ(engine.operandCount(), 0);
+    EXPECT_EQ(engine.pendingOp(), " ");
+    EXPECT_EQ(engine.firstOperand(), Number(15));
+    EXPECT_EQ(engine.secondOperand(), Text("3."));
 
-    engine.ClearAll();
+    engine.clearAll();
     EXPECT_EQ(engine.displayText(), "0.");
-    EXPECT_EQ(engine.PendingOp(), " ");
-    EXPECT_EQ(engine.FirstOperand(), Number(0));
-    EXPECT_EQ(engine.SecondOperand(), Number(0));
+    EXPECT_EQ(engine.pendingOp(), " ");
+    EXPECT_EQ(engine.firstOperand(), Number(0));
+    EXPECT_EQ(engine.secondOperand(), Number(0));
 }
 
 TEST(CalcEngineTest, ReadoutSnapshotIsTheDisplayAtTheOperatorKey) {
@@ -334,8 +334,8 @@ TEST(CalcEngineTest, ReadoutSnapshotIsTheDisplayAtTheOperatorKey) {
     CalcEngine engine;
     for (const char* key : {"8", "-", "-", "3"}) Press(engine, key, box);
     Press(engine, "=", box);
-    EXPECT_EQ(engine.ReadoutSnapshot(), "-3.");
-    EXPECT_EQ(engine.SecondOperand(), Text("-3."));
+    EXPECT_EQ(engine.readoutSnapshot(), "-3.");
+    EXPECT_EQ(engine.secondOperand(), Text("-3."));
 }
 
 }  // namespace

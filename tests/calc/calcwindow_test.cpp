@@ -157,7 +157,7 @@ TEST_F(CalcWindowTest, ButtonClicksDriveTheEngine) {
     EXPECT_EQ(readout(*window), "0.045");
     QTest::mouseClick(button(*window, "CancelEntry"), Qt::LeftButton);
     EXPECT_EQ(readout(*window), "0.");
-    EXPECT_EQ(engine.PendingOp(), "%");
+    EXPECT_EQ(engine.pendingOp(), "%");
     QTest::mouseClick(button(*window, "Number(2)"), Qt::LeftButton);
     QTest::mouseClick(button(*window, "Operator(0)"), Qt::LeftButton);
     EXPECT_EQ(readout(*window), "100");  // 50 x 2, the percent having replaced the minus
@@ -167,7 +167,7 @@ TEST_F(CalcWindowTest, ButtonClicksDriveTheEngine) {
 TEST_F(CalcWindowTest, EnterEqualsWhicheverButtonHasTheFocus) {
     for (const char* focused : {"Number(0)", "Operator(1)", "Cancel", "cmdCalc(0)", "cmdCalc(3)"}) {
         SCOPED_TRACE(focused);
-        engine.ClearAll();
+        engine.clearAll();
         screen.writes.clear();
         auto window = open();
         QPushButton* target = button(*window, focused);
@@ -203,13 +203,13 @@ TEST_F(CalcWindowTest, SmallCDoesNothingCapitalCClearsAndRecentres) {
 
     QTest::keyClicks(window.get(), "c");
     EXPECT_EQ(readout(*window), "3.");
-    EXPECT_EQ(engine.PendingOp(), "+");
+    EXPECT_EQ(engine.pendingOp(), "+");
     EXPECT_EQ(window->pos(), centre - QPoint(100, 60));
 
     QTest::keyClicks(window.get(), "C");
     EXPECT_EQ(readout(*window), "0.");
-    EXPECT_EQ(engine.PendingOp(), " ");
-    EXPECT_EQ(engine.FirstOperand(), CalcOperand::number(0));
+    EXPECT_EQ(engine.pendingOp(), " ");
+    EXPECT_EQ(engine.firstOperand(), CalcOperand::number(0));
     EXPECT_EQ(window->pos(), CentredPosition(*window));
 }
 
@@ -271,8 +271,8 @@ TEST_F(CalcWindowTest, TransferCopiesTheDisplayAsShownAndStaysOpen) {
     EXPECT_EQ(screen.writes, expected);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(readout(*window), "15");
-    EXPECT_EQ(engine.PendingOp(), "=");
-    EXPECT_EQ(engine.FirstOperand(), CalcOperand::number(15));
+    EXPECT_EQ(engine.pendingOp(), "=");
+    EXPECT_EQ(engine.firstOperand(), CalcOperand::number(15));
 }
 
 // The transfer buttons and OK have access keys, whichever button has the focus;
@@ -335,11 +335,11 @@ TEST_F(CalcWindowTest, ReopeningStartsAfreshCentredWhileOperandsSurvive) {
     auto again = open();
     EXPECT_EQ(readout(*again), "0.");
     EXPECT_EQ(again->pos(), CentredPosition(*again));
-    EXPECT_EQ(engine.PendingOp(), " ");
-    EXPECT_EQ(engine.OperandCount(), 0);
-    EXPECT_EQ(engine.EntryState(), CalcEntry::Initialised);
-    EXPECT_EQ(engine.FirstOperand(), CalcOperand::number(15));
-    EXPECT_EQ(engine.SecondOperand(), CalcOperand::text("3."));
+    EXPECT_EQ(engine.pendingOp(), " ");
+    EXPECT_EQ(engine.operandCount(), 0);
+    EXPECT_EQ(engine.entryState(), CalcEntry::Initialised);
+    EXPECT_EQ(engine.firstOperand(), CalcOperand::number(15));
+    EXPECT_EQ(engine.secondOperand(), CalcOperand::text("3."));
 }
 
 TEST_F(CalcWindowTest, DivisionByZeroIsReportedOverTheWindow) {

@@ -83,7 +83,7 @@ TEST_F(DarkThemeTest, TheListsDropDownInTheirOwnColours) {
 }
 
 TEST_F(DarkThemeTest, TheHelpWindowIsReadable) {
-    window->OpenHelp();
+    window->openHelp();
     ASSERT_NE(window->helpWindow(), nullptr);
     EXPECT_EQ(LowContrastTexts(*window->helpWindow()), QStringList());
 }

@@ -131,7 +131,7 @@ TEST_F(LifecycleTest, AMissingHelpFileIsReportedInTheHelpWindow) {
 
 TEST_F(LifecycleTest, HelpFilePathHasOneSeparatorWhenTheProgramFolderIsTheRoot) {
     openWithProgramFolder(QStringLiteral("/"));
-    EXPECT_EQ(window->HelpFilePath(), QStringLiteral("/brodelia.hlp"));
+    EXPECT_EQ(window->helpFilePath(), QStringLiteral("/brodelia.hlp"));
 }
 
 TEST_F(LifecycleTest, AboutOpensModallyFromTheMenuAndTheToolbar) {

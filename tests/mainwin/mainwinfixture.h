@@ -110,7 +110,7 @@ protected:
     void pickEntry(const char* list, int entry);
     // The position of `name` (padded to the field's width) in a list.
     int entryOf(const char* list, const QString& name) const;
-    // MovePrevious and MoveNext through the ▲ and ▼ buttons.
+    // movePrevious and moveNext through the ▲ and ▼ buttons.
     void clickPrevious();
     void clickNext();
 

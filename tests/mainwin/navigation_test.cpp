@@ -1,6 +1,6 @@
 // Showing recipes and paging through the table: wrap-around both ways, the
 // range boxes emptied by every move, the keyword boxes emptied only when the
-// position changes, and ClearScreen.
+// position changes, and clearScreen.
 
 #include <QPlainTextEdit>
 #include <QTextDocument>

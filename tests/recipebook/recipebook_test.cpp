@@ -41,7 +41,7 @@ TEST(RecipeBookStartUp, WithoutADatabaseSaysSoAndTheFirstRegisterWritesOne) {
     test::ScriptedMessageBox messages;
     test::RecordingLauncher launcher;
     RecipeBook book(messages, launcher);
-    book.LoadDatabase();
+    book.loadDatabase();
 
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, u"Read ERROR"_s);
@@ -50,7 +50,7 @@ TEST(RecipeBookStartUp, WithoutADatabaseSaysSoAndTheFirstRegisterWritesOne) {
     EXPECT_FALSE(dir.exists(u"brodelia.dat"_s));
 
     book.screen().setBoxText(ScreenBox::Name, u"肉じゃが"_s);
-    book.RegisterRecipe();
+    book.registerRecipe();
     EXPECT_EQ(book.screen().counter, u"[0001/0001]"_s);
     EXPECT_EQ(book.screen().nameList.entries(), PaddedNames({u"肉じゃが"_s}));
     EXPECT_EQ(FileCount(), 1);
@@ -77,7 +77,7 @@ TEST_F(RecipeBookTest, OpensOnTheFirstRecipeWithEveryNameListed) {
 TEST_F(RecipeBookTest, PagingWrapsAndEmptiesTheBoundsAndTheKeywords) {
     screen.setBoxText(ScreenBox::SaltHighest, u"3"_s);
     screen.setBoxText(ScreenBox::Keyword2, u"醤油"_s);
-    book.MovePrevious();
+    book.movePrevious();
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.counter, u"[0003/0003]"_s);
@@ -86,14 +86,14 @@ TEST_F(RecipeBookTest, PagingWrapsAndEmptiesTheBoundsAndTheKeywords) {
     EXPECT_EQ(screen.boxText(ScreenBox::SaltHighest), QString());
     EXPECT_EQ(screen.boxText(ScreenBox::Keyword2), QString());
 
-    book.MoveNext();
+    book.moveNext();
     EXPECT_EQ(screen.counter, u"[0001/0003]"_s);
 }
 
 // Yes is the box's first button, which the scripted box gives by default.
 TEST_F(RecipeBookTest, DeleteMovesTheLaterRecipesDownAndRewritesTheFile) {
-    book.MoveNext();
-    book.DeleteRecipe();
+    book.moveNext();
+    book.deleteRecipe();
 
     ASSERT_EQ(opened.messages().shown().size(), 1u);
     EXPECT_EQ(opened.messages().shown()[0].buttons, MessageButtons::YesNo);
@@ -106,7 +106,7 @@ TEST_F(RecipeBookTest, DeleteMovesTheLaterRecipesDownAndRewritesTheFile) {
 
 TEST_F(RecipeBookTest, NoToTheConfirmationChangesNothing) {
     opened.messages().answer(MessageAnswer::No);
-    book.DeleteRecipe();
+    book.deleteRecipe();
     EXPECT_EQ(book.store().RecipeCount, 3);
     EXPECT_EQ(FileCount(), 3);
 }
@@ -119,7 +119,7 @@ TEST_F(RecipeBookTest, TheUnitsBoxFollowsTheCaloriesBox) {
     } cases[] = {{"160", "2.0"}, {"100", "1.3"}, {"12", "0.2"}, {"0", ""}, {"", ""}};
     for (const auto& c : cases) {
         screen.setBoxText(ScreenBox::Calories, QString::fromUtf8(c.calories));
-        book.ExchangeUnitsAutoFill();
+        book.exchangeUnitsAutoFill();
         EXPECT_EQ(screen.boxText(ScreenBox::Units), QString::fromUtf8(c.units))
             << "calories '" << c.calories << "'";
     }

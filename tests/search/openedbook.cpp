@@ -25,7 +25,7 @@ OpenedBook::OpenedBook(std::initializer_list<RecipeFixture> recipes) {
         StoreFixture(written->table, written->RecipeCount, recipe);
     }
     SaveDatabase(*written, QStringLiteral("brodelia.dat"), m_messages);
-    m_book.LoadDatabase();
+    m_book.loadDatabase();
     m_messages.clear();
 }
 

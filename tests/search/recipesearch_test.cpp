@@ -48,7 +48,7 @@ protected:
 
     // The user empties the boxes and types criteria, as after "まずクリア(&U)".
     void clearAndType(std::initializer_list<std::pair<ScreenBox, QString>> boxes) {
-        book.ClearScreen();
+        book.clearScreen();
         type(boxes);
     }
 
@@ -86,7 +86,7 @@ protected:
 TEST_F(SearchCommandTest, OneMatchIsShownBeforeTheNotice) {
     clearAndType({{ScreenBox::Name, u"じゃが"_s}, {ScreenBox::Keyword1, u"牛肉"_s}});
     watchWhileBoxIsUp();
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSingle);
     EXPECT_EQ(nameWhileBoxIsUp, Name(u"肉じゃが"_s));
@@ -99,11 +99,11 @@ TEST_F(SearchCommandTest, OneMatchIsShownBeforeTheNotice) {
     EXPECT_EQ(book.search().criteriaCaptured(), 0);
 }
 
-// The position control already holds recipe 1, so only the direct ShowRecord
+// The position control already holds recipe 1, so only the direct showRecord
 // puts it on the screen; the keyword boxes are not emptied.
 TEST_F(SearchCommandTest, OneMatchAtTheHeldPositionIsStillShown) {
     clearAndType({{ScreenBox::Keyword1, u"鶏肉"_s}});
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSingle);
     EXPECT_EQ(book.store().CurrentIndex, 1);
@@ -115,7 +115,7 @@ TEST_F(SearchCommandTest, OneMatchAtTheHeldPositionIsStillShown) {
 TEST_F(SearchCommandTest, SeveralMatchesShowTheLastAfterTheNotice) {
     clearAndType({{ScreenBox::Name, u"カレー"_s}, {ScreenBox::Keyword1, u"玉ねぎ"_s}});
     watchWhileBoxIsUp();
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSeveral);
     EXPECT_EQ(nameWhileBoxIsUp, u"カレー"_s);
@@ -133,9 +133,9 @@ TEST_F(SearchCommandTest, SeveralMatchesShowTheLastAfterTheNotice) {
 // Recipe 5 was shown before the clear, so the position control holds 5 and
 // does not move: the typed criteria stay while the counter names the match.
 TEST_F(SearchCommandTest, SeveralMatchesEndingAtTheHeldPositionKeepTheCriteriaOnScreen) {
-    book.MovePrevious();
+    book.movePrevious();
     clearAndType({{ScreenBox::CaloriesLowest, u"400"_s}, {ScreenBox::Keyword1, u"肉"_s}});
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSeveral);
     EXPECT_EQ(book.store().CurrentIndex, 5);
@@ -147,8 +147,8 @@ TEST_F(SearchCommandTest, SeveralMatchesEndingAtTheHeldPositionKeepTheCriteriaOn
 }
 
 TEST_F(SearchCommandTest, NoMatchEmptiesTheRecipeBoxesAndTheLowerCalorieBound) {
-    book.MovePrevious();
-    book.MovePrevious();
+    book.movePrevious();
+    book.movePrevious();
     clearAndType({
         {ScreenBox::Name, u"寿司"_s},
         {ScreenBox::Genre, u"和食"_s},
@@ -168,7 +168,7 @@ TEST_F(SearchCommandTest, NoMatchEmptiesTheRecipeBoxesAndTheLowerCalorieBound) {
     });
     screen.hitCount = u"3"_s;
     watchWhileBoxIsUp();
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kNone);
     EXPECT_EQ(nameWhileBoxIsUp, u"寿司"_s);
@@ -194,7 +194,7 @@ TEST(SearchEmptyTable, ReportsNoMatch) {
     RecipeBook& book = opened.book();
     ScreenValue& screen = opened.screen();
     screen.setBoxText(ScreenBox::Name, u"カレー"_s);
-    book.RunSearch();
+    book.runSearch();
 
     ASSERT_EQ(opened.messages().shown().size(), 1u);
     EXPECT_EQ(opened.messages().shown().front().prompt, kNone);
@@ -204,8 +204,8 @@ TEST(SearchEmptyTable, ReportsNoMatch) {
 }
 
 TEST_F(SearchCommandTest, EmptyCriteriaFindEveryRecipe) {
-    book.ClearScreen();
-    book.RunSearch();
+    book.clearScreen();
+    book.runSearch();
 
     expectNotice(kSeveral);
     EXPECT_EQ(screen.resultList.entries().size(), 5);
@@ -217,11 +217,11 @@ TEST_F(SearchCommandTest, EmptyCriteriaFindEveryRecipe) {
 // The user empties the shown recipe's boxes before typing the next criteria.
 TEST_F(SearchCommandTest, ResultsAccumulateUntilCleared) {
     clearAndType({{ScreenBox::Name, u"カレー"_s}});
-    book.RunSearch();
+    book.runSearch();
     for (int i = 0; i < kScreenBoxCount; ++i) screen.setBoxText(static_cast<ScreenBox>(i), {});
     type({{ScreenBox::Name, u"チキン"_s}});
     opened.messages().clear();
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSeveral);
     EXPECT_EQ(screen.hitCount, u"3"_s);
@@ -234,11 +234,11 @@ TEST_F(SearchCommandTest, ResultsAccumulateUntilCleared) {
 // single-match outcome, showing the recipe at the unchanged CurrentIndex.
 TEST_F(SearchCommandTest, FruitlessSearchAfterOneMatchReportsThatMatch) {
     clearAndType({{ScreenBox::Name, u"じゃが"_s}});
-    book.RunSearch();
+    book.runSearch();
     for (int i = 0; i < kScreenBoxCount; ++i) screen.setBoxText(static_cast<ScreenBox>(i), {});
     type({{ScreenBox::Name, u"寿司"_s}});
     opened.messages().clear();
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSingle);
     EXPECT_EQ(screen.hitCount, u"1"_s);
@@ -249,12 +249,12 @@ TEST_F(SearchCommandTest, FruitlessSearchAfterOneMatchReportsThatMatch) {
 
 TEST_F(SearchCommandTest, SearchAfterAPickReusesTheCapturedCriteria) {
     clearAndType({{ScreenBox::Name, u"じゃが"_s}});
-    book.RunSearch();
-    book.SelectListedName(Name(u"野菜炒め"_s));
+    book.runSearch();
+    book.selectListedName(Name(u"野菜炒め"_s));
     EXPECT_EQ(book.search().criteriaCaptured(), 1);
     type({{ScreenBox::Name, u"カレー"_s}});
     opened.messages().clear();
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSeveral);
     EXPECT_EQ(screen.resultList.entries(), QStringList({Name(u"肉じゃが"_s), Name(u"肉じゃが"_s)}));
@@ -263,16 +263,16 @@ TEST_F(SearchCommandTest, SearchAfterAPickReusesTheCapturedCriteria) {
     EXPECT_EQ(book.search().criteriaCaptured(), 0);
 
     // The flag is clear again, so the next search reads the boxes.
-    book.ClearScreen();
+    book.clearScreen();
     type({{ScreenBox::Name, u"野菜"_s}});
-    book.RunSearch();
+    book.runSearch();
     EXPECT_EQ(book.store().CurrentIndex, 4);
 }
 
 TEST_F(SearchCommandTest, SearchAfterAPickWithNothingCapturedYetFindsEveryRecipe) {
-    book.SelectListedName(Name(u"肉じゃが"_s));
+    book.selectListedName(Name(u"肉じゃが"_s));
     type({{ScreenBox::Name, u"カレー"_s}});
-    book.RunSearch();
+    book.runSearch();
 
     EXPECT_EQ(screen.resultList.entries().size(), 5);
     EXPECT_EQ(book.store().CurrentIndex, 5);
@@ -280,7 +280,7 @@ TEST_F(SearchCommandTest, SearchAfterAPickWithNothingCapturedYetFindsEveryRecipe
 
 TEST_F(SearchCommandTest, PickShowsTheRecipeThroughThePositionControl) {
     type({{ScreenBox::Keyword1, u"牛肉"_s}});
-    book.SelectListedName(Name(u"肉じゃが"_s));
+    book.selectListedName(Name(u"肉じゃが"_s));
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.position.value(), 3);
@@ -300,7 +300,7 @@ TEST(PickDuplicateName, ShowsTheHigherIndex) {
     };
     RecipeBook& book = opened.book();
     ScreenValue& screen = opened.screen();
-    book.SelectListedName(FixedText(u"カレー"_s, 40));
+    book.selectListedName(FixedText(u"カレー"_s, 40));
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.boxText(ScreenBox::Genre), FixedText(u"三番目"_s, 20));
@@ -309,16 +309,16 @@ TEST(PickDuplicateName, ShowsTheHigherIndex) {
 // After the clear the control still holds recipe 3: picking it moves nothing,
 // so the screen stays empty while the counter names it; another pick shows.
 TEST_F(SearchCommandTest, PickOfTheHeldRecipeAfterClearDoesNotRedisplayIt) {
-    book.SelectListedName(Name(u"肉じゃが"_s));
+    book.selectListedName(Name(u"肉じゃが"_s));
     clearAndType({{ScreenBox::Keyword1, u"牛肉"_s}});
-    book.SelectListedName(Name(u"肉じゃが"_s));
+    book.selectListedName(Name(u"肉じゃが"_s));
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.counter, u"[0003/0005]"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), QString());
     EXPECT_EQ(screen.boxText(ScreenBox::Keyword1), u"牛肉"_s);
 
-    book.SelectListedName(Name(u"野菜炒め"_s));
+    book.selectListedName(Name(u"野菜炒め"_s));
     EXPECT_EQ(book.store().CurrentIndex, 4);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"野菜炒め"_s));
     EXPECT_TRUE(opened.keywordsEmpty());
@@ -327,10 +327,10 @@ TEST_F(SearchCommandTest, PickOfTheHeldRecipeAfterClearDoesNotRedisplayIt) {
 // The pick holds its (empty) criteria; the clear forgets them, so the search
 // reads the typed name.
 TEST_F(SearchCommandTest, ClearScreenForgetsTheCriteriaAPickHeld) {
-    book.SelectListedName(Name(u"肉じゃが"_s));
+    book.selectListedName(Name(u"肉じゃが"_s));
     clearAndType({{ScreenBox::Name, u"野菜"_s}});
     EXPECT_EQ(book.search().criteriaCaptured(), 0);
-    book.RunSearch();
+    book.runSearch();
 
     expectNotice(kSingle);
     EXPECT_EQ(screen.resultList.entries(), QStringList{Name(u"野菜炒め"_s)});
@@ -341,9 +341,9 @@ TEST_F(SearchCommandTest, ClearScreenForgetsTheCriteriaAPickHeld) {
 TEST(SearchEmptyTable, KeywordTypedAfterTheClearStaysForTheSearch) {
     OpenedBook opened{};
     RecipeBook& book = opened.book();
-    book.ClearScreen();
+    book.clearScreen();
     opened.screen().setBoxText(ScreenBox::Keyword1, u"牛肉"_s);
-    book.RunSearch();
+    book.runSearch();
 
     ASSERT_EQ(opened.messages().shown().size(), 1u);
     EXPECT_EQ(opened.messages().shown().front().prompt, kNone);
@@ -352,8 +352,8 @@ TEST(SearchEmptyTable, KeywordTypedAfterTheClearStaysForTheSearch) {
 
 // A name that no record holds leaves no recipe current and moves nothing.
 TEST_F(SearchCommandTest, PickOfAnUnknownNameLeavesNoRecipeCurrent) {
-    book.SelectListedName(Name(u"肉じゃが"_s));
-    book.SelectListedName(Name(u"寿司"_s));
+    book.selectListedName(Name(u"肉じゃが"_s));
+    book.selectListedName(Name(u"寿司"_s));
 
     EXPECT_EQ(book.store().CurrentIndex, 0);
     EXPECT_EQ(screen.position.value(), 3);

@@ -217,7 +217,7 @@ TEST_P(CriteriaMatcherTest, CapturedBoxesAgainstOneRecipe) {
     BoxTexts screen;
     for (const auto& [box, text] : c.boxes) screen.setBoxText(box, text);
     RecipeSearch search;
-    search.CaptureCriteria(screen);
+    search.captureCriteria(screen);
 
     EXPECT_EQ(CriteriaMatcher(search.criteria()).matches(table, 1), c.matches) << c.what;
 }
@@ -237,7 +237,7 @@ TEST(CaptureCriteria, CopiesEveryBoxVerbatimAndMarksCaptured) {
     for (int i = 0; i < kScreenBoxCount; ++i)
         screen.setBoxText(static_cast<ScreenBox>(i), u"  box %1 \r\n"_s.arg(i));
     RecipeSearch search;
-    search.CaptureCriteria(screen);
+    search.captureCriteria(screen);
 
     EXPECT_EQ(search.criteriaCaptured(), 1);
     std::vector<QString> captured(search.criteria().texts.begin(), search.criteria().texts.end());

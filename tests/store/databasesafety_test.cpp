@@ -101,7 +101,7 @@ RecipeStore TwentyRecipes() { return storeOf(20); }
 RecipeStore TwentyOneRecipes() { return storeOf(21); }
 RecipeStore TwentyLessTheThird() {
     RecipeStore store = storeOf(20);
-    for (int p = 3; p < 20; ++p) store.table.CopyRecord(p + 1, p);
+    for (int p = 3; p < 20; ++p) store.table.copyRecord(p + 1, p);
     store.RecipeCount = 19;
     return store;
 }

@@ -83,7 +83,7 @@ TEST(RecipeTableTest, CopyRecordCopiesAllNineFieldsWithReserved) {
     table.storeField(5, RecipeField::Reserved, QString::fromUtf16(u"R\0\x01z", 4));
     table.storeField(6, RecipeField::Name, u"six");
 
-    table.CopyRecord(5, 4);
+    table.copyRecord(5, 4);
 
     for (RecipeField field : kAllFields) {
         EXPECT_EQ(table.readField(4, field), table.readField(5, field)) << int(field);
@@ -96,9 +96,9 @@ TEST(RecipeTableTest, CopyRecordCopiesAllNineFieldsWithReserved) {
 TEST(RecipeTableTest, CopyIntoAnUnusedPositionCarriesTheSourceReserved) {
     RecipeTable table;
     table.storeField(2, RecipeField::Reserved, u"ABCD");
-    table.CopyRecord(2, 1000);
+    table.copyRecord(2, 1000);
     EXPECT_EQ(table.readField(1000, RecipeField::Reserved), "ABCD");
-    table.CopyRecord(999, 2);
+    table.copyRecord(999, 2);
     EXPECT_EQ(table.readField(2, RecipeField::Reserved), nuls(4));
 }
 

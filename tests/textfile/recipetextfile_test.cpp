@@ -70,7 +70,7 @@ protected:
 
 TEST_F(RecipeTextFileTest, ExportCreatesTheFileWithTheScreenRecipe) {
     typeNikujaga();
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
     EXPECT_EQ(dir.read(kTextFile).toHex(' '), test::NikujagaBlock().toHex(' '));
     EXPECT_TRUE(box.shown().empty());
 }
@@ -83,7 +83,7 @@ TEST_F(RecipeTextFileTest, ExportTrimsTheFiveShortBoxesAndNoOthers) {
     for (ScreenBox b : kKeywordBoxes) screen.setBoxText(b, keyword);
     screen.setBoxText(ScreenBox::Memo, QStringLiteral(" memo "));
 
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
 
     expectShortBoxesTrimmed();
     for (ScreenBox bound : kRangeBoxes) EXPECT_EQ(screen.boxText(bound), padded);
@@ -107,7 +107,7 @@ TEST_F(RecipeTextFileTest, ExportOfARecipeFromTheTableKeepsTheLongFieldsPadding)
     show(ScreenBox::Method, u"材料を鍋で煮る。", 1600);
     show(ScreenBox::Memo, u"冷めても美味しい。", 200);
 
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
 
     using namespace test;
     const QByteArray expected = Lines({
@@ -132,13 +132,13 @@ TEST_F(RecipeTextFileTest, ExportOfARecipeFromTheTableKeepsTheLongFieldsPadding)
 TEST_F(RecipeTextFileTest, ExportsAppendBlocksAfterWhatTheFileHolds) {
     dir.write(kTextFile, kEarlierText);
     typeNikujaga();
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
     for (ScreenBox each :
          {ScreenBox::Name, ScreenBox::Genre, ScreenBox::Calories, ScreenBox::Salt, ScreenBox::Units,
           ScreenBox::Ingredients, ScreenBox::Method, ScreenBox::Memo}) {
         screen.setBoxText(each, QString());
     }
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
 
     EXPECT_EQ(dir.read(kTextFile).toHex(' '),
               (kEarlierText + test::NikujagaBlock() + test::EmptyBlock()).toHex(' '));
@@ -147,18 +147,18 @@ TEST_F(RecipeTextFileTest, ExportsAppendBlocksAfterWhatTheFileHolds) {
 
 TEST_F(RecipeTextFileTest, ExportAfterDeleteStartsANewFile) {
     dir.write(kTextFile, kEarlierText);
-    textFile.DeleteRecipeText();
+    textFile.deleteRecipeText();
     EXPECT_FALSE(dir.exists(kTextFile));
 
     typeNikujaga();
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
     EXPECT_EQ(dir.read(kTextFile).toHex(' '), test::NikujagaBlock().toHex(' '));
     EXPECT_TRUE(box.shown().empty());
 }
 
 TEST_F(RecipeTextFileTest, ExportWritesCharactersWithoutACodePage932FormAsQuestionMarks) {
     screen.setBoxText(ScreenBox::Memo, QString::fromUtf16(u"\u301C\u20AC\U0001F600"));
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
     // The wave dash a Linux input method types for 〜 is 81 60, as on Windows.
     EXPECT_TRUE(dir.read(kTextFile).contains(test::kMemoLabel + test::Hex("8160") + "??\r\n"));
 }
@@ -186,7 +186,7 @@ TEST_P(ExportFaultTest, ReportsTheWriteErrorAndLosesNothingElse) {
     const QStringList before = entries();
     typeNikujaga(QStringLiteral(" "));
 
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
 
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(box.shown()[0].prompt, kWriteErrorPrompt);
@@ -199,7 +199,7 @@ TEST_P(ExportFaultTest, ReportsTheWriteErrorAndLosesNothingElse) {
 
     // The program goes on: with the cause gone, the next export writes one whole block.
     GetParam().remove(dir);
-    textFile.ExportRecipe();
+    textFile.exportRecipe();
     EXPECT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(dir.read(kTextFile).toHex(' '), test::NikujagaBlock().toHex(' '));
 }
@@ -230,7 +230,7 @@ TEST_P(OpenRecipeTextTest, StartsTheViewerOnTheBareFileName) {
     const bool fileExists = GetParam();
     if (fileExists) dir.write(kTextFile, kEarlierText);
 
-    textFile.OpenRecipeText();
+    textFile.openRecipeText();
 
 #ifdef Q_OS_WIN
     const QString viewer = QStringLiteral("notepad.exe");
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(FilePresentOrMissing, OpenRecipeTextTest, ::testing::Bo
 
 TEST_F(RecipeTextFileTest, OpenReportsAViewerThatCannotBeStarted) {
     launcher.failStarts();
-    textFile.OpenRecipeText();
+    textFile.openRecipeText();
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(box.shown()[0].prompt, kViewerErrorPrompt);
     EXPECT_EQ(box.shown()[0].title, QString::fromUtf16(u"お知らせ"));
@@ -262,18 +262,18 @@ TEST_F(RecipeTextFileTest, OpenReportsAViewerThatCannotBeStarted) {
 TEST_F(RecipeTextFileTest, DeleteRemovesOnlyTheTextFileAndSaysNothing) {
     dir.write(kTextFile, kEarlierText);
     dir.write(QStringLiteral("brodelia.dat"), kDatabaseBytes);
-    textFile.DeleteRecipeText();
+    textFile.deleteRecipeText();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("brodelia.dat")});
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), kDatabaseBytes);
     EXPECT_TRUE(box.shown().empty());
 }
 
 TEST_F(RecipeTextFileTest, DeleteThatCannotRemoveTheFileIsSilent) {
-    textFile.DeleteRecipeText();  // no such file
+    textFile.deleteRecipeText();  // no such file
     EXPECT_TRUE(entries().isEmpty());
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(kTextFile));  // a directory is not removed
-    textFile.DeleteRecipeText();
+    textFile.deleteRecipeText();
     EXPECT_TRUE(QFileInfo(dir.filePath(kTextFile)).isDir());
 
     EXPECT_TRUE(box.shown().empty());
@@ -283,7 +283,7 @@ TEST_F(RecipeTextFileTest, DeleteThatCannotRemoveTheFileIsSilent) {
 TEST_F(RecipeTextFileTest, DeleteOfALinkLeavesItsTargetAlone) {
     dir.write(QStringLiteral("brodelia.dat"), kDatabaseBytes);
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("brodelia.dat")), dir.filePath(kTextFile)));
-    textFile.DeleteRecipeText();
+    textFile.deleteRecipeText();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("brodelia.dat")});
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), kDatabaseBytes);
 }

@@ -187,9 +187,9 @@ int main(int argc, char** argv) {
     CookMainWindow window(services);
     saved = SaveMainWindow(window, folder, QStringLiteral("mainwindow-recipe")) && saved;
 
-    window.OpenHelp();
+    window.openHelp();
     saved = Save(*window.helpWindow(), folder, QStringLiteral("help.png")) && saved;
-    window.QuitHelp();
+    window.quitHelp();
 
     saved = SaveCalculator(window, box, folder) && saved;
 

@@ -47,13 +47,6 @@ public:
     void clearAll();
 
     const QString& displayText() const { return m_display; }
-    CalcEntry entryState() const { return m_entryState; }
-    bool pointEntered() const { return m_pointEntered; }
-    qint16 operandCount() const { return m_operandCount; }
-    const QString& pendingOp() const { return m_pendingOp; }
-    const CalcOperand& firstOperand() const { return m_firstOperand; }
-    const CalcOperand& secondOperand() const { return m_secondOperand; }
-    const QString& readoutSnapshot() const { return m_readoutSnapshot; }
 
 private:
     void takeOperand();

@@ -14,18 +14,12 @@ public:
     static CalcOperand text(const QString& text);
     static CalcOperand number(double value);
 
-    bool isEmpty() const { return std::holds_alternative<std::monostate>(m_value); }
-    bool isText() const { return std::holds_alternative<QString>(m_value); }
-    bool isNumber() const { return std::holds_alternative<double>(m_value); }
-
     // The numeric value: 0 when empty, the numeric value of a text.
     double value() const;
 
     // What the display shows for it: a text exactly as stored, a number (and the
     // empty operand, whose value is 0) as its number text.
     QString displayForm() const;
-
-    bool operator==(const CalcOperand& other) const = default;
 
 private:
     std::variant<std::monostate, QString, double> m_value;

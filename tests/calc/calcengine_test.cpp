@@ -7,36 +7,21 @@
 #include <vector>
 
 #include "calc/calcnumbers.h"
-#include "calcprinters.h"
+#include "calckeys.h"
 #include "localeguard.h"
+#include "qstringprinter.h"
 #include "scriptedmessagebox.h"
 
 namespace brodelia {
 namespace {
 
 using test::LocaleGuard;
+using test::Press;
 using test::ScriptedMessageBox;
+using test::ShownAfter;
 
 const QString kDivisionByZero = QStringLiteral("ｾﾞﾛでは除算できません。");
 const QString kOutOfRange = QStringLiteral("計算できる数の範囲を超えました。");
-
-// A key as written in the tables: "0" to "9" (a run of digits is typed one digit
-// at a time), ".", the operator captions "/", "+", "X", "-", "=", and "%", "CE", "C".
-void Press(CalcEngine& engine, const std::string& key, MessageBox& box) {
-    static const std::vector<std::string> operators = {"/", "+", "X", "-", "="};
-    for (int i = 0; i < int(operators.size()); ++i) {
-        if (key == operators[size_t(i)]) return engine.applyOperator(i, box);
-    }
-    if (key == ".") return engine.enterPoint();
-    if (key == "%") return engine.applyPercent(box);
-    if (key == "CE") return engine.clearEntry();
-    if (key == "C") return engine.clearAll();
-    ASSERT_FALSE(key.empty());
-    for (char digit : key) {
-        ASSERT_TRUE(digit >= '0' && digit <= '9') << key;
-        engine.enterDigit(QString(QChar(digit)));
-    }
-}
 
 // The tables are written for a "." locale; on another locale the separator and
 // the exponent character of the expected texts are the locale's.
@@ -44,24 +29,19 @@ QString Localised(QString text) {
     return text.replace(u'.', DecimalSeparator()).replace(u'e', QLocale().exponential());
 }
 
-CalcOperand Localised(const CalcOperand& operand) {
-    return operand.isText() ? CalcOperand::text(Localised(operand.displayForm())) : operand;
-}
-
-CalcOperand Text(const QString& text) { return CalcOperand::text(text); }
-CalcOperand Number(double value) { return CalcOperand::number(value); }
-const CalcOperand kEmpty;
-
-using E = CalcEntry;
-
-// The state after one key.
+// What one key leaves behind, as the display shows it: the display itself, then,
+// each on a copy of the engine, what a digit 2 typed next shows, and what "="
+// after that digit shows. The digit tells the entry apart: it extends a number
+// being typed (after the point once a point is entered), follows a lone minus
+// sign, or starts a new number (after an operator, a clear or the start alike).
+// The "=" tells the operands apart: with none held it leaves the digit as it is,
+// otherwise it shows the pending operation carried out on the first operand and
+// the digit ("=" pending gives the digit itself).
 struct Step {
     std::string key;
     QString display;
-    CalcEntry entry;
-    int operandCount;
-    QString pendingOp;
-    CalcOperand first;
+    QString thenDigit;
+    QString thenDigitEquals;
     QString box = {};  // the prompt of the box this key shows, if it shows one
 };
 
@@ -72,175 +52,175 @@ struct Sequence {
 
 const QString kNines200 = QString(200, u'9') + u'.';
 const QString kNines400 = QString(400, u'9') + u'.';
+const QString kNines200Then2 = QString(200, u'9') + u'2' + u'.';
+const QString kNines400Then2 = QString(400, u'9') + u'2' + u'.';
 
 const std::vector<Sequence>& Sequences() {
     static const std::vector<Sequence> sequences = {
         {"Add",
-         {{"1", "1.", E::Number, 0, " ", kEmpty},
-          {"2", "12.", E::Number, 0, " ", kEmpty},
-          {"+", "12.", E::Operator, 1, "+", Text("12.")},
-          {"3", "3.", E::Number, 1, "+", Text("12.")},
-          {"=", "15", E::Operator, 1, "=", Number(15)}}},
+         {{"1", "1.", "12.", "12."},
+          {"2", "12.", "122.", "122."},
+          {"+", "12.", "2.", "14"},
+          {"3", "3.", "32.", "44"},
+          {"=", "15", "2.", "2"}}},
         {"PercentReplacesPendingOperator",
-         {{"50", "50.", E::Number, 0, " ", kEmpty},
-          {"+", "50.", E::Operator, 1, "+", Text("50.")},
-          {"10", "10.", E::Number, 1, "+", Text("50.")},
-          {"%", "0.1", E::Operator, 2, "%", Text("50.")},
-          {"=", "5", E::Operator, 1, "=", Number(5)}}},
+         {{"50", "50.", "502.", "502."},
+          {"+", "50.", "2.", "52"},
+          {"10", "10.", "102.", "152"},
+          {"%", "0.1", "2.", "100"},
+          {"=", "5", "2.", "2"}}},
         {"PercentOfSumOperand",
-         {{"200", "200.", E::Number, 0, " ", kEmpty},
-          {"+", "200.", E::Operator, 1, "+", Text("200.")},
-          {"5", "5.", E::Number, 1, "+", Text("200.")},
-          {"%", "0.05", E::Operator, 2, "%", Text("200.")},
-          {"=", "10", E::Operator, 1, "=", Number(200 * 0.05)}}},
+         {{"200", "200.", "2002.", "2002."},
+          {"+", "200.", "2.", "202"},
+          {"5", "5.", "52.", "252"},
+          {"%", "0.05", "2.", "400"},
+          {"=", "10", "2.", "2"}}},
         {"MinusFirstMakesNegativeNumber",
-         {{"-", "-0.", E::Negative, 0, " ", kEmpty},
-          {"5", "-5.", E::Number, 0, " ", kEmpty},
-          {"X", "-5.", E::Operator, 1, "X", Text("-5.")},
-          {"2", "2.", E::Number, 1, "X", Text("-5.")},
-          {"=", "-10", E::Operator, 1, "=", Number(-10)}}},
+         {{"-", "-0.", "-2.", "-2."},
+          {"5", "-5.", "-52.", "-52."},
+          {"X", "-5.", "2.", "-10"},
+          {"2", "2.", "22.", "-110"},
+          {"=", "-10", "2.", "2"}}},
         {"NegativeSecondOperand",
-         {{"8", "8.", E::Number, 0, " ", kEmpty},
-          {"-", "8.", E::Operator, 1, "-", Text("8.")},
-          {"-", "-", E::Negative, 1, "-", Text("8.")},
-          {"3", "-3.", E::Number, 1, "-", Text("8.")},
-          {"=", "11", E::Operator, 1, "=", Number(11)}}},
+         {{"8", "8.", "82.", "82."},
+          {"-", "8.", "2.", "6"},
+          {"-", "-", "-2.", "10"},
+          {"3", "-3.", "-32.", "40"},
+          {"=", "11", "2.", "2"}}},
         {"DivisionByZeroKeepsFirstOperand",
-         {{"12", "12.", E::Number, 0, " ", kEmpty},
-          {"/", "12.", E::Operator, 1, "/", Text("12.")},
-          {"0", "0.", E::Number, 1, "/", Text("12.")},
-          {"=", "12.", E::Operator, 1, "=", Text("12."), kDivisionByZero},
-          {"+", "12.", E::Operator, 1, "+", Text("12.")},
-          {"1", "1.", E::Number, 1, "+", Text("12.")},
-          {"=", "13", E::Operator, 1, "=", Number(13)}}},
+         {{"12", "12.", "122.", "122."},
+          {"/", "12.", "2.", "6"},
+          {"0", "0.", "02.", "6"},
+          {"=", "12.", "2.", "2", kDivisionByZero},
+          {"+", "12.", "2.", "14"},
+          {"1", "1.", "12.", "24"},
+          {"=", "13", "2.", "2"}}},
         {"LeadingZerosStay",
-         {{"005", "005.", E::Number, 0, " ", kEmpty},
-          {"X", "005.", E::Operator, 1, "X", Text("005.")},
-          {"2", "2.", E::Number, 1, "X", Text("005.")},
-          {"=", "10", E::Operator, 1, "=", Number(10)}}},
+         {{"005", "005.", "0052.", "0052."},
+          {"X", "005.", "2.", "10"},
+          {"2", "2.", "22.", "110"},
+          {"=", "10", "2.", "2"}}},
         {"PointFirstAndSecondPoint",
-         {{".", "0.", E::Number, 0, " ", kEmpty},
-          {"5", "0.5", E::Number, 0, " ", kEmpty},
-          {".", "0.5", E::Number, 0, " ", kEmpty},
-          {"+", "0.5", E::Operator, 1, "+", Text("0.5")},
-          {"2", "2.", E::Number, 1, "+", Text("0.5")},
-          {"=", "2.5", E::Operator, 1, "=", Number(2.5)}}},
+         {{".", "0.", "0.2", "0.2"},
+          {"5", "0.5", "0.52", "0.52"},
+          {".", "0.5", "0.52", "0.52"},
+          {"+", "0.5", "2.", "2.5"},
+          {"2", "2.", "22.", "22.5"},
+          {"=", "2.5", "2.", "2"}}},
         {"PointAfterWholeDigits",
-         {{"1", "1.", E::Number, 0, " ", kEmpty},
-          {".", "1.", E::Number, 0, " ", kEmpty},
-          {"25", "1.25", E::Number, 0, " ", kEmpty},
-          {"X", "1.25", E::Operator, 1, "X", Text("1.25")},
-          {"4", "4.", E::Number, 1, "X", Text("1.25")},
-          {"=", "5", E::Operator, 1, "=", Number(5)}}},
+         {{"1", "1.", "12.", "12."},
+          {".", "1.", "1.2", "1.2"},
+          {"25", "1.25", "1.252", "1.252"},
+          {"X", "1.25", "2.", "2.5"},
+          {"4", "4.", "42.", "52.5"},
+          {"=", "5", "2.", "2"}}},
         {"SecondMinusAndOtherOperatorIgnoredAtStart",
-         {{"-", "-0.", E::Negative, 0, " ", kEmpty},
-          {"-", "-0.", E::Negative, 0, " ", kEmpty},
-          {"+", "-0.", E::Negative, 0, " ", kEmpty},
-          {"7", "-7.", E::Number, 0, " ", kEmpty},
-          {"=", "-7.", E::Operator, 1, "=", Text("-7.")}}},
+         {{"-", "-0.", "-2.", "-2."},
+          {"-", "-0.", "-2.", "-2."},
+          {"+", "-0.", "-2.", "-2."},
+          {"7", "-7.", "-72.", "-72."},
+          {"=", "-7.", "2.", "2"}}},
         {"MinusThenPoint",
-         {{"-", "-0.", E::Negative, 0, " ", kEmpty},
-          {".", "-0.", E::Number, 0, " ", kEmpty},
-          {"5", "-0.5", E::Number, 0, " ", kEmpty},
-          {"X", "-0.5", E::Operator, 1, "X", Text("-0.5")},
-          {"2", "2.", E::Number, 1, "X", Text("-0.5")},
-          {"=", "-1", E::Operator, 1, "=", Number(-1)}}},
+         {{"-", "-0.", "-2.", "-2."},
+          {".", "-0.", "-0.2", "-0.2"},
+          {"5", "-0.5", "-0.52", "-0.52"},
+          {"X", "-0.5", "2.", "-1"},
+          {"2", "2.", "22.", "-11"},
+          {"=", "-1", "2.", "2"}}},
         {"OperatorBeforeAnyNumber",
-         {{"+", "0.", E::Operator, 0, "+", kEmpty},
-          {"5", "5.", E::Number, 0, "+", kEmpty},
-          {"=", "5.", E::Operator, 1, "=", Text("5.")}}},
+         {{"+", "0.", "2.", "2."}, {"5", "5.", "52.", "52."}, {"=", "5.", "2.", "2"}}},
         {"OperatorAfterEqualsChainsOnResult",
-         {{"12", "12.", E::Number, 0, " ", kEmpty},
-          {"+", "12.", E::Operator, 1, "+", Text("12.")},
-          {"3", "3.", E::Number, 1, "+", Text("12.")},
-          {"=", "15", E::Operator, 1, "=", Number(15)},
-          {"+", "15", E::Operator, 1, "+", Text("15")},
-          {"4", "4.", E::Number, 1, "+", Text("15")},
-          {"=", "19", E::Operator, 1, "=", Number(19)}}},
+         {{"12", "12.", "122.", "122."},
+          {"+", "12.", "2.", "14"},
+          {"3", "3.", "32.", "44"},
+          {"=", "15", "2.", "2"},
+          {"+", "15", "2.", "17"},
+          {"4", "4.", "42.", "57"},
+          {"=", "19", "2.", "2"}}},
         {"DigitAfterEqualsStartsNewCalculation",
-         {{"12", "12.", E::Number, 0, " ", kEmpty},
-          {"+", "12.", E::Operator, 1, "+", Text("12.")},
-          {"3", "3.", E::Number, 1, "+", Text("12.")},
-          {"=", "15", E::Operator, 1, "=", Number(15)},
-          {"7", "7.", E::Number, 1, "=", Number(15)},
-          {"+", "7", E::Operator, 1, "+", Number(7)},
-          {"1", "1.", E::Number, 1, "+", Number(7)},
-          {"=", "8", E::Operator, 1, "=", Number(8)}}},
+         {{"12", "12.", "122.", "122."},
+          {"+", "12.", "2.", "14"},
+          {"3", "3.", "32.", "44"},
+          {"=", "15", "2.", "2"},
+          {"7", "7.", "72.", "72"},
+          {"+", "7", "2.", "9"},
+          {"1", "1.", "12.", "19"},
+          {"=", "8", "2.", "2"}}},
         {"MinusAfterEqualsSubtractsFromResult",
-         {{"12", "12.", E::Number, 0, " ", kEmpty},
-          {"+", "12.", E::Operator, 1, "+", Text("12.")},
-          {"3", "3.", E::Number, 1, "+", Text("12.")},
-          {"=", "15", E::Operator, 1, "=", Number(15)},
-          {"-", "15", E::Operator, 1, "-", Text("15")},
-          {"4", "4.", E::Number, 1, "-", Text("15")},
-          {"=", "11", E::Operator, 1, "=", Number(11)}}},
+         {{"12", "12.", "122.", "122."},
+          {"+", "12.", "2.", "14"},
+          {"3", "3.", "32.", "44"},
+          {"=", "15", "2.", "2"},
+          {"-", "15", "2.", "13"},
+          {"4", "4.", "42.", "-27"},
+          {"=", "11", "2.", "2"}}},
         {"ClearEntryMidCalculation",
-         {{"12", "12.", E::Number, 0, " ", kEmpty},
-          {"+", "12.", E::Operator, 1, "+", Text("12.")},
-          {"4", "4.", E::Number, 1, "+", Text("12.")},
-          {"CE", "0.", E::Cleared, 1, "+", Text("12.")},
-          {"3", "3.", E::Number, 1, "+", Text("12.")},
-          {"=", "15", E::Operator, 1, "=", Number(15)}}},
+         {{"12", "12.", "122.", "122."},
+          {"+", "12.", "2.", "14"},
+          {"4", "4.", "42.", "54"},
+          {"CE", "0.", "2.", "14"},
+          {"3", "3.", "32.", "44"},
+          {"=", "15", "2.", "2"}}},
         {"ClearAllResetsEverything",
-         {{"12", "12.", E::Number, 0, " ", kEmpty},
-          {"+", "12.", E::Operator, 1, "+", Text("12.")},
-          {"3", "3.", E::Number, 1, "+", Text("12.")},
-          {"C", "0.", E::Initialised, 0, " ", Number(0)},
-          {"4", "4.", E::Number, 0, " ", Number(0)},
-          {"=", "4.", E::Operator, 1, "=", Text("4.")}}},
+         {{"12", "12.", "122.", "122."},
+          {"+", "12.", "2.", "14"},
+          {"3", "3.", "32.", "44"},
+          {"C", "0.", "2.", "2."},
+          {"4", "4.", "42.", "42."},
+          {"=", "4.", "2.", "2"}}},
         {"FifteenSignificantDigits",
-         {{"1", "1.", E::Number, 0, " ", kEmpty},
-          {"/", "1.", E::Operator, 1, "/", Text("1.")},
-          {"3", "3.", E::Number, 1, "/", Text("1.")},
-          {"=", "0.333333333333333", E::Operator, 1, "=", Number(1.0 / 3.0)},
-          {".", "0.", E::Number, 1, "=", Number(1.0 / 3.0)},
-          {"1", "0.1", E::Number, 1, "=", Number(1.0 / 3.0)},
-          {"+", "0.1", E::Operator, 1, "+", Number(0.1)},
-          {".", "0.", E::Number, 1, "+", Number(0.1)},
-          {"2", "0.2", E::Number, 1, "+", Number(0.1)},
-          {"=", "0.3", E::Operator, 1, "=", Number(0.1 + 0.2)}}},
+         {{"1", "1.", "12.", "12."},
+          {"/", "1.", "2.", "0.5"},
+          {"3", "3.", "32.", "0.03125"},
+          {"=", "0.333333333333333", "2.", "2"},
+          {".", "0.", "0.2", "0.2"},
+          {"1", "0.1", "0.12", "0.12"},
+          {"+", "0.1", "2.", "2.1"},
+          {".", "0.", "0.2", "0.3"},
+          {"2", "0.2", "0.22", "0.32"},
+          {"=", "0.3", "2.", "2"}}},
         // A lone minus sign is not a number: its value is 0.
         {"LoneMinusCopiedIntoFirstOperandCountsAsZero",
-         {{"8", "8.", E::Number, 0, " ", kEmpty},
-          {"-", "8.", E::Operator, 1, "-", Text("8.")},
-          {"-", "-", E::Negative, 1, "-", Text("8.")},
-          {"X", "-", E::Negative, 1, "-", Text("-")},
-          {"5", "-5.", E::Number, 1, "-", Text("-")},
-          {"=", "5", E::Operator, 1, "=", Number(5)}}},
+         {{"8", "8.", "82.", "82."},
+          {"-", "8.", "2.", "6"},
+          {"-", "-", "-2.", "10"},
+          {"X", "-", "-2.", "2"},
+          {"5", "-5.", "-52.", "52"},
+          {"=", "5", "2.", "2"}}},
         {"PercentOfLoneMinusIsZero",
-         {{"8", "8.", E::Number, 0, " ", kEmpty},
-          {"-", "8.", E::Operator, 1, "-", Text("8.")},
-          {"-", "-", E::Negative, 1, "-", Text("8.")},
-          {"%", "0", E::Operator, 2, "%", Text("8.")},
-          {"=", "0", E::Operator, 1, "=", Number(0)}}},
+         {{"8", "8.", "82.", "82."},
+          {"-", "8.", "2.", "6"},
+          {"-", "-", "-2.", "10"},
+          {"%", "0", "2.", "16"},
+          {"=", "0", "2.", "2"}}},
         // The operand count stops at 2, so the calculator keeps calculating.
         {"SecondPercentKeepsTwoOperands",
-         {{"50", "50.", E::Number, 0, " ", kEmpty},
-          {"+", "50.", E::Operator, 1, "+", Text("50.")},
-          {"10", "10.", E::Number, 1, "+", Text("50.")},
-          {"%", "0.1", E::Operator, 2, "%", Text("50.")},
-          {"%", "0.001", E::Operator, 2, "%", Text("50.")},
-          {"=", "0.05", E::Operator, 1, "=", Number(50 * 0.001)}}},
+         {{"50", "50.", "502.", "502."},
+          {"+", "50.", "2.", "52"},
+          {"10", "10.", "102.", "152"},
+          {"%", "0.1", "2.", "100"},
+          {"%", "0.001", "2.", "100"},
+          {"=", "0.05", "2.", "2"}}},
         {"NumberAfterPercentIsTakenAsSecondOperand",
-         {{"50", "50.", E::Number, 0, " ", kEmpty},
-          {"+", "50.", E::Operator, 1, "+", Text("50.")},
-          {"10", "10.", E::Number, 1, "+", Text("50.")},
-          {"%", "0.1", E::Operator, 2, "%", Text("50.")},
-          {"3", "3.", E::Number, 2, "%", Text("50.")},
-          {"=", "150", E::Operator, 1, "=", Number(150)}}},
+         {{"50", "50.", "502.", "502."},
+          {"+", "50.", "2.", "52"},
+          {"10", "10.", "102.", "152"},
+          {"%", "0.1", "2.", "100"},
+          {"3", "3.", "32.", "1600"},
+          {"=", "150", "2.", "2"}}},
         // A result beyond the range of a double is refused like a division by zero.
         {"OverflowKeepsFirstOperand",
-         {{kNines200.chopped(1).toStdString(), kNines200, E::Number, 0, " ", kEmpty},
-          {"X", kNines200, E::Operator, 1, "X", Text(kNines200)},
-          {kNines200.chopped(1).toStdString(), kNines200, E::Number, 1, "X", Text(kNines200)},
-          {"=", kNines200, E::Operator, 1, "=", Text(kNines200), kOutOfRange},
-          {"/", kNines200, E::Operator, 1, "/", Text(kNines200)},
-          {"4", "4.", E::Number, 1, "/", Text(kNines200)},
-          {"=", "2.5e+199", E::Operator, 1, "=", Number(1e200 / 4)},
-          {"%", "2.5e+197", E::Operator, 2, "%", Number(1e200 / 4)}}},
+         {{kNines200.chopped(1).toStdString(), kNines200, kNines200Then2, kNines200Then2},
+          {"X", kNines200, "2.", "2e+200"},
+          {kNines200.chopped(1).toStdString(), kNines200, kNines200Then2, kNines200},
+          {"=", kNines200, "2.", "2", kOutOfRange},
+          {"/", kNines200, "2.", "5e+199"},
+          {"4", "4.", "42.", "2.38095238095238e+198"},
+          {"=", "2.5e+199", "2.", "2"},
+          {"%", "2.5e+197", "2.", "5e+199"}}},
         {"PercentOutOfRangeChangesNothing",
-         {{kNines400.chopped(1).toStdString(), kNines400, E::Number, 0, " ", kEmpty},
-          {"%", kNines400, E::Number, 0, " ", kEmpty, kOutOfRange}}},
+         {{kNines400.chopped(1).toStdString(), kNines400, kNines400Then2, kNines400Then2},
+          {"%", kNines400, kNines400Then2, kNines400Then2, kOutOfRange}}},
     };
     return sequences;
 }
@@ -252,8 +232,10 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
     LocaleGuard localeGuard(locale);
     ScriptedMessageBox box;
     CalcEngine engine;
+    // A new number starts, and nothing is pending.
     ASSERT_EQ(engine.displayText(), Localised("0."));
-    ASSERT_EQ(engine.pendingOp(), " ");
+    ASSERT_EQ(ShownAfter(engine, {"2"}), Localised("2."));
+    ASSERT_EQ(ShownAfter(engine, {"2", "="}), Localised("2."));
 
     for (size_t row = 0; row < sequence.steps.size(); ++row) {
         const Step& step = sequence.steps[row];
@@ -261,10 +243,8 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
         const size_t boxesBefore = box.shown().size();
         Press(engine, step.key, box);
         EXPECT_EQ(engine.displayText(), Localised(step.display));
-        EXPECT_EQ(engine.entryState(), step.entry);
-        EXPECT_EQ(engine.operandCount(), step.operandCount);
-        EXPECT_EQ(engine.pendingOp(), step.pendingOp);
-        EXPECT_EQ(engine.firstOperand(), Localised(step.first));
+        EXPECT_EQ(ShownAfter(engine, {"2"}), Localised(step.thenDigit));
+        EXPECT_EQ(ShownAfter(engine, {"2", "="}), Localised(step.thenDigitEquals));
         if (step.box.isEmpty()) {
             EXPECT_EQ(box.shown().size(), boxesBefore);
         } else {
@@ -289,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, CalcEngineSequenceTest,
                                                               QLocale(QLocale::German))),
                          SequenceName);
 
-// Every way of typing a zero divisor is a division by zero.
+// Every way of typing a zero divisor is a division by zero, and the 12 stays the
+// first operand: "+ 1 =" afterwards gives 13.
 TEST(CalcEngineTest, EveryFormOfZeroDivisorIsReported) {
     for (const std::vector<std::string>& divisor : std::vector<std::vector<std::string>>{
              {"0"}, {"0", ".", "000"}, {"-", "0"}, {"-", "."}, {"-", "0", ".", "0"}}) {
@@ -299,15 +280,19 @@ TEST(CalcEngineTest, EveryFormOfZeroDivisorIsReported) {
         Press(engine, "/", box);
         for (const std::string& key : divisor) Press(engine, key, box);
         Press(engine, "=", box);
-        SCOPED_TRACE(engine.secondOperand().displayForm().toStdString());
+        SCOPED_TRACE(testing::PrintToString(divisor));
         ASSERT_EQ(box.shown().size(), 1u);
         EXPECT_EQ(box.shown()[0].prompt, kDivisionByZero);
         EXPECT_EQ(engine.displayText(), "12.");
-        EXPECT_EQ(engine.firstOperand(), Text("12."));
+        EXPECT_EQ(ShownAfter(engine, {"+", "1", "="}), "13");
     }
 }
 
 // Opening the window again resets the entry but not the operands; only C does.
+// Right after either, a digit starts a new whole number and "=" after it has
+// nothing to calculate. The first operand shows through "%": the percent key
+// takes the display as an operand of its own, so "% 2 =" multiplies the first
+// operand by 2.
 TEST(CalcEngineTest, InitialiseKeepsOperandsAndClearAllZeroesThem) {
     ScriptedMessageBox box;
     CalcEngine engine;
@@ -315,27 +300,26 @@ TEST(CalcEngineTest, InitialiseKeepsOperandsAndClearAllZeroesThem) {
 
     engine.initialiseCalculator();
     EXPECT_EQ(engine.displayText(), "0.");
-    EXPECT_EQ(engine.entryState(), CalcEntry::Initialised);
-    EXPECT_FALSE(engine.pointEntered());
-    EXPECT_EQ(engine.operandCount(), 0);
-    EXPECT_EQ(engine.pendingOp(), " ");
-    EXPECT_EQ(engine.firstOperand(), Number(15));
-    EXPECT_EQ(engine.secondOperand(), Text("3."));
+    EXPECT_EQ(ShownAfter(engine, {"2"}), "2.");
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "30");  // 15 x 2
 
     engine.clearAll();
     EXPECT_EQ(engine.displayText(), "0.");
-    EXPECT_EQ(engine.pendingOp(), " ");
-    EXPECT_EQ(engine.firstOperand(), Number(0));
-    EXPECT_EQ(engine.secondOperand(), Number(0));
+    EXPECT_EQ(ShownAfter(engine, {"2"}), "2.");
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "0");  // 0 x 2
 }
 
-TEST(CalcEngineTest, ReadoutSnapshotIsTheDisplayAtTheOperatorKey) {
+// The second operand is the display as it stood when the operator key was
+// pressed: 8 - (-3) with the "-3." typed after a second minus.
+TEST(CalcEngineTest, SecondOperandIsTheDisplayAtTheOperatorKey) {
     ScriptedMessageBox box;
     CalcEngine engine;
     for (const char* key : {"8", "-", "-", "3"}) Press(engine, key, box);
+    ASSERT_EQ(engine.displayText(), "-3.");
     Press(engine, "=", box);
-    EXPECT_EQ(engine.readoutSnapshot(), "-3.");
-    EXPECT_EQ(engine.secondOperand(), Text("-3."));
+    EXPECT_EQ(engine.displayText(), "11");
 }
 
 }  // namespace

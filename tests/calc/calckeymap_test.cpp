@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calcprinters.h"
+#include "qstringprinter.h"
 
 namespace brodelia {
 namespace {

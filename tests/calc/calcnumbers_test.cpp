@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calcprinters.h"
 #include "localeguard.h"
+#include "qstringprinter.h"
 
 namespace brodelia {
 namespace {

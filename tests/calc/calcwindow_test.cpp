@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "calc/calcengine.h"
-#include "calcprinters.h"
+#include "calckeys.h"
 #include "centredoffset.h"
 #include "common/screentext.h"
 #include "darkdesktop.h"
 #include "localeguard.h"
+#include "qstringprinter.h"
 #include "scriptedmessagebox.h"
 
 namespace brodelia {
@@ -27,6 +28,7 @@ namespace {
 
 using test::LocaleGuard;
 using test::ScriptedMessageBox;
+using test::ShownAfter;
 
 // The main window's boxes as the transfer sees them: records every write.
 class RecordingScreen : public ScreenText {
@@ -157,10 +159,10 @@ TEST_F(CalcWindowTest, ButtonClicksDriveTheEngine) {
     EXPECT_EQ(readout(*window), "0.045");
     QTest::mouseClick(button(*window, "CancelEntry"), Qt::LeftButton);
     EXPECT_EQ(readout(*window), "0.");
-    EXPECT_EQ(engine.pendingOp(), "%");
     QTest::mouseClick(button(*window, "Number(2)"), Qt::LeftButton);
     QTest::mouseClick(button(*window, "Operator(0)"), Qt::LeftButton);
-    EXPECT_EQ(readout(*window), "100");  // 50 x 2, the percent having replaced the minus
+    // 50 x 2: the percent replaced the minus and stayed pending through CE.
+    EXPECT_EQ(readout(*window), "100");
 }
 
 // Enter is "=" wherever the focus is: it never presses a default button or closes.
@@ -203,13 +205,13 @@ TEST_F(CalcWindowTest, SmallCDoesNothingCapitalCClearsAndRecentres) {
 
     QTest::keyClicks(window.get(), "c");
     EXPECT_EQ(readout(*window), "3.");
-    EXPECT_EQ(engine.pendingOp(), "+");
+    EXPECT_EQ(ShownAfter(engine, {"="}), "15");  // 12 + 3 still pending
     EXPECT_EQ(window->pos(), centre - QPoint(100, 60));
 
     QTest::keyClicks(window.get(), "C");
     EXPECT_EQ(readout(*window), "0.");
-    EXPECT_EQ(engine.pendingOp(), " ");
-    EXPECT_EQ(engine.firstOperand(), CalcOperand::number(0));
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");      // nothing pending
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "0");  // the first operand is 0: 0 x 2
     EXPECT_EQ(window->pos(), CentredPosition(*window));
 }
 
@@ -271,8 +273,8 @@ TEST_F(CalcWindowTest, TransferCopiesTheDisplayAsShownAndStaysOpen) {
     EXPECT_EQ(screen.writes, expected);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(readout(*window), "15");
-    EXPECT_EQ(engine.pendingOp(), "=");
-    EXPECT_EQ(engine.firstOperand(), CalcOperand::number(15));
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2");     // "=" pending: the digit alone
+    EXPECT_EQ(ShownAfter(engine, {"%", "="}), "2.25");  // the first operand is 15: 15 x 0.15
 }
 
 // The transfer buttons and OK have access keys, whichever button has the focus;
@@ -335,11 +337,11 @@ TEST_F(CalcWindowTest, ReopeningStartsAfreshCentredWhileOperandsSurvive) {
     auto again = open();
     EXPECT_EQ(readout(*again), "0.");
     EXPECT_EQ(again->pos(), CentredPosition(*again));
-    EXPECT_EQ(engine.pendingOp(), " ");
-    EXPECT_EQ(engine.operandCount(), 0);
-    EXPECT_EQ(engine.entryState(), CalcEntry::Initialised);
-    EXPECT_EQ(engine.firstOperand(), CalcOperand::number(15));
-    EXPECT_EQ(engine.secondOperand(), CalcOperand::text("3."));
+    // A digit starts a new number, "=" after it has nothing to calculate, and the
+    // first operand is still 15: "% 2 =" multiplies it by 2.
+    EXPECT_EQ(ShownAfter(engine, {"2"}), "2.");
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "30");
 }
 
 TEST_F(CalcWindowTest, DivisionByZeroIsReportedOverTheWindow) {

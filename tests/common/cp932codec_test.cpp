@@ -13,7 +13,7 @@
 namespace brodelia {
 namespace {
 
-QByteArray hex(const char* digits) { return QByteArray::fromHex(digits); }
+QByteArray Hex(const char* digits) { return QByteArray::fromHex(digits); }
 
 struct EncodeCase {
     const char16_t* text;
@@ -25,7 +25,7 @@ class Cp932EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 TEST_P(Cp932EncodeTest, MatchesWindowsCodePage932) {
     Cp932Codec codec;
     const auto& c = GetParam();
-    EXPECT_EQ(codec.encode(QStringView(c.text)).toHex(), hex(c.bytes).toHex());
+    EXPECT_EQ(codec.encode(QStringView(c.text)).toHex(), Hex(c.bytes).toHex());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +58,7 @@ TEST_P(Cp932EncodeWithinTest, KeepsWholeCharactersOnly) {
     const auto& c = GetParam();
     QByteArray out(c.width, 'x');
     const qsizetype written = codec.encodeWithin(QStringView(c.text), out.data(), c.width);
-    EXPECT_EQ(out.left(written).toHex(), hex(c.bytes).toHex());
+    EXPECT_EQ(out.left(written).toHex(), Hex(c.bytes).toHex());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +83,7 @@ TEST(Cp932DecodeTest, InvalidBytesBecomeTheirEscapeUnits) {
     Cp932Codec codec;
     // 0x81 0x20 is a lead byte with a trail byte that is not one; 0x82 at the end is cut off.
     const QString decoded =
-        codec.decode(hex("41812042"
+        codec.decode(Hex("41812042"
                          "82"));
     EXPECT_EQ(decoded, QString::fromUtf16(u"A\xDC81 B\xDC82"));
 }
@@ -100,13 +100,13 @@ TEST(Cp932DecodeTest, InvalidBytesSurviveARoundTrip) {
                                "82b6",
                                "8140"
                                "81"}) {
-        EXPECT_EQ(codec.encode(codec.decode(hex(digits))).toHex(), QByteArray(digits)) << digits;
+        EXPECT_EQ(codec.encode(codec.decode(Hex(digits))).toHex(), QByteArray(digits)) << digits;
     }
 }
 
 TEST(Cp932DecodeTest, NulBytesStayNul) {
     Cp932Codec codec;
-    EXPECT_EQ(codec.decode(hex("00000000")), QString(4, QChar(u'\0')));
+    EXPECT_EQ(codec.decode(Hex("00000000")), QString(4, QChar(u'\0')));
 }
 
 // A record's fields are views into one buffer: a field that ends in a lead
@@ -114,7 +114,7 @@ TEST(Cp932DecodeTest, NulBytesStayNul) {
 TEST(Cp932DecodeTest, LeadByteAtTheEndOfAViewIsCutOff) {
     Cp932Codec codec;
     const QByteArray record =
-        hex("41"
+        Hex("41"
             "81"
             "40");  // "A", then 0x81 0x40 would be U+3000
     EXPECT_EQ(codec.decode(QByteArrayView(record).first(2)), QString::fromUtf16(u"A\xDC81"));
@@ -133,7 +133,7 @@ class Cp932DecodeRestartTest : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(Cp932DecodeRestartTest, EscapesOneByteAndGoesOn) {
     Cp932Codec codec;
     const auto& c = GetParam();
-    EXPECT_EQ(codec.decode(hex(c.bytes)), QString::fromUtf16(c.text));
+    EXPECT_EQ(codec.decode(Hex(c.bytes)), QString::fromUtf16(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,7 +313,7 @@ TEST(Cp932TablesTest, RandomMixedBytesMatchIconv) {
 
 // What plain iconv gives for the start of `text` that fits in `width` bytes,
 // character by character.
-QByteArray plainWithin(PlainIconv& plain, QStringView text, qsizetype width) {
+QByteArray PlainWithin(PlainIconv& plain, QStringView text, qsizetype width) {
     QByteArray kept;
     for (qsizetype i = 0; i < text.size();) {
         const bool pair =
@@ -341,7 +341,7 @@ TEST(Cp932TablesTest, EncodeWithinMatchesIconvAndStaysInItsWidth) {
         QByteArray out(width + 4, 'x');  // four guard bytes after the field
         const qsizetype written = codec.encodeWithin(text, out.data(), width);
         if (out.sliced(width) != "xxxx") ++overruns;
-        mismatches.compare(text, out.left(written), plainWithin(plain, text, width));
+        mismatches.compare(text, out.left(written), PlainWithin(plain, text, width));
     }
     EXPECT_EQ(overruns, 0);
     EXPECT_TRUE(mismatches.none());

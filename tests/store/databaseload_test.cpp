@@ -16,17 +16,17 @@ using test::RecordBytes;
 
 const QString kDatabase = QStringLiteral("brodelia.dat");
 
-QByteArray namedRecord(const QByteArray& name) { return RecordBytes({{RecipeField::Name, name}}); }
+QByteArray NamedRecord(const QByteArray& name) { return RecordBytes({{RecipeField::Name, name}}); }
 
-QList<QByteArray> numberedRecords(int n) {
+QList<QByteArray> NumberedRecords(int n) {
     QList<QByteArray> records;
-    for (int k = 1; k <= n; ++k) records.append(namedRecord("recipe " + QByteArray::number(k)));
+    for (int k = 1; k <= n; ++k) records.append(NamedRecord("recipe " + QByteArray::number(k)));
     return records;
 }
 
-QString paddedName(const QString& name) { return name.leftJustified(40, u' '); }
+QString PaddedName(const QString& name) { return name.leftJustified(40, u' '); }
 
-void expectOneReadErrorBox(const test::ScriptedMessageBox& box, const QString& fileName) {
+void ExpectOneReadErrorBox(const test::ScriptedMessageBox& box, const QString& fileName) {
     ASSERT_EQ(box.shown().size(), 1u);
     const test::MessageRecord& shown = box.shown().front();
     EXPECT_EQ(shown.prompt, "brodelia File '" + fileName + "' cannot read.");
@@ -37,7 +37,7 @@ void expectOneReadErrorBox(const test::ScriptedMessageBox& box, const QString& f
 
 TEST(LoadDatabaseTest, CountZeroLoadsNothingAndShowsNoBox) {
     test::TempWorkDir dir;
-    dir.write(kDatabase, DatabaseBytes(0, {namedRecord("left from a longer file")}));
+    dir.write(kDatabase, DatabaseBytes(0, {NamedRecord("left from a longer file")}));
     RecipeStore store;
     test::ScriptedMessageBox box;
 
@@ -49,7 +49,7 @@ TEST(LoadDatabaseTest, CountZeroLoadsNothingAndShowsNoBox) {
 
 TEST(LoadDatabaseTest, FullFileFillsEveryPositionInFileOrder) {
     test::TempWorkDir dir;
-    dir.write(kDatabase, DatabaseBytes(1000, numberedRecords(1000)));
+    dir.write(kDatabase, DatabaseBytes(1000, NumberedRecords(1000)));
     RecipeStore store;
     test::ScriptedMessageBox box;
 
@@ -58,13 +58,13 @@ TEST(LoadDatabaseTest, FullFileFillsEveryPositionInFileOrder) {
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(store.RecipeCount, 1000);
     EXPECT_EQ(store.CurrentIndex, 0);
-    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName("recipe 1"));
-    EXPECT_EQ(store.table.readField(1000, RecipeField::Name), paddedName("recipe 1000"));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("recipe 1"));
+    EXPECT_EQ(store.table.readField(1000, RecipeField::Name), PaddedName("recipe 1000"));
 }
 
 TEST(LoadDatabaseTest, BytesAfterTheCountedRecordsAreNotRead) {
     test::TempWorkDir dir;
-    dir.write(kDatabase, DatabaseBytes(1, {namedRecord("kept"), namedRecord("old tail")}) + "xyz");
+    dir.write(kDatabase, DatabaseBytes(1, {NamedRecord("kept"), NamedRecord("old tail")}) + "xyz");
     RecipeStore store;
     test::ScriptedMessageBox box;
 
@@ -72,12 +72,12 @@ TEST(LoadDatabaseTest, BytesAfterTheCountedRecordsAreNotRead) {
 
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(store.RecipeCount, 1);
-    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName("kept"));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("kept"));
 }
 
 TEST(LoadDatabaseTest, AppendsAfterTheRecipesAlreadyInTheTable) {
     test::TempWorkDir dir;
-    dir.write(kDatabase, DatabaseBytes(2, numberedRecords(2)));
+    dir.write(kDatabase, DatabaseBytes(2, NumberedRecords(2)));
     RecipeStore store;
     store.table.storeField(1, RecipeField::Name, u"first");
     store.RecipeCount = 1;
@@ -86,8 +86,8 @@ TEST(LoadDatabaseTest, AppendsAfterTheRecipesAlreadyInTheTable) {
     LoadDatabase(store, kDatabase, box);
 
     EXPECT_EQ(store.RecipeCount, 3);
-    EXPECT_EQ(store.table.readField(1, RecipeField::Name), paddedName("first"));
-    EXPECT_EQ(store.table.readField(3, RecipeField::Name), paddedName("recipe 2"));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("first"));
+    EXPECT_EQ(store.table.readField(3, RecipeField::Name), PaddedName("recipe 2"));
 }
 
 struct BadFileCase {
@@ -107,19 +107,19 @@ TEST_P(UnreadableFileTest, ShowsTheReadErrorBoxAndKeepsRecipeCount) {
 
     LoadDatabase(store, kDatabase, box);
 
-    expectOneReadErrorBox(box, kDatabase);
+    ExpectOneReadErrorBox(box, kDatabase);
     EXPECT_EQ(store.RecipeCount, 0) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableFileTest,
     ::testing::Values(
-        BadFileCase{"count beyond the last position", DatabaseBytes(1001, numberedRecords(1001))},
-        BadFileCase{"count of minus one", DatabaseBytes(-1, numberedRecords(1))},
+        BadFileCase{"count beyond the last position", DatabaseBytes(1001, NumberedRecords(1001))},
+        BadFileCase{"count of minus one", DatabaseBytes(-1, NumberedRecords(1))},
         BadFileCase{"most negative count", DatabaseBytes(-32768)},
         BadFileCase{"empty file", QByteArray()}, BadFileCase{"half a count", QByteArray(1, '\x01')},
-        BadFileCase{"fewer records than counted", DatabaseBytes(3, numberedRecords(2))},
-        BadFileCase{"last record cut short", DatabaseBytes(2, numberedRecords(2)).chopped(1)}));
+        BadFileCase{"fewer records than counted", DatabaseBytes(3, NumberedRecords(2))},
+        BadFileCase{"last record cut short", DatabaseBytes(2, NumberedRecords(2)).chopped(1)}));
 
 TEST(LoadDatabaseTest, MissingFileShowsTheBoxWithTheNameAsPassed) {
     test::TempWorkDir dir;
@@ -128,7 +128,7 @@ TEST(LoadDatabaseTest, MissingFileShowsTheBoxWithTheNameAsPassed) {
 
     LoadDatabase(store, kDatabase, box);
 
-    expectOneReadErrorBox(box, kDatabase);
+    ExpectOneReadErrorBox(box, kDatabase);
     EXPECT_EQ(store.RecipeCount, 0);
 }
 
@@ -140,13 +140,13 @@ TEST(LoadDatabaseTest, DirectoryInPlaceOfTheFileCannotBeRead) {
 
     LoadDatabase(store, kDatabase, box);
 
-    expectOneReadErrorBox(box, kDatabase);
+    ExpectOneReadErrorBox(box, kDatabase);
     EXPECT_EQ(store.RecipeCount, 0);
 }
 
 TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
     test::TempWorkDir dir;
-    dir.write(kDatabase, DatabaseBytes(2, numberedRecords(2)));
+    dir.write(kDatabase, DatabaseBytes(2, NumberedRecords(2)));
     RecipeStore store;
     store.table.storeField(999, RecipeField::Name, u"still here");
     store.RecipeCount = 999;
@@ -154,16 +154,16 @@ TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
 
     LoadDatabase(store, kDatabase, box);
 
-    expectOneReadErrorBox(box, kDatabase);
+    ExpectOneReadErrorBox(box, kDatabase);
     EXPECT_EQ(store.RecipeCount, 999);
-    EXPECT_EQ(store.table.readField(999, RecipeField::Name), paddedName("still here"));
+    EXPECT_EQ(store.table.readField(999, RecipeField::Name), PaddedName("still here"));
 }
 
 // Loaded or refused, the file is closed again.
 TEST(LoadDatabaseTest, LeavesNoFileOpen) {
     test::TempWorkDir dir;
     const int before = test::OpenDescriptorCount();
-    for (const QByteArray& bytes : {DatabaseBytes(2, numberedRecords(2)), QByteArray("\x05")}) {
+    for (const QByteArray& bytes : {DatabaseBytes(2, NumberedRecords(2)), QByteArray("\x05")}) {
         dir.write(kDatabase, bytes);
         RecipeStore store;
         test::ScriptedMessageBox box;
@@ -183,11 +183,11 @@ TEST(DecodeDatabaseTest, GivesWhyTheBytesCannotBeRead) {
         {"no bytes", QByteArray(), 0, DatabaseError::NoCount},
         {"half a count", QByteArray("\x01"), 0, DatabaseError::NoCount},
         {"count -1", QByteArray("\xff\xff"), 0, DatabaseError::NegativeCount},
-        {"count 2, one record", DatabaseBytes(2, numberedRecords(1)), 0, DatabaseError::Truncated},
-        {"count 2, room for 1", DatabaseBytes(2, numberedRecords(2)), 999,
+        {"count 2, one record", DatabaseBytes(2, NumberedRecords(1)), 0, DatabaseError::Truncated},
+        {"count 2, room for 1", DatabaseBytes(2, NumberedRecords(2)), 999,
          DatabaseError::TableFull},
         {"count 0", DatabaseBytes(0), 0, DatabaseError::None},
-        {"count 2, two records", DatabaseBytes(2, numberedRecords(2)), 0, DatabaseError::None},
+        {"count 2, two records", DatabaseBytes(2, NumberedRecords(2)), 0, DatabaseError::None},
     };
     for (const auto& c : cases) {
         RecipeStore store;
@@ -199,7 +199,7 @@ TEST(DecodeDatabaseTest, GivesWhyTheBytesCannotBeRead) {
 // A refused file decodes nothing, not even into positions nobody uses yet.
 TEST(DecodeDatabaseTest, ARefusedFileLeavesTheTableAsItWas) {
     RecipeStore store;
-    EXPECT_EQ(DecodeDatabase(store, DatabaseBytes(3, numberedRecords(2))),
+    EXPECT_EQ(DecodeDatabase(store, DatabaseBytes(3, NumberedRecords(2))),
               DatabaseError::Truncated);
     EXPECT_EQ(store.RecipeCount, 0);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
@@ -208,12 +208,12 @@ TEST(DecodeDatabaseTest, ARefusedFileLeavesTheTableAsItWas) {
 
 // Unchanged records go back as the bytes they were read from, after the count.
 TEST(EncodeDatabaseTest, GivesBackTheBytesOfAFileNobodyChanged) {
-    const QByteArray file = DatabaseBytes(2, numberedRecords(2));
+    const QByteArray file = DatabaseBytes(2, NumberedRecords(2));
     RecipeStore store;
     ASSERT_EQ(DecodeDatabase(store, file), DatabaseError::None);
     EXPECT_EQ(EncodeDatabase(store), file);
     store.RecipeCount = 1;
-    EXPECT_EQ(EncodeDatabase(store), DatabaseBytes(1, numberedRecords(1)));
+    EXPECT_EQ(EncodeDatabase(store), DatabaseBytes(1, NumberedRecords(1)));
 }
 
 TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeEscapeUnits) {
@@ -224,7 +224,7 @@ TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeEscapeUnits) {
                                             "A\x81\x20"
                                             "B\xFF"},
                                            {RecipeField::Genre, QByteArray(19, 'g') + "\x82"}});
-    dir.write(kDatabase, DatabaseBytes(2, {broken, namedRecord("next")}));
+    dir.write(kDatabase, DatabaseBytes(2, {broken, NamedRecord("next")}));
     RecipeStore store;
     test::ScriptedMessageBox box;
 
@@ -233,9 +233,9 @@ TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeEscapeUnits) {
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(store.RecipeCount, 2);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
-              paddedName(QString::fromUtf16(u"A\xDC81 B\xDCFF")));
+              PaddedName(QString::fromUtf16(u"A\xDC81 B\xDCFF")));
     EXPECT_EQ(store.table.readField(1, RecipeField::Genre), QString(19, u'g') + QChar(0xDC82));
-    EXPECT_EQ(store.table.readField(2, RecipeField::Name), paddedName("next"));
+    EXPECT_EQ(store.table.readField(2, RecipeField::Name), PaddedName("next"));
 }
 
 TEST(LoadDatabaseTest, FieldsArePaddedToTheirWidthInCharacters) {
@@ -252,7 +252,7 @@ TEST(LoadDatabaseTest, FieldsArePaddedToTheirWidthInCharacters) {
     LoadDatabase(store, kDatabase, box);
 
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
-              paddedName(QString::fromUtf16(u"肉じゃが")));
+              PaddedName(QString::fromUtf16(u"肉じゃが")));
     EXPECT_EQ(store.table.readField(1, RecipeField::Reserved), QString::fromUtf16(u"\x01\0Z\0", 4));
 }
 

@@ -29,7 +29,7 @@ using test::RecordBytes;
 
 const QString kDatabase = QStringLiteral("brodelia.dat");
 
-RecipeStore storeOf(int count, const QString& prefix = QStringLiteral("recipe")) {
+RecipeStore StoreOf(int count, const QString& prefix = QStringLiteral("recipe")) {
     RecipeStore store;
     for (int k = 1; k <= count; ++k) {
         store.table.storeField(k, RecipeField::Name, QStringLiteral("%1 %2").arg(prefix).arg(k));
@@ -38,19 +38,19 @@ RecipeStore storeOf(int count, const QString& prefix = QStringLiteral("recipe"))
     return store;
 }
 
-QByteArray fileOf(const RecipeStore& store) {
+QByteArray FileOf(const RecipeStore& store) {
     test::TempWorkDir dir;
     test::ScriptedMessageBox box;
     EXPECT_EQ(SaveDatabase(store, kDatabase, box), 0);
     return dir.read(kDatabase);
 }
 
-QStringList entries(const test::TempWorkDir& dir) {
+QStringList Entries(const test::TempWorkDir& dir) {
     return QDir(dir.path())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-LoadOutcome loadQuietly(RecipeStore& store, const QString& fileName = kDatabase) {
+LoadOutcome LoadQuietly(RecipeStore& store, const QString& fileName = kDatabase) {
     test::ScriptedMessageBox box;
     return LoadDatabase(store, fileName, box);
 }
@@ -69,7 +69,7 @@ TEST(DatabaseLayoutTest, EveryFieldOfEveryRecordSitsAtItsByteOffset) {
     }
     store.RecipeCount = 3;
 
-    const QByteArray file = fileOf(store);
+    const QByteArray file = FileOf(store);
 
     ASSERT_EQ(file.size(), 2 + 3 * 2276);
     EXPECT_EQ(file.left(2), QByteArray("\x03\x00", 2));
@@ -97,10 +97,10 @@ struct CrashCase {
 
 void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.what; }
 
-RecipeStore TwentyRecipes() { return storeOf(20); }
-RecipeStore TwentyOneRecipes() { return storeOf(21); }
+RecipeStore TwentyRecipes() { return StoreOf(20); }
+RecipeStore TwentyOneRecipes() { return StoreOf(21); }
 RecipeStore TwentyLessTheThird() {
-    RecipeStore store = storeOf(20);
+    RecipeStore store = StoreOf(20);
     for (int p = 3; p < 20; ++p) store.table.copyRecord(p + 1, p);
     store.RecipeCount = 19;
     return store;
@@ -113,8 +113,8 @@ TEST_P(KilledDuringASaveTest, LeavesTheOldFileOrTheNewOneWhole) {
     test::TempWorkDir dir;
     const RecipeStore before = c.before();
     const RecipeStore after = c.after();
-    const QByteArray beforeBytes = fileOf(before);
-    const QByteArray afterBytes = fileOf(after);
+    const QByteArray beforeBytes = FileOf(before);
+    const QByteArray afterBytes = FileOf(after);
     const auto holds = [](const QByteArray& file, const QByteArray& table) {
         return file.left(table.size()) == table;
     };
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KilledDuringASaveTest,
 // first write past the limit; the save must ask instead and leave the file.
 TEST(SizeLimitTest, AFileSizeLimitGivesTheWriteErrorBoxNotTheEndOfTheProcess) {
     test::TempWorkDir dir;
-    const QByteArray old = fileOf(storeOf(2));
+    const QByteArray old = FileOf(StoreOf(2));
     dir.write(kDatabase, old);
 
     const test::ChildEnd end = test::RunInChild([] {
@@ -158,23 +158,23 @@ TEST(SizeLimitTest, AFileSizeLimitGivesTheWriteErrorBoxNotTheEndOfTheProcess) {
         test::FileSizeLimit limit(2 + 2 * 2276);
         test::ScriptedMessageBox box;
         box.answer(MessageAnswer::Abort);
-        const qint16 writeFailed = SaveDatabase(storeOf(3), kDatabase, box);
+        const qint16 writeFailed = SaveDatabase(StoreOf(3), kDatabase, box);
         return writeFailed == 1 && box.shown().size() == 1 ? 0 : 1;
     });
 
     EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
     EXPECT_EQ(end.code, 0);
     EXPECT_EQ(dir.read(kDatabase), old);
-    EXPECT_EQ(entries(dir), QStringList{kDatabase});
+    EXPECT_EQ(Entries(dir), QStringList{kDatabase});
 }
 
 TEST(SafeSaveTest, KeepsThePermissionBitsOfTheOldFile) {
     test::TempWorkDir dir;
-    dir.write(kDatabase, fileOf(storeOf(1)));
+    dir.write(kDatabase, FileOf(StoreOf(1)));
     ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(kDatabase)).constData(), 0640), 0);
 
     test::ScriptedMessageBox box;
-    EXPECT_EQ(SaveDatabase(storeOf(2), kDatabase, box), 0);
+    EXPECT_EQ(SaveDatabase(StoreOf(2), kDatabase, box), 0);
 
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(kDatabase)).constData(), &status), 0);
@@ -184,14 +184,14 @@ TEST(SafeSaveTest, KeepsThePermissionBitsOfTheOldFile) {
 TEST(SafeSaveTest, ALinkKeepsBeingALinkAndItsTargetIsReplaced) {
     test::TempWorkDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
-    dir.write(QStringLiteral("shared/recipes.dat"), fileOf(storeOf(1)));
+    dir.write(QStringLiteral("shared/recipes.dat"), FileOf(StoreOf(1)));
     ASSERT_TRUE(QFile::link(QStringLiteral("shared/recipes.dat"), dir.filePath(kDatabase)));
     test::ScriptedMessageBox box;
 
-    EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 0);
+    EXPECT_EQ(SaveDatabase(StoreOf(3), kDatabase, box), 0);
 
     EXPECT_TRUE(QFileInfo(dir.filePath(kDatabase)).isSymLink());
-    EXPECT_EQ(dir.read(QStringLiteral("shared/recipes.dat")), fileOf(storeOf(3)));
+    EXPECT_EQ(dir.read(QStringLiteral("shared/recipes.dat")), FileOf(StoreOf(3)));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("recipes.dat")});
 }
@@ -228,11 +228,11 @@ TEST_P(NotARegularFileTest, IsRefusedByTheLoadAndTheSaveAlike) {
 
     test::ScriptedMessageBox writeBox;
     writeBox.answer(MessageAnswer::Abort);
-    EXPECT_EQ(SaveDatabase(storeOf(1), kDatabase, writeBox), 1) << c.what;
+    EXPECT_EQ(SaveDatabase(StoreOf(1), kDatabase, writeBox), 1) << c.what;
     ASSERT_EQ(writeBox.shown().size(), 1u) << c.what;
     EXPECT_EQ(writeBox.shown()[0].prompt,
               QStringLiteral("brodelia File 'brodelia.dat' cannot write."));
-    EXPECT_EQ(entries(dir), QStringList{kDatabase}) << c.what;
+    EXPECT_EQ(Entries(dir), QStringList{kDatabase}) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotARegularFileTest,
@@ -253,7 +253,7 @@ TEST(InPlaceSaveTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast) {
     {
         QFile old(file);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(fileOf(storeOf(2, QStringLiteral("old"))));
+        old.write(FileOf(StoreOf(2, QStringLiteral("old"))));
     }
     ::chmod(QFile::encodeName(file).constData(), 0666);
     ::chmod(QFile::encodeName(folder).constData(), 0555);
@@ -264,14 +264,14 @@ TEST(InPlaceSaveTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast) {
         test::FileSizeLimit limit(2 + 2 * 2276);
         test::ScriptedMessageBox box;
         box.answer(MessageAnswer::Ignore);
-        SaveDatabase(storeOf(3, QStringLiteral("new")), kDatabase, box);
+        SaveDatabase(StoreOf(3, QStringLiteral("new")), kDatabase, box);
         return box.shown().size() == 1 ? 0 : 1;
     });
 
     EXPECT_TRUE(end.exited);
     EXPECT_EQ(end.code, 0);
     RecipeStore reloaded;
-    EXPECT_EQ(loadQuietly(reloaded, file), LoadOutcome::Loaded);
+    EXPECT_EQ(LoadQuietly(reloaded, file), LoadOutcome::Loaded);
     EXPECT_EQ(reloaded.RecipeCount, 2);
     EXPECT_EQ(reloaded.table.readField(2, RecipeField::Name).trimmed(), QStringLiteral("new 2"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{kDatabase});
@@ -293,7 +293,7 @@ TEST(InPlaceSaveTest, AFolderThatTakesNoFileAsksOnce) {
         if (::chdir(QFile::encodeName(folder).constData()) != 0) return 2;
         test::ScriptedMessageBox box;
         for (int i = 0; i < 1010; ++i) box.answer(MessageAnswer::Ignore);
-        const qint16 writeFailed = SaveDatabase(storeOf(1000), QStringLiteral("brodback.dat"), box);
+        const qint16 writeFailed = SaveDatabase(StoreOf(1000), QStringLiteral("brodback.dat"), box);
         return writeFailed == 1 && box.shown().size() == 1 ? 0 : 1;
     });
 
@@ -318,7 +318,7 @@ TEST(UndecodableBytesTest, SurviveASaveOfRecordsAroundThem) {
     const QByteArray plain = RecordBytes({{RecipeField::Name, "plain"}});
     dir.write(kDatabase, DatabaseBytes(3, {odd, plain, odd}));
     RecipeStore store;
-    ASSERT_EQ(loadQuietly(store), LoadOutcome::Loaded);
+    ASSERT_EQ(LoadQuietly(store), LoadOutcome::Loaded);
 
     // Record 3 gets a new name with a euro sign; its memo and genre stay.
     store.table.storeField(3, RecipeField::Name, QString::fromUtf16(u"new \u20AC"));
@@ -350,7 +350,7 @@ TEST(AsideNameTest, SaysWhatTheFileIsAndWhenAndTakesNoNameTwice) {
         ASSERT_TRUE(aside.has_value());
         EXPECT_EQ(dir.read(*aside), QByteArray::number(n));
     }
-    EXPECT_EQ(entries(dir).size(), 3);
+    EXPECT_EQ(Entries(dir).size(), 3);
     EXPECT_EQ(MoveAside(kDatabase, QStringLiteral("kept"), when), QString());
 }
 
@@ -364,8 +364,8 @@ TEST(DatabaseTargetTest, MovesAnUnreadableFileAsideOnceAndSays) {
     target.keepExistingFile(DatabaseTarget::Keep::Unreadable);
     test::ScriptedMessageBox box;
 
-    EXPECT_EQ(target.save(storeOf(1), box), 0);
-    EXPECT_EQ(target.save(storeOf(2), box), 0);
+    EXPECT_EQ(target.save(StoreOf(1), box), 0);
+    EXPECT_EQ(target.save(StoreOf(2), box), 0);
 
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(box.shown()[0].title, QStringLiteral("お知らせ"));
@@ -375,7 +375,7 @@ TEST(DatabaseTargetTest, MovesAnUnreadableFileAsideOnceAndSays) {
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(box.shown()[0].prompt.contains(aside[0]));
     EXPECT_EQ(dir.read(aside[0]), unreadable);
-    EXPECT_EQ(dir.read(kDatabase), fileOf(storeOf(2)));
+    EXPECT_EQ(dir.read(kDatabase), FileOf(StoreOf(2)));
 }
 
 TEST(FolderLockTest, OneProcessAtATimeAndFreeAgainWhenItEnds) {
@@ -398,7 +398,7 @@ TEST(FolderLockTest, OneProcessAtATimeAndFreeAgainWhenItEnds) {
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_TRUE(box.shown()[0].prompt.startsWith(
         QStringLiteral("このフォルダのレシピは、ほかのウィンドウですでに開かれています。")));
-    EXPECT_EQ(entries(dir), QStringList());
+    EXPECT_EQ(Entries(dir), QStringList());
 
     other->kill();  // a crash: the kernel lets the lock go
     EXPECT_TRUE(FolderLock::tryAcquire(dir.path()));

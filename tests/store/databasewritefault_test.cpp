@@ -21,7 +21,7 @@ using test::RecordBytes;
 
 const QString kDatabase = QStringLiteral("brodelia.dat");
 
-RecipeStore storeOf(int count) {
+RecipeStore StoreOf(int count) {
     RecipeStore store;
     for (int k = 1; k <= count; ++k) {
         store.table.storeField(k, RecipeField::Name, QStringLiteral("recipe %1").arg(k));
@@ -30,7 +30,7 @@ RecipeStore storeOf(int count) {
     return store;
 }
 
-QByteArray savedBytesOf(int count) {
+QByteArray SavedBytesOf(int count) {
     QList<QByteArray> records;
     for (int k = 1; k <= count; ++k) {
         records.append(RecordBytes({{RecipeField::Name, "recipe " + QByteArray::number(k)}}));
@@ -41,11 +41,11 @@ QByteArray savedBytesOf(int count) {
     return DatabaseBytes(qint16(count), records);
 }
 
-void makeDirectoryInPlaceOf(const test::TempWorkDir& dir, const QString& name) {
+void MakeDirectoryInPlaceOf(const test::TempWorkDir& dir, const QString& name) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(name));
 }
 
-void expectWriteErrorBoxes(const test::ScriptedMessageBox& box, size_t count,
+void ExpectWriteErrorBoxes(const test::ScriptedMessageBox& box, size_t count,
                            const QString& fileName = kDatabase) {
     ASSERT_EQ(box.shown().size(), count);
     for (const MessageRecord& shown : box.shown()) {
@@ -60,14 +60,14 @@ using test::FileSizeLimit;
 
 TEST(SaveWriteFaultTest, AbortWhenTheFileCannotBeOpenedEndsTheSave) {
     test::TempWorkDir dir;
-    makeDirectoryInPlaceOf(dir, kDatabase);
+    MakeDirectoryInPlaceOf(dir, kDatabase);
     test::ScriptedMessageBox box;
     box.answer(MessageAnswer::Abort);
     const int descriptors = test::OpenDescriptorCount();
 
-    EXPECT_EQ(SaveDatabase(storeOf(2), kDatabase, box), 1);
+    EXPECT_EQ(SaveDatabase(StoreOf(2), kDatabase, box), 1);
 
-    expectWriteErrorBoxes(box, 1);
+    ExpectWriteErrorBoxes(box, 1);
     EXPECT_EQ(test::OpenDescriptorCount(), descriptors);
 }
 
@@ -75,13 +75,13 @@ TEST(SaveWriteFaultTest, AbortWhenTheFileCannotBeOpenedEndsTheSave) {
 // ends the save there, with one box and WriteFailed set.
 TEST(SaveWriteFaultTest, IgnoreAtTheOpenStepEndsTheSave) {
     test::TempWorkDir dir;
-    makeDirectoryInPlaceOf(dir, kDatabase);
+    MakeDirectoryInPlaceOf(dir, kDatabase);
     test::ScriptedMessageBox box;
     box.answer(MessageAnswer::Ignore);
 
-    EXPECT_EQ(SaveDatabase(storeOf(1000), kDatabase, box), 1);
+    EXPECT_EQ(SaveDatabase(StoreOf(1000), kDatabase, box), 1);
 
-    expectWriteErrorBoxes(box, 1);
+    ExpectWriteErrorBoxes(box, 1);
 }
 
 TEST(SaveWriteFaultTest, AbortAfterIgnoredStepsStillGivesWriteFailed) {
@@ -92,37 +92,37 @@ TEST(SaveWriteFaultTest, AbortAfterIgnoredStepsStillGivesWriteFailed) {
     box.answer(MessageAnswer::Ignore);
     box.answer(MessageAnswer::Abort);
 
-    EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 1);
+    EXPECT_EQ(SaveDatabase(StoreOf(3), kDatabase, box), 1);
 
     // the count and record 1 ignored, record 2 aborted
-    expectWriteErrorBoxes(box, 3);
+    ExpectWriteErrorBoxes(box, 3);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
 }
 
 TEST(SaveWriteFaultTest, RetryAtTheOpenStepAfterTheCauseIsRemovedSavesEverything) {
     test::TempWorkDir dir;
-    makeDirectoryInPlaceOf(dir, kDatabase);
+    MakeDirectoryInPlaceOf(dir, kDatabase);
     test::ScriptedMessageBox box;
     box.answer([&](const MessageRecord&) {
         EXPECT_TRUE(QDir(dir.path()).rmdir(kDatabase));
         return MessageAnswer::Retry;
     });
 
-    EXPECT_EQ(SaveDatabase(storeOf(2), kDatabase, box), 0);
+    EXPECT_EQ(SaveDatabase(StoreOf(2), kDatabase, box), 0);
 
-    expectWriteErrorBoxes(box, 1);
-    EXPECT_EQ(dir.read(kDatabase), savedBytesOf(2));
+    ExpectWriteErrorBoxes(box, 1);
+    EXPECT_EQ(dir.read(kDatabase), SavedBytesOf(2));
 }
 
 TEST(SaveWriteFaultTest, ExitCopyNamesItselfInTheBox) {
     test::TempWorkDir dir;
-    makeDirectoryInPlaceOf(dir, QStringLiteral("brodback.dat"));
+    MakeDirectoryInPlaceOf(dir, QStringLiteral("brodback.dat"));
     test::ScriptedMessageBox box;
 
-    EXPECT_EQ(SaveDatabase(storeOf(1), QStringLiteral("brodback.dat"), box), 1);
+    EXPECT_EQ(SaveDatabase(StoreOf(1), QStringLiteral("brodback.dat"), box), 1);
 
-    expectWriteErrorBoxes(box, 1, QStringLiteral("brodback.dat"));
+    ExpectWriteErrorBoxes(box, 1, QStringLiteral("brodback.dat"));
 }
 
 struct FullDiskCase {
@@ -146,9 +146,9 @@ TEST_P(FullDiskTest, EveryWriteStepAsksOnItsOwn) {
     for (MessageAnswer answer : c.answers) box.answer(answer);
     const int descriptors = test::OpenDescriptorCount();
 
-    EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), c.writeFailed) << c.what;
+    EXPECT_EQ(SaveDatabase(StoreOf(3), kDatabase, box), c.writeFailed) << c.what;
 
-    expectWriteErrorBoxes(box, c.answers.size());
+    ExpectWriteErrorBoxes(box, c.answers.size());
     EXPECT_EQ(test::OpenDescriptorCount(), descriptors) << c.what;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList())
@@ -185,10 +185,10 @@ TEST_P(RetryAfterRoomIsMadeTest, WritesTheFailedStepAndEverythingAfterIt) {
         return MessageAnswer::Retry;
     });
 
-    EXPECT_EQ(SaveDatabase(storeOf(3), kDatabase, box), 0);
+    EXPECT_EQ(SaveDatabase(StoreOf(3), kDatabase, box), 0);
 
-    expectWriteErrorBoxes(box, 1);
-    EXPECT_EQ(dir.read(kDatabase), savedBytesOf(3));
+    ExpectWriteErrorBoxes(box, 1);
+    EXPECT_EQ(dir.read(kDatabase), SavedBytesOf(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RetryAfterRoomIsMadeTest,
@@ -201,17 +201,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, RetryAfterRoomIsMadeTest,
 TEST(SaveWriteFaultTest, ARecordThatDoesNotFitNeverLeavesAnUnreadableFile) {
     for (MessageAnswer answer : {MessageAnswer::Ignore, MessageAnswer::Abort}) {
         test::TempWorkDir dir;
-        dir.write(kDatabase, savedBytesOf(2));
+        dir.write(kDatabase, SavedBytesOf(2));
         {
             FileSizeLimit limit(2 + 2 * kRecordWidth);
             test::ScriptedMessageBox box;
             box.answer(answer);
 
-            SaveDatabase(storeOf(3), kDatabase, box);
+            SaveDatabase(StoreOf(3), kDatabase, box);
 
-            expectWriteErrorBoxes(box, 1);
+            ExpectWriteErrorBoxes(box, 1);
         }
-        EXPECT_EQ(dir.read(kDatabase), savedBytesOf(2));
+        EXPECT_EQ(dir.read(kDatabase), SavedBytesOf(2));
 
         RecipeStore reloaded;
         test::ScriptedMessageBox box;
@@ -255,13 +255,13 @@ TEST_P(CloseStepTest, AsksOnceAndLeavesTheFileWrittenAndClosed) {
     const int descriptors = test::OpenDescriptorCount();
     CloseFailingWriter writer(1);
 
-    EXPECT_EQ(DatabaseSaver(box, writer).save(EncodeDatabase(storeOf(2)), kDatabase), c.writeFailed)
+    EXPECT_EQ(DatabaseSaver(box, writer).save(EncodeDatabase(StoreOf(2)), kDatabase), c.writeFailed)
         << c.what;
 
-    expectWriteErrorBoxes(box, 1);
+    ExpectWriteErrorBoxes(box, 1);
     EXPECT_FALSE(writer.isOpen());
     EXPECT_EQ(test::OpenDescriptorCount(), descriptors);
-    EXPECT_EQ(dir.read(kDatabase), savedBytesOf(2));
+    EXPECT_EQ(dir.read(kDatabase), SavedBytesOf(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloseStepTest,

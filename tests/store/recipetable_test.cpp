@@ -10,9 +10,9 @@
 namespace brodelia {
 namespace {
 
-QString spaces(int n) { return QString(n, u' '); }
+QString Spaces(int n) { return QString(n, u' '); }
 
-QString nuls(int n) { return QString(n, QChar(u'\0')); }
+QString Nuls(int n) { return QString(n, QChar(u'\0')); }
 
 struct StoreCase {
     const char* what;
@@ -39,14 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"five characters into calories", RecipeField::Calories, "12345", "1234"},
         StoreCase{"two characters into calories", RecipeField::Calories, "35", "35  "},
         StoreCase{"typed text stays as typed", RecipeField::Salt, "-1.5g", "-1.5"},
-        StoreCase{"empty name", RecipeField::Name, "", spaces(40)},
+        StoreCase{"empty name", RecipeField::Name, "", Spaces(40)},
         StoreCase{"45 characters into name", RecipeField::Name, QString(40, u'x') + "12345",
                   QString(40, u'x')},
         StoreCase{"leading spaces kept", RecipeField::Name, QString::fromUtf16(u"  卵焼き"),
-                  QString::fromUtf16(u"  卵焼き") + spaces(35)},
+                  QString::fromUtf16(u"  卵焼き") + Spaces(35)},
         StoreCase{"line break counts two characters", RecipeField::Memo, "a\r\nb",
-                  "a\r\nb" + spaces(196)},
-        StoreCase{"trailing spaces of the text count", RecipeField::Genre, "   ", spaces(20)}));
+                  "a\r\nb" + Spaces(196)},
+        StoreCase{"trailing spaces of the text count", RecipeField::Genre, "   ", Spaces(20)}));
 
 TEST(FixedTextTest, CutsOrPadsWithoutChangingAnything) {
     EXPECT_EQ(FixedText(u"abc", 5), "abc  ");
@@ -59,7 +59,7 @@ TEST(RecipeTableTest, NewTableHoldsNulInEveryFieldOfEveryPosition) {
     RecipeTable table;
     for (int position : {1, 500, 1000}) {
         for (RecipeField field : kAllFields) {
-            EXPECT_EQ(table.readField(position, field), nuls(FieldWidth(field)))
+            EXPECT_EQ(table.readField(position, field), Nuls(FieldWidth(field)))
                 << "position " << position << " field " << int(field);
         }
     }
@@ -70,7 +70,7 @@ TEST(RecipeTableTest, StoringTheScreenIntoANewPositionLeavesReservedNul) {
     for (RecipeField field : kAllFields) {
         if (field != RecipeField::Reserved) table.storeField(1, field, u"1");
     }
-    EXPECT_EQ(table.readField(1, RecipeField::Reserved), nuls(4));
+    EXPECT_EQ(table.readField(1, RecipeField::Reserved), Nuls(4));
     EXPECT_EQ(table.readField(1, RecipeField::Calories), "1   ");
 }
 
@@ -88,9 +88,9 @@ TEST(RecipeTableTest, CopyRecordCopiesAllNineFieldsWithReserved) {
     for (RecipeField field : kAllFields) {
         EXPECT_EQ(table.readField(4, field), table.readField(5, field)) << int(field);
     }
-    EXPECT_EQ(table.readField(5, RecipeField::Name), "five 0" + spaces(34));
+    EXPECT_EQ(table.readField(5, RecipeField::Name), "five 0" + Spaces(34));
     EXPECT_EQ(table.readField(5, RecipeField::Reserved), QString::fromUtf16(u"R\0\x01z", 4));
-    EXPECT_EQ(table.readField(6, RecipeField::Name), "six" + spaces(37));
+    EXPECT_EQ(table.readField(6, RecipeField::Name), "six" + Spaces(37));
 }
 
 TEST(RecipeTableTest, CopyIntoAnUnusedPositionCarriesTheSourceReserved) {
@@ -99,7 +99,7 @@ TEST(RecipeTableTest, CopyIntoAnUnusedPositionCarriesTheSourceReserved) {
     table.copyRecord(2, 1000);
     EXPECT_EQ(table.readField(1000, RecipeField::Reserved), "ABCD");
     table.copyRecord(999, 2);
-    EXPECT_EQ(table.readField(2, RecipeField::Reserved), nuls(4));
+    EXPECT_EQ(table.readField(2, RecipeField::Reserved), Nuls(4));
 }
 
 }  // namespace

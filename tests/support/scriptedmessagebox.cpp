@@ -4,7 +4,7 @@ namespace brodelia::test {
 
 namespace {
 
-MessageAnswer defaultAnswer(MessageButtons buttons) {
+MessageAnswer DefaultAnswer(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
             return MessageAnswer::Yes;
@@ -27,7 +27,7 @@ void ScriptedMessageBox::answer(Responder responder) { m_script.push_back(std::m
 MessageAnswer ScriptedMessageBox::ask(const QString& prompt, const QString& title,
                                       MessageButtons buttons, MessageIcon icon) {
     m_shown.push_back({prompt, title, buttons, icon});
-    if (m_script.empty()) return defaultAnswer(buttons);
+    if (m_script.empty()) return DefaultAnswer(buttons);
     Responder next = std::move(m_script.front());
     m_script.pop_front();
     return next(m_shown.back());

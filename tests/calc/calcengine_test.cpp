@@ -30,18 +30,22 @@ QString Localised(QString text) {
 }
 
 // What one key leaves behind, as the display shows it: the display itself, then,
-// each on a copy of the engine, what a digit 2 typed next shows, and what "="
-// after that digit shows. The digit tells the entry apart: it extends a number
-// being typed (after the point once a point is entered), follows a lone minus
-// sign, or starts a new number (after an operator, a clear or the start alike).
-// The "=" tells the operands apart: with none held it leaves the digit as it is,
-// otherwise it shows the pending operation carried out on the first operand and
-// the digit ("=" pending gives the digit itself).
+// each on a copy of the engine, what a digit 2 typed next shows, what "=" after
+// that digit shows, and what CE and "=" show. The digit tells the entry apart:
+// it extends a number being typed (after the point once a point is entered),
+// follows a lone minus sign, or starts a new number (after an operator, a clear
+// or the start alike). The "=" after it tells the first operand and the pending
+// operation: with no operand held it leaves the digit as it is, otherwise it
+// shows the operation carried out on the first operand and the digit ("="
+// pending gives the digit itself). CE and "=" tell whether the percent key has
+// taken the display as the second operand: then "=" calculates with the 0 that
+// CE left; with at most one operand held the "0." stays.
 struct Step {
     std::string key;
     QString display;
     QString thenDigit;
     QString thenDigitEquals;
+    QString thenClearEntryEquals = QStringLiteral("0.");
     QString box = {};  // the prompt of the box this key shows, if it shows one
 };
 
@@ -67,13 +71,13 @@ const std::vector<Sequence>& Sequences() {
          {{"50", "50.", "502.", "502."},
           {"+", "50.", "2.", "52"},
           {"10", "10.", "102.", "152"},
-          {"%", "0.1", "2.", "100"},
+          {"%", "0.1", "2.", "100", "0"},
           {"=", "5", "2.", "2"}}},
         {"PercentOfSumOperand",
          {{"200", "200.", "2002.", "2002."},
           {"+", "200.", "2.", "202"},
           {"5", "5.", "52.", "252"},
-          {"%", "0.05", "2.", "400"},
+          {"%", "0.05", "2.", "400", "0"},
           {"=", "10", "2.", "2"}}},
         {"MinusFirstMakesNegativeNumber",
          {{"-", "-0.", "-2.", "-2."},
@@ -91,7 +95,7 @@ const std::vector<Sequence>& Sequences() {
          {{"12", "12.", "122.", "122."},
           {"/", "12.", "2.", "6"},
           {"0", "0.", "02.", "6"},
-          {"=", "12.", "2.", "2", kDivisionByZero},
+          {"=", "12.", "2.", "2", "0.", kDivisionByZero},
           {"+", "12.", "2.", "14"},
           {"1", "1.", "12.", "24"},
           {"=", "13", "2.", "2"}}},
@@ -191,36 +195,36 @@ const std::vector<Sequence>& Sequences() {
          {{"8", "8.", "82.", "82."},
           {"-", "8.", "2.", "6"},
           {"-", "-", "-2.", "10"},
-          {"%", "0", "2.", "16"},
+          {"%", "0", "2.", "16", "0"},
           {"=", "0", "2.", "2"}}},
         // The operand count stops at 2, so the calculator keeps calculating.
         {"SecondPercentKeepsTwoOperands",
          {{"50", "50.", "502.", "502."},
           {"+", "50.", "2.", "52"},
           {"10", "10.", "102.", "152"},
-          {"%", "0.1", "2.", "100"},
-          {"%", "0.001", "2.", "100"},
+          {"%", "0.1", "2.", "100", "0"},
+          {"%", "0.001", "2.", "100", "0"},
           {"=", "0.05", "2.", "2"}}},
         {"NumberAfterPercentIsTakenAsSecondOperand",
          {{"50", "50.", "502.", "502."},
           {"+", "50.", "2.", "52"},
           {"10", "10.", "102.", "152"},
-          {"%", "0.1", "2.", "100"},
-          {"3", "3.", "32.", "1600"},
+          {"%", "0.1", "2.", "100", "0"},
+          {"3", "3.", "32.", "1600", "0"},
           {"=", "150", "2.", "2"}}},
         // A result beyond the range of a double is refused like a division by zero.
         {"OverflowKeepsFirstOperand",
          {{kNines200.chopped(1).toStdString(), kNines200, kNines200Then2, kNines200Then2},
           {"X", kNines200, "2.", "2e+200"},
           {kNines200.chopped(1).toStdString(), kNines200, kNines200Then2, kNines200},
-          {"=", kNines200, "2.", "2", kOutOfRange},
+          {"=", kNines200, "2.", "2", "0.", kOutOfRange},
           {"/", kNines200, "2.", "5e+199"},
           {"4", "4.", "42.", "2.38095238095238e+198"},
           {"=", "2.5e+199", "2.", "2"},
-          {"%", "2.5e+197", "2.", "5e+199"}}},
+          {"%", "2.5e+197", "2.", "5e+199", "0"}}},
         {"PercentOutOfRangeChangesNothing",
          {{kNines400.chopped(1).toStdString(), kNines400, kNines400Then2, kNines400Then2},
-          {"%", kNines400, kNines400Then2, kNines400Then2, kOutOfRange}}},
+          {"%", kNines400, kNines400Then2, kNines400Then2, "0.", kOutOfRange}}},
     };
     return sequences;
 }
@@ -236,6 +240,7 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
     ASSERT_EQ(engine.displayText(), Localised("0."));
     ASSERT_EQ(ShownAfter(engine, {"2"}), Localised("2."));
     ASSERT_EQ(ShownAfter(engine, {"2", "="}), Localised("2."));
+    ASSERT_EQ(ShownAfter(engine, {"CE", "="}), Localised("0."));
 
     for (size_t row = 0; row < sequence.steps.size(); ++row) {
         const Step& step = sequence.steps[row];
@@ -245,6 +250,7 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
         EXPECT_EQ(engine.displayText(), Localised(step.display));
         EXPECT_EQ(ShownAfter(engine, {"2"}), Localised(step.thenDigit));
         EXPECT_EQ(ShownAfter(engine, {"2", "="}), Localised(step.thenDigitEquals));
+        EXPECT_EQ(ShownAfter(engine, {"CE", "="}), Localised(step.thenClearEntryEquals));
         if (step.box.isEmpty()) {
             EXPECT_EQ(box.shown().size(), boxesBefore);
         } else {

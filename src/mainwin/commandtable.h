@@ -76,18 +76,18 @@ struct ToolbarEntry {
 
 // The toolbar's buttons, top to bottom.
 inline constexpr std::array<ToolbarEntry, 12> kToolbarButtons = {{
-    {u"clear", u"画面データのクリア", ":/icons/i1.svg", Command::ClearScreen},
-    {u"regist", u"レシピの登録", ":/icons/i2.svg", Command::RegisterRecipe},
-    {u"renew", u"レシピの更新", ":/icons/i3.svg", Command::UpdateRecipe},
-    {u"del", u"レシピの削除", ":/icons/i4.svg", Command::DeleteRecipe},
-    {u"search", u"レシピの検索", ":/icons/i5.svg", Command::RunSearch},
-    {u"fileout", u"レシピをファイルへ出力", ":/icons/i6.svg", Command::ExportRecipe},
-    {u"fileopen", u"レシピ・ファイルのオープン", ":/icons/i7.svg", Command::OpenRecipeText},
-    {u"kill", u"レシピ・ファイルの削除", ":/icons/i8.svg", Command::DeleteRecipeText},
-    {u"calc", u"電卓", ":/icons/i9.svg", Command::ShowCalculator},
-    {u"help", u"ヘルプ", ":/icons/i10.svg", Command::OpenHelp},
-    {u"about", u"バージョン情報", ":/icons/i11.svg", Command::ShowAbout},
-    {u"end", u"終了", ":/icons/i12.svg", Command::RequestExit},
+    {u"clear", u"画面データのクリア", ":/icons/i1.png", Command::ClearScreen},
+    {u"regist", u"レシピの登録", ":/icons/i2.png", Command::RegisterRecipe},
+    {u"renew", u"レシピの更新", ":/icons/i3.png", Command::UpdateRecipe},
+    {u"del", u"レシピの削除", ":/icons/i4.png", Command::DeleteRecipe},
+    {u"search", u"レシピの検索", ":/icons/i5.png", Command::RunSearch},
+    {u"fileout", u"レシピをファイルへ出力", ":/icons/i6.png", Command::ExportRecipe},
+    {u"fileopen", u"レシピ・ファイルのオープン", ":/icons/i7.png", Command::OpenRecipeText},
+    {u"kill", u"レシピ・ファイルの削除", ":/icons/i8.png", Command::DeleteRecipeText},
+    {u"calc", u"電卓", ":/icons/i9.png", Command::ShowCalculator},
+    {u"help", u"ヘルプ", ":/icons/i10.png", Command::OpenHelp},
+    {u"about", u"バージョン情報", ":/icons/i11.png", Command::ShowAbout},
+    {u"end", u"終了", ":/icons/i12.png", Command::RequestExit},
 }};
 
 // The command of a toolbar button's key: the first button of the table whose

@@ -29,6 +29,7 @@
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
 #include "numberbox.h"
+#include "picture.h"
 #include "tabcontainer.h"
 
 namespace brodelia {
@@ -183,7 +184,7 @@ QFrame* Rule(QWidget& parent, const char* name, const QColor& colour) {
 CookMainForm::CookMainForm(QMainWindow& window) {
     window.setObjectName(QStringLiteral("frmCookMain"));
     window.setWindowTitle(Text(texts::kCaption));
-    window.setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    window.setWindowIcon(Picture(QStringLiteral(":/icons/app.png")));
     UseDesignPalette(window);
 
     auto* client = new QWidget(&window);
@@ -233,7 +234,7 @@ void CookMainForm::buildHeader(QWidget& client) {
         RightAlignedNumberBox(client, "txtCookMain(4)", Text(texts::kUnitsCaption), kBlack);
 
     auto* image = Named(new QLabel(&client), "Image1");
-    image->setPixmap(QIcon(QStringLiteral(":/icons/image1.svg")).pixmap(kImage1Size));
+    image->setPixmap(Picture(QStringLiteral(":/icons/image1.png")).pixmap(kImage1Size));
     image->setAlignment(Qt::AlignCenter);
 
     pnlCount = BorderedLabel(client, "pnlCount", kBlue, kLightYellow,
@@ -355,7 +356,7 @@ void CookMainForm::buildToolbar(QWidget& client) {
             std::find_if(kMenuItems.begin(), kMenuItems.end(),
                          [&](const MenuItemEntry& i) { return i.command == entry.command; });
         QAction* button = menuItems[std::size_t(item - kMenuItems.begin())];
-        button->setIcon(QIcon(QString::fromLatin1(entry.image)));
+        button->setIcon(Picture(QString::fromLatin1(entry.image)));
         // The picture is the button's alone: the menu item shows its caption only.
         button->setIconVisibleInMenu(false);
         button->setData(Text(entry.key));

@@ -18,22 +18,26 @@ namespace brodelia::cli {
 namespace {
 
 const QString kStandardOutput = QStringLiteral("-");
+const QString kJson = QStringLiteral("json");
+const QString kMealMaster = QStringLiteral("mealmaster");
+const QString kCsv = QStringLiteral("csv");
+const QString kText = QStringLiteral("text");
 const QString kPdf = QStringLiteral("pdf");
 
 QByteArray exported(const QString& format, const RecipeStore& store, const DatabaseScan& scan) {
-    if (format == QStringLiteral("json")) {
+    if (format == kJson) {
         const qsizetype recordBytes = qsizetype(store.RecipeCount) * kRecordWidth;
         return ExportJson(store, QByteArrayView(scan.record(1), recordBytes));
     }
-    if (format == QStringLiteral("mealmaster")) return ExportMealMaster(store);
-    if (format == QStringLiteral("csv")) return ExportCsv(store);
-    if (format == QStringLiteral("text")) return ExportText(store);
+    if (format == kMealMaster) return ExportMealMaster(store);
+    if (format == kCsv) return ExportCsv(store);
+    if (format == kText) return ExportText(store);
     return CookbookPdf(store);
 }
 
 bool isFormat(const QString& format) {
-    for (const char* known : {"json", "mealmaster", "csv", "text", "pdf"}) {
-        if (format == QLatin1String(known)) return true;
+    for (const QString& known : {kJson, kMealMaster, kCsv, kText, kPdf}) {
+        if (format == known) return true;
     }
     return false;
 }

@@ -16,10 +16,10 @@ const QString kCategories = QStringLiteral("Categories:");
 const QString kYield = QStringLiteral("Yield:");
 const QString kServings = QStringLiteral("Servings:");
 const QString kYieldValue = QStringLiteral("4 servings");
-const QString kMemoLabel = QString::fromUtf16(u"一口メモ: ");
-const QString kCaloriesLabel = QString::fromUtf16(u"熱量: ");
-const QString kSaltLabel = QString::fromUtf16(u"塩分: ");
-const QString kUnitsLabel = QString::fromUtf16(u"DM単位: ");
+const QString kMemoLabel = QStringLiteral("一口メモ: ");
+const QString kCaloriesLabel = QStringLiteral("熱量: ");
+const QString kSaltLabel = QStringLiteral("塩分: ");
+const QString kUnitsLabel = QStringLiteral("DM単位: ");
 const QString kCaloriesUnit = QStringLiteral(" kcal");
 const QString kSaltUnit = QStringLiteral(" g");
 // Amount (7 columns), unit (2) and the text from column 12.

@@ -2,18 +2,45 @@
 
 #include <QDir>
 #include <QtEndian>
-
-#include "store/databasesaver.h"
+#include <array>
 
 namespace brodelia::test {
 
+namespace {
+
+struct FieldLayout {
+    RecipeField field;
+    FieldPlace place;
+};
+
+constexpr std::array<FieldLayout, 9> kRecordLayout = {{
+    {RecipeField::Name, {0, 40}},
+    {RecipeField::Genre, {40, 20}},
+    {RecipeField::Calories, {60, 4}},
+    {RecipeField::ExchangeUnits, {64, 4}},
+    {RecipeField::Salt, {68, 4}},
+    {RecipeField::Reserved, {72, 4}},
+    {RecipeField::Ingredients, {76, 400}},
+    {RecipeField::Method, {476, 1600}},
+    {RecipeField::Memo, {2076, 200}},
+}};
+
+}  // namespace
+
+FieldPlace FilePlace(RecipeField field) {
+    for (const FieldLayout& layout : kRecordLayout) {
+        if (layout.field == field) return layout.place;
+    }
+    return {0, 0};
+}
+
 QByteArray RecordBytes(const std::vector<std::pair<RecipeField, QByteArray>>& fields) {
-    QByteArray record(kRecordWidth, ' ');
-    record.replace(FieldOffset(RecipeField::Reserved), FieldWidth(RecipeField::Reserved),
-                   QByteArray(FieldWidth(RecipeField::Reserved), '\0'));
+    QByteArray record(kRecordBytes, ' ');
+    const FieldPlace reserved = FilePlace(RecipeField::Reserved);
+    record.replace(reserved.offset, reserved.size, QByteArray(reserved.size, '\0'));
     for (const auto& [field, bytes] : fields) {
-        QByteArray padded = bytes.leftJustified(FieldWidth(field), ' ', true);
-        record.replace(FieldOffset(field), FieldWidth(field), padded);
+        const FieldPlace place = FilePlace(field);
+        record.replace(place.offset, place.size, bytes.leftJustified(place.size, ' ', true));
     }
     return record;
 }
@@ -26,7 +53,8 @@ QByteArray DatabaseBytes(qint16 count, const QList<QByteArray>& records) {
 }
 
 QByteArray FieldBytes(const QByteArray& file, int k, RecipeField field) {
-    return file.mid(RecordFileOffset(k) + FieldOffset(field), FieldWidth(field));
+    const FieldPlace place = FilePlace(field);
+    return file.mid(kCountBytes + kRecordBytes * (k - 1) + place.offset, place.size);
 }
 
 int OpenDescriptorCount() {

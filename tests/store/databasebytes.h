@@ -12,6 +12,18 @@
 
 namespace brodelia::test {
 
+// The database file's layout as it is written down for it, independently of the
+// program's own constants: a two-byte count, then records of 2276 bytes.
+inline constexpr qsizetype kCountBytes = 2;
+inline constexpr qsizetype kRecordBytes = 2276;
+
+// Where a field stands in its record: its offset and its size in bytes.
+struct FieldPlace {
+    int offset;
+    int size;
+};
+FieldPlace FilePlace(RecipeField field);
+
 // The file bytes of one record: the given fields hold the given bytes padded
 // with spaces to their width; every other field is spaces and Reserved is four
 // zero bytes, as the program writes a record it made itself.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "casename.h"
 #include "databasebytes.h"
 #include "scriptedmessagebox.h"
 #include "store/databasefile.h"
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                        repeated(u'\u20AC', 20), QByteArray(20, '?')},
         FieldBytesCase{"surrogate pairs filling the field", RecipeField::Genre,
                        QString::fromUtf16(u"\U0001F600").repeated(20),
-                       QByteArray(10, '?') + QByteArray(10, ' ')}));
+                       QByteArray(10, '?') + QByteArray(10, ' ')}),
+    test::NameByWhat());
 
 TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
     test::TempWorkDir dir;

@@ -8,6 +8,7 @@
 
 #include "filefaults.h"
 #include "mainwinfixture.h"
+#include "recordlayout.h"
 #include "store/databasefile.h"
 
 namespace brodelia::test {
@@ -166,7 +167,7 @@ TEST_F(EditingTest, RegisterStoresEmptyBoxesAsSpacesAndCutsLongTexts) {
     const RecipeTable& table = window->store().table;
     for (RecipeField field : kAllFields) {
         if (field == RecipeField::Reserved) continue;
-        EXPECT_EQ(table.readField(2, field), QString(FieldWidth(field), u' '));
+        EXPECT_EQ(table.readField(2, field), QString(test::FilePlace(field).size, u' '));
     }
     EXPECT_EQ(table.readField(3, RecipeField::Name), QString(40, u'名'));
     EXPECT_EQ(table.readField(3, RecipeField::Calories), QStringLiteral("1234"));

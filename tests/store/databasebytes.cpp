@@ -2,37 +2,8 @@
 
 #include <QDir>
 #include <QtEndian>
-#include <array>
 
 namespace brodelia::test {
-
-namespace {
-
-struct FieldLayout {
-    RecipeField field;
-    FieldPlace place;
-};
-
-constexpr std::array<FieldLayout, 9> kRecordLayout = {{
-    {RecipeField::Name, {0, 40}},
-    {RecipeField::Genre, {40, 20}},
-    {RecipeField::Calories, {60, 4}},
-    {RecipeField::ExchangeUnits, {64, 4}},
-    {RecipeField::Salt, {68, 4}},
-    {RecipeField::Reserved, {72, 4}},
-    {RecipeField::Ingredients, {76, 400}},
-    {RecipeField::Method, {476, 1600}},
-    {RecipeField::Memo, {2076, 200}},
-}};
-
-}  // namespace
-
-FieldPlace FilePlace(RecipeField field) {
-    for (const FieldLayout& layout : kRecordLayout) {
-        if (layout.field == field) return layout.place;
-    }
-    return {0, 0};
-}
 
 QByteArray RecordBytes(const std::vector<std::pair<RecipeField, QByteArray>>& fields) {
     QByteArray record(kRecordBytes, ' ');

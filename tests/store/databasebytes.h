@@ -8,21 +8,10 @@
 #include <vector>
 
 #include "qstringprinter.h"
+#include "recordlayout.h"
 #include "store/recipefield.h"
 
 namespace brodelia::test {
-
-// The database file's layout as it is written down for it, independently of the
-// program's own constants: a two-byte count, then records of 2276 bytes.
-inline constexpr qsizetype kCountBytes = 2;
-inline constexpr qsizetype kRecordBytes = 2276;
-
-// Where a field stands in its record: its offset and its size in bytes.
-struct FieldPlace {
-    int offset;
-    int size;
-};
-FieldPlace FilePlace(RecipeField field);
 
 // The file bytes of one record: the given fields hold the given bytes padded
 // with spaces to their width; every other field is spaces and Reserved is four

@@ -116,7 +116,7 @@ TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
 
     const QByteArray file = saveCleanly(dir, store);
 
-    ASSERT_EQ(file.size(), 2 + 2 * kRecordWidth);
+    ASSERT_EQ(file.size(), 2 + 2 * test::kRecordBytes);
     EXPECT_EQ(file.left(2), hex("0200"));
     EXPECT_EQ(FieldBytes(file, 1, RecipeField::Name), QByteArray("one").leftJustified(40));
     EXPECT_EQ(FieldBytes(file, 2, RecipeField::Name), QByteArray("two").leftJustified(40));
@@ -153,8 +153,8 @@ TEST(SaveDatabaseTest, SavingOneRecordFewerLeavesTheOldLastRecordBehind) {
 
     const QByteArray file = saveCleanly(dir, store);
 
-    EXPECT_EQ(file.size(), 2 + 3 * kRecordWidth);
-    EXPECT_EQ(file.right(kRecordWidth), oldLast);
+    EXPECT_EQ(file.size(), 2 + 3 * test::kRecordBytes);
+    EXPECT_EQ(file.right(test::kRecordBytes), oldLast);
     RecipeStore reloaded;
     loadCleanly(reloaded);
     EXPECT_EQ(reloaded.RecipeCount, 2);

@@ -35,9 +35,9 @@ QByteArray savedBytesOf(int count) {
     QList<QByteArray> records;
     for (int k = 1; k <= count; ++k) {
         records.append(RecordBytes({{RecipeField::Name, "recipe " + QByteArray::number(k)}}));
-        records.last().replace(FieldOffset(RecipeField::Genre),
-                               kRecordWidth - FieldOffset(RecipeField::Genre),
-                               QByteArray(kRecordWidth - FieldOffset(RecipeField::Genre), '\0'));
+        const qsizetype genre = test::FilePlace(RecipeField::Genre).offset;
+        records.last().replace(genre, test::kRecordBytes - genre,
+                               QByteArray(test::kRecordBytes - genre, '\0'));
     }
     return DatabaseBytes(qint16(count), records);
 }
@@ -196,7 +196,8 @@ TEST_P(RetryAfterRoomIsMadeTest, WritesTheFailedStepAndEverythingAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, RetryAfterRoomIsMadeTest,
                          ::testing::Values(RetryCase{"the count step", 0},
                                            // record 2 gets 100 bytes written before the write fails
-                                           RetryCase{"a record step", 2 + 2276 + 100}),
+                                           RetryCase{"a record step",
+                                                     2 + test::kRecordBytes + 100}),
                          test::NameByWhat());
 
 // The disk fills at the new last record: Ignore leaves a file whose count is
@@ -206,7 +207,7 @@ TEST(SaveWriteFaultTest, ARecordThatDoesNotFitNeverLeavesAnUnreadableFile) {
         test::TempWorkDir dir;
         dir.write(kDatabase, savedBytesOf(2));
         {
-            FileSizeLimit limit(2 + 2 * 2276);
+            FileSizeLimit limit(2 + 2 * test::kRecordBytes);
             test::ScriptedMessageBox box;
             box.answer(answer);
 

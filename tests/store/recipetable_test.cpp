@@ -61,7 +61,7 @@ TEST(RecipeTableTest, NewTableHoldsNulInEveryFieldOfEveryPosition) {
     RecipeTable table;
     for (int position : {1, 500, 1000}) {
         for (RecipeField field : kAllFields) {
-            EXPECT_EQ(table.readField(position, field), nuls(FieldWidth(field)))
+            EXPECT_EQ(table.readField(position, field), nuls(test::FilePlace(field).size))
                 << "position " << position << " field " << int(field);
         }
     }

@@ -79,6 +79,7 @@ TEST_F(EditingTest, EachCommandAsksYesOrNoWithItsOwnTexts) {
         {"mnuRD", u"このお料理のデータを削除してもよろしいですね。", u"データ削除の確認"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
         messages.clear();
         messages.answer(MessageAnswer::No);
         pick(c.item);
@@ -229,6 +230,7 @@ TEST_F(EditingTest, DeleteClosesTheGapAndShowsTheRecipeNowInPlace) {
         {"the first", 3, 1, "[0001/0002]", "Recipe 2", {u"Recipe 2"_qs, u"Recipe 3"_qs}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempWorkDir caseDir;
         openWith(c.recipes);
         showRecipe(c.deleted);

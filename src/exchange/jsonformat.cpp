@@ -16,6 +16,28 @@ namespace brodelia {
 
 namespace {
 
+// The schema.org names the export writes and the import reads.
+const QString kContextKey = QStringLiteral("@context");
+const QString kSchemaOrg = QStringLiteral("https://schema.org");
+const QString kTypeKey = QStringLiteral("@type");
+const QString kRecipeType = QStringLiteral("Recipe");
+const QString kNameKey = QStringLiteral("name");
+const QString kCategoryKey = QStringLiteral("recipeCategory");
+const QString kYieldKey = QStringLiteral("recipeYield");
+const QString kIngredientsKey = QStringLiteral("recipeIngredient");
+const QString kInstructionsKey = QStringLiteral("recipeInstructions");
+const QString kDescriptionKey = QStringLiteral("description");
+const QString kNutritionKey = QStringLiteral("nutrition");
+const QString kNutritionType = QStringLiteral("NutritionInformation");
+const QString kCaloriesKey = QStringLiteral("calories");
+// Names only the import reads: older and other writers' properties, the parts of
+// a HowToStep or HowToSection, and the holders of a recipe inside a larger graph.
+const QString kOldIngredientsKey = QStringLiteral("ingredients");
+const QString kCommentKey = QStringLiteral("comment");
+const QString kTextKey = QStringLiteral("text");
+const QString kItemListKey = QStringLiteral("itemListElement");
+const QString kGraphKey = QStringLiteral("@graph");
+const QString kMainEntityKey = QStringLiteral("mainEntity");
 const QString kFieldsKey = QStringLiteral("brodeliaFields");
 const QString kFieldBytesKey = QStringLiteral("brodeliaFieldBytes");
 const QString kSaltKey = QStringLiteral("brodeliaSaltGrams");
@@ -136,19 +158,19 @@ bool needsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
 // back, Reserved always.
 void writeStoredTexts(JsonText& json, const RecipeRecord& record,
                       const std::array<bool, kFieldCount>& needsBytes) {
-    json.raw(u",");
+    json.raw(QStringLiteral(","));
     json.key(kFieldsKey, 2);
-    json.raw(u"{");
+    json.raw(QStringLiteral("{"));
     bool first = true;
     for (RecipeField f : kAllFields) {
         if (!needsStoredText(f, record.field(f), needsBytes[static_cast<int>(f)])) continue;
-        if (!first) json.raw(u",");
+        if (!first) json.raw(QStringLiteral(","));
         first = false;
         json.key(FieldName(f), 3);
         json.string(storedText(record.field(f)));
     }
     json.newline(2);
-    json.raw(u"}");
+    json.raw(QStringLiteral("}"));
 }
 
 // "brodeliaFieldBytes", where a field needs its bytes.
@@ -157,10 +179,10 @@ void writeFieldBytes(JsonText& json, const char* fileBytes,
     bool first = true;
     for (RecipeField f : kAllFields) {
         if (!needsBytes[static_cast<int>(f)]) continue;
-        json.raw(u",");
+        json.raw(QStringLiteral(","));
         if (first) {
             json.key(kFieldBytesKey, 2);
-            json.raw(u"{");
+            json.raw(QStringLiteral("{"));
             first = false;
         }
         json.key(FieldName(f), 3);
@@ -169,57 +191,57 @@ void writeFieldBytes(JsonText& json, const char* fileBytes,
     }
     if (!first) {
         json.newline(2);
-        json.raw(u"}");
+        json.raw(QStringLiteral("}"));
     }
 }
 
 void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
                  ExactRecords& exact) {
     const auto field = [&](RecipeField f) { return record.field(f); };
-    json.raw(u"{");
-    json.key(u"@context", 2);
-    json.string(u"https://schema.org");
-    json.raw(u",");
-    json.key(u"@type", 2);
-    json.string(u"Recipe");
-    json.raw(u",");
-    json.key(u"name", 2);
+    json.raw(QStringLiteral("{"));
+    json.key(kContextKey, 2);
+    json.string(kSchemaOrg);
+    json.raw(QStringLiteral(","));
+    json.key(kTypeKey, 2);
+    json.string(kRecipeType);
+    json.raw(QStringLiteral(","));
+    json.key(kNameKey, 2);
     json.string(ShortFieldText(field(RecipeField::Name)));
-    json.raw(u",");
-    json.key(u"recipeCategory", 2);
+    json.raw(QStringLiteral(","));
+    json.key(kCategoryKey, 2);
     json.string(ShortFieldText(field(RecipeField::Genre)));
-    json.raw(u",");
-    json.key(u"recipeYield", 2);
+    json.raw(QStringLiteral(","));
+    json.key(kYieldKey, 2);
     json.string(kYield);
-    json.raw(u",");
-    json.key(u"recipeIngredient", 2);
-    json.raw(u"[");
+    json.raw(QStringLiteral(","));
+    json.key(kIngredientsKey, 2);
+    json.raw(QStringLiteral("["));
     const QStringList lines = FieldLines(field(RecipeField::Ingredients));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) json.raw(u",");
+        if (i > 0) json.raw(QStringLiteral(","));
         json.newline(3);
         json.string(lines[i]);
     }
     if (!lines.isEmpty()) json.newline(2);
-    json.raw(u"],");
-    json.key(u"recipeInstructions", 2);
+    json.raw(QStringLiteral("],"));
+    json.key(kInstructionsKey, 2);
     json.string(LongFieldText(field(RecipeField::Method)));
-    json.raw(u",");
-    json.key(u"description", 2);
+    json.raw(QStringLiteral(","));
+    json.key(kDescriptionKey, 2);
     json.string(LongFieldText(field(RecipeField::Memo)));
-    json.raw(u",");
-    json.key(u"nutrition", 2);
-    json.raw(u"{");
-    json.key(u"@type", 3);
-    json.string(u"NutritionInformation");
-    json.raw(u",");
-    json.key(u"calories", 3);
+    json.raw(QStringLiteral(","));
+    json.key(kNutritionKey, 2);
+    json.raw(QStringLiteral("{"));
+    json.key(kTypeKey, 3);
+    json.string(kNutritionType);
+    json.raw(QStringLiteral(","));
+    json.key(kCaloriesKey, 3);
     json.string(caloriesText(field(RecipeField::Calories)));
     json.newline(2);
-    json.raw(u"},");
+    json.raw(QStringLiteral("},"));
     json.key(kSaltKey, 2);
     json.string(ShortFieldText(field(RecipeField::Salt)));
-    json.raw(u",");
+    json.raw(QStringLiteral(","));
     json.key(kUnitsKey, 2);
     json.string(ShortFieldText(field(RecipeField::ExchangeUnits)));
     std::array<bool, kFieldCount> needsBytes{};
@@ -232,7 +254,7 @@ void writeRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
     writeStoredTexts(json, record, needsBytes);
     if (fileBytes) writeFieldBytes(json, fileBytes, needsBytes);
     json.newline(1);
-    json.raw(u"}");
+    json.raw(QStringLiteral("}"));
 }
 
 // ---- Reading
@@ -245,7 +267,7 @@ int lineAt(QByteArrayView bytes, qsizetype offset) {
 bool isRecipeType(const QJsonValue& type) {
     const auto named = [](const QString& name) {
         const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u':'));
-        return name.mid(cut + 1) == QStringLiteral("Recipe");
+        return name.mid(cut + 1) == kRecipeType;
     };
     if (type.isString()) return named(type.toString());
     const QJsonArray types = type.toArray();
@@ -257,7 +279,7 @@ bool isRecipeType(const QJsonValue& type) {
 QString textOf(const QJsonValue& value, const QString& separator = QStringLiteral(" ")) {
     if (value.isString()) return value.toString();
     if (value.isDouble()) return QString::number(value.toDouble());
-    if (value.isObject()) return textOf(value.toObject().value(QStringLiteral("text")));
+    if (value.isObject()) return textOf(value.toObject().value(kTextKey));
     QStringList parts;
     for (const QJsonValue& item : value.toArray()) {
         const QString part = textOf(item, separator);
@@ -277,14 +299,14 @@ void appendInstructionLines(const QJsonValue& value, QStringList& lines, int dep
             appendInstructionLines(item, lines, depth + 1);
     } else if (value.isObject()) {
         const QJsonObject step = value.toObject();
-        const QJsonValue items = step.value(QStringLiteral("itemListElement"));
+        const QJsonValue items = step.value(kItemListKey);
         if (!items.isUndefined()) {
-            const QString section = textOf(step.value(QStringLiteral("name")));
+            const QString section = textOf(step.value(kNameKey));
             if (!section.isEmpty()) lines.append(section);
             appendInstructionLines(items, lines, depth + 1);
         } else {
-            QString text = textOf(step.value(QStringLiteral("text")));
-            if (text.isEmpty()) text = textOf(step.value(QStringLiteral("name")));
+            QString text = textOf(step.value(kTextKey));
+            if (text.isEmpty()) text = textOf(step.value(kNameKey));
             if (!text.isEmpty()) lines.append(text);
         }
     }
@@ -298,17 +320,15 @@ struct SchemaField {
     QJsonValue (*exported)(QStringView stored);
 };
 
-QJsonValue property(const QJsonObject& recipe, const char* name) {
-    return recipe.value(QLatin1String(name));
-}
+QJsonValue property(const QJsonObject& recipe, const QString& name) { return recipe.value(name); }
 QJsonValue calories(const QJsonObject& recipe) {
-    return property(recipe, "nutrition").toObject().value(QStringLiteral("calories"));
+    return property(recipe, kNutritionKey).toObject().value(kCaloriesKey);
 }
 QJsonValue stringList(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
 QString ingredientsFromSchema(const QJsonObject& recipe) {
-    QJsonValue list = property(recipe, "recipeIngredient");
-    if (list.isUndefined()) list = property(recipe, "ingredients");
+    QJsonValue list = property(recipe, kIngredientsKey);
+    if (list.isUndefined()) list = property(recipe, kOldIngredientsKey);
     if (list.isString()) return StoredLineBreaks(list.toString());
     QStringList lines;
     for (const QJsonValue& item : list.toArray()) lines.append(textOf(item));
@@ -317,23 +337,24 @@ QString ingredientsFromSchema(const QJsonObject& recipe) {
 
 QString methodFromSchema(const QJsonObject& recipe) {
     QStringList lines;
-    appendInstructionLines(property(recipe, "recipeInstructions"), lines, 0);
+    appendInstructionLines(property(recipe, kInstructionsKey), lines, 0);
     return StoredLineBreaks(lines.join(u'\n'));
 }
 
 QString memoFromSchema(const QJsonObject& recipe) {
-    QJsonValue memo = property(recipe, "description");
-    if (memo.isUndefined()) memo = property(recipe, "comment");
+    QJsonValue memo = property(recipe, kDescriptionKey);
+    if (memo.isUndefined()) memo = property(recipe, kCommentKey);
     return StoredLineBreaks(textOf(memo));
 }
 
 const SchemaField* schemaField(RecipeField field) {
-    static const SchemaField name{[](const QJsonObject& r) { return property(r, "name"); },
-                                  [](const QJsonObject& r) { return textOf(property(r, "name")); },
-                                  [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
+    static const SchemaField name{
+        [](const QJsonObject& r) { return property(r, kNameKey); },
+        [](const QJsonObject& r) { return textOf(property(r, kNameKey)); },
+        [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField genre{
-        [](const QJsonObject& r) { return property(r, "recipeCategory"); },
-        [](const QJsonObject& r) { return textOf(property(r, "recipeCategory")); },
+        [](const QJsonObject& r) { return property(r, kCategoryKey); },
+        [](const QJsonObject& r) { return textOf(property(r, kCategoryKey)); },
         [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField cal{
         calories, [](const QJsonObject& r) { return leadingNumberText(textOf(calories(r))); },
@@ -345,12 +366,12 @@ const SchemaField* schemaField(RecipeField field) {
                                    [](const QJsonObject& r) { return textOf(r.value(kUnitsKey)); },
                                    [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField ingredients{
-        [](const QJsonObject& r) { return property(r, "recipeIngredient"); }, ingredientsFromSchema,
+        [](const QJsonObject& r) { return property(r, kIngredientsKey); }, ingredientsFromSchema,
         [](QStringView s) { return stringList(FieldLines(s)); }};
     static const SchemaField method{
-        [](const QJsonObject& r) { return property(r, "recipeInstructions"); }, methodFromSchema,
+        [](const QJsonObject& r) { return property(r, kInstructionsKey); }, methodFromSchema,
         [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
-    static const SchemaField memo{[](const QJsonObject& r) { return property(r, "description"); },
+    static const SchemaField memo{[](const QJsonObject& r) { return property(r, kDescriptionKey); },
                                   memoFromSchema,
                                   [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
     switch (field) {
@@ -444,12 +465,12 @@ void collectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int de
         return;
     }
     const QJsonObject object = value.toObject();
-    if (isRecipeType(object.value(QStringLiteral("@type")))) {
+    if (isRecipeType(object.value(kTypeKey))) {
         recipes.append(object);
         return;
     }
-    for (const char* holder : {"@graph", "mainEntity"}) {
-        const QJsonValue inner = object.value(QLatin1String(holder));
+    for (const QString& holder : {kGraphKey, kMainEntityKey}) {
+        const QJsonValue inner = object.value(holder);
         if (!inner.isUndefined()) collectRecipes(inner, recipes, depth + 1);
     }
 }
@@ -460,16 +481,16 @@ QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
     const bool withBytes = fileRecords.size() >= qsizetype(store.RecipeCount) * kRecordWidth;
     ExactRecords exact;
     JsonText json;
-    json.raw(u"[");
+    json.raw(QStringLiteral("["));
     for (int k = 1; k <= store.RecipeCount; ++k) {
-        json.raw(k == 1 ? u"" : u",");
+        json.raw(k == 1 ? QStringLiteral("") : QStringLiteral(","));
         json.newline(1);
         const char* fileBytes = withBytes && store.RecipeCount > 0
                                     ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth
                                     : nullptr;
         writeRecipe(json, store.table.record(k), fileBytes, exact);
     }
-    json.raw(store.RecipeCount > 0 ? u"\n]\n" : u"]\n");
+    json.raw(store.RecipeCount > 0 ? QStringLiteral("\n]\n") : QStringLiteral("]\n"));
     return json.utf8();
 }
 

@@ -10,7 +10,12 @@ namespace brodelia {
 namespace {
 
 const QString kHeader = QStringLiteral("MMMMM----- Recipe via Meal-Master (tm) v8.05");
-const QString kEnd = QStringLiteral("MMMMM");
+// The five letters that start the header line and make the end line; older files
+// have five dashes in their place.
+const QString kMarker = QStringLiteral("MMMMM");
+const QString kOldMarker = QStringLiteral("-----");
+const QString kSectionStart = QStringLiteral("MMMMM-");
+const QString kMealMaster = QStringLiteral("Meal-Master");
 const QString kTitle = QStringLiteral("Title:");
 const QString kCategories = QStringLiteral("Categories:");
 const QString kYield = QStringLiteral("Yield:");
@@ -33,19 +38,19 @@ void appendLine(QString& out, QStringView line) {
 void appendRecipe(QString& out, const RecipeTable& table, int k) {
     const auto shortText = [&](RecipeField f) { return ShortFieldText(table.fieldView(k, f)); };
     appendLine(out, kHeader);
-    appendLine(out, u"");
+    appendLine(out, QString());
     appendLine(out, QStringLiteral("      ") + kTitle + u' ' + shortText(RecipeField::Name));
     appendLine(out, QStringLiteral(" ") + kCategories + u' ' + shortText(RecipeField::Genre));
     appendLine(out, QStringLiteral("      ") + kYield + u' ' + kYieldValue);
-    appendLine(out, u"");
+    appendLine(out, QString());
     for (const QString& line : FieldLines(table.fieldView(k, RecipeField::Ingredients))) {
         appendLine(out, QString(kTextColumn, u' ') + line);
     }
-    appendLine(out, u"");
+    appendLine(out, QString());
     const QString method = LongFieldText(table.fieldView(k, RecipeField::Method));
     if (!method.isEmpty()) {
         appendLine(out, method);
-        appendLine(out, u"");
+        appendLine(out, QString());
     }
     const QString memo = LongFieldText(table.fieldView(k, RecipeField::Memo));
     if (!memo.isEmpty()) appendLine(out, kMemoLabel + memo);
@@ -55,19 +60,19 @@ void appendRecipe(QString& out, const RecipeTable& table, int k) {
     if (!salt.isEmpty()) appendLine(out, kSaltLabel + salt + kSaltUnit);
     const QString units = shortText(RecipeField::ExchangeUnits);
     if (!units.isEmpty()) appendLine(out, kUnitsLabel + units);
-    appendLine(out, u"");
-    appendLine(out, kEnd);
-    appendLine(out, u"");
+    appendLine(out, QString());
+    appendLine(out, kMarker);
+    appendLine(out, QString());
 }
 
 bool isEndLine(QStringView line) {
     const QStringView trimmed = line.trimmed();
-    return trimmed == kEnd || trimmed == u"-----";
+    return trimmed == kMarker || trimmed == kOldMarker;
 }
 
 // A line of dashes around a heading inside the ingredients: "MMMMM---SAUCE---".
 bool isSectionLine(QStringView line) {
-    return line.startsWith(u"MMMMM-") || line.startsWith(u"-----");
+    return line.startsWith(kSectionStart) || line.startsWith(kOldMarker);
 }
 
 QString sectionHeading(QStringView line) {
@@ -227,8 +232,8 @@ void RecipeParser::splitDirections(ImportedRecipe& recipe, QStringList direction
 }  // namespace
 
 bool IsMealMasterHeader(QStringView line) {
-    return (line.startsWith(u"MMMMM") || line.startsWith(u"-----")) &&
-           line.contains(u"Meal-Master", Qt::CaseInsensitive);
+    return (line.startsWith(kMarker) || line.startsWith(kOldMarker)) &&
+           line.contains(kMealMaster, Qt::CaseInsensitive);
 }
 
 QByteArray ExportMealMaster(const RecipeStore& store) {

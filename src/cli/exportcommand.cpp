@@ -49,7 +49,7 @@ int RunExport(const QStringList& arguments) {
     const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
                                           QStringLiteral("FORMAT"));
     const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
-                                      kDefaultDatabase);
+                                      kDatabaseFile);
     parser.addOption(formatOption);
     parser.addOption(dbOption);
     if (const std::optional<int> status = parser.parse(arguments, 1, 1)) return *status;
@@ -78,8 +78,7 @@ int RunExport(const QStringList& arguments) {
             QStringLiteral("brodelia: %1 cannot be read as a collection: %2")
                 .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
         if (problem.isEmpty()) {
-            PrintError(
-                QStringLiteral("`brodelia salvage` writes its whole records to a new file."));
+            PrintError(kSalvageHint);
         }
         return kExitFailed;
     }

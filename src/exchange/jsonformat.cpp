@@ -42,7 +42,6 @@ const QString kFieldsKey = QStringLiteral("brodeliaFields");
 const QString kFieldBytesKey = QStringLiteral("brodeliaFieldBytes");
 const QString kSaltKey = QStringLiteral("brodeliaSaltGrams");
 const QString kUnitsKey = QStringLiteral("brodeliaExchangeUnits");
-const QString kCaloriesUnit = QStringLiteral(" kcal");
 const QString kYield = QStringLiteral("4");
 constexpr int kMaxNesting = 64;
 

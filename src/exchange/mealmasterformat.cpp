@@ -25,8 +25,6 @@ const QString kMemoLabel = QStringLiteral("一口メモ: ");
 const QString kCaloriesLabel = QStringLiteral("熱量: ");
 const QString kSaltLabel = QStringLiteral("塩分: ");
 const QString kUnitsLabel = QStringLiteral("DM単位: ");
-const QString kCaloriesUnit = QStringLiteral(" kcal");
-const QString kSaltUnit = QStringLiteral(" g");
 // Amount (7 columns), unit (2) and the text from column 12.
 constexpr int kTextColumn = 11;
 

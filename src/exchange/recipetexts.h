@@ -10,6 +10,10 @@ namespace brodelia {
 
 // The texts of a stored recipe as the exchange formats carry them, and the way back.
 
+// The units written after the calories and the salt.
+inline const QString kCaloriesUnit = QStringLiteral(" kcal");
+inline const QString kSaltUnit = QStringLiteral(" g");
+
 // A short field (name, genre, the three values): without its leading and
 // trailing spaces, as the recipe text file shows it.
 QString ShortFieldText(QStringView field);

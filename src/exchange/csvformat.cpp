@@ -164,14 +164,13 @@ QByteArray ExportCsv(const RecipeStore& store) {
         }
         out += kRowEnd;
     }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
+    return kUtf8ByteOrderMark + out.toUtf8();
 }
 
 bool LooksLikeCsv(QStringView text) { return text.startsWith(columns()[0].caption); }
 
 ImportOutcome ImportCsv(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = QString::fromUtf8(WithoutByteOrderMark(bytes));
     CsvReader reader(text);
     const std::optional<CsvReader::Row> header = reader.next();
     if (!header) {

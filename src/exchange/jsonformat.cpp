@@ -496,7 +496,7 @@ QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
 ImportOutcome ImportJson(QByteArrayView bytes) {
     // A byte-order mark is three bytes on the first line, so the lines counted
     // after it stay right.
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    bytes = WithoutByteOrderMark(bytes);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {

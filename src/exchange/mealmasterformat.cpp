@@ -241,8 +241,7 @@ QByteArray ExportMealMaster(const RecipeStore& store) {
 }
 
 ImportOutcome ImportMealMaster(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    QStringList lines = QString::fromUtf8(WithoutByteOrderMark(bytes)).split(u'\n');
     for (QString& line : lines) {
         if (line.endsWith(u'\r')) line.chop(1);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -35,5 +37,11 @@ QString StoredLineBreaks(QStringView text);
 
 // A text without the spaces (U+0020) at its end.
 QStringView WithoutTrailingSpaces(QStringView text);
+
+// The UTF-8 byte-order mark, which the CSV export starts with.
+inline const QByteArray kUtf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// The bytes of an import without the byte-order mark they may start with.
+QByteArrayView WithoutByteOrderMark(QByteArrayView bytes);
 
 }  // namespace brodelia

@@ -13,6 +13,8 @@
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
+#include "store/databasefilenames.h"
+#include "store/databasepreload.h"
 #include "store/folderlock.h"
 #include "textfile/launcher.h"
 
@@ -34,20 +36,28 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
     if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;
 
+    // The folder's lock first; then the recipes are read and decoded on a
+    // thread of their own while Qt starts and the window is built.
+    const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
+    std::optional<brodelia::DatabasePreload> preload;
+    if (folderLock) preload.emplace(brodelia::kDatabaseFile);
+
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
     brodelia::InstallQtJapanese();
 
     brodelia::QtMessageBox messageBox;
-    const std::unique_ptr<brodelia::FolderLock> folderLock =
-        brodelia::LockWorkingFolder(messageBox);
-    if (!folderLock) return 1;
+    if (!folderLock) {
+        brodelia::ReportWorkingFolderInUse(messageBox);
+        return 1;
+    }
     brodelia::ExecModalRunner modalRunner;
     brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,
                                      .modalRunner = modalRunner,
                                      .launcher = launcher,
-                                     .endProcess = [] { brodelia::EndProcessNow(); }});
+                                     .endProcess = [] { brodelia::EndProcessNow(); },
+                                     .preload = &*preload});
     window.show();
     return app.exec();
 }

@@ -31,6 +31,7 @@
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
 #include "numberbox.h"
+#include "picture.h"
 #include "store/fieldcaptions.h"
 #include "tabcontainer.h"
 
@@ -178,7 +179,7 @@ QFrame* Rule(QWidget& parent, const char* name, const QColor& colour) {
 CookMainForm::CookMainForm(QMainWindow& window) {
     window.setObjectName(QStringLiteral("frmCookMain"));
     window.setWindowTitle(kProgramName);
-    window.setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    window.setWindowIcon(Picture(QStringLiteral(":/icons/app.png")));
     UseDesignPalette(window);
 
     auto* client = new QWidget(&window);
@@ -224,7 +225,7 @@ void CookMainForm::buildHeader(QWidget& client) {
     txtCookMain[4] = RightAlignedNumberBox(client, "txtCookMain(4)", kUnitsCaption, kBlack);
 
     auto* image = Named(new QLabel(&client), "Image1");
-    image->setPixmap(QIcon(QStringLiteral(":/icons/image1.svg")).pixmap(kImage1Size));
+    image->setPixmap(Picture(QStringLiteral(":/icons/image1.png")).pixmap(kImage1Size));
     image->setAlignment(Qt::AlignCenter);
 
     pnlCount = BorderedLabel(client, "pnlCount", kBlue, kLightYellow,
@@ -344,7 +345,7 @@ void CookMainForm::buildToolbar(QWidget& client) {
             std::find_if(kMenuItems.begin(), kMenuItems.end(),
                          [&](const MenuItemEntry& i) { return i.command == entry.command; });
         QAction* button = menuItems[std::size_t(item - kMenuItems.begin())];
-        button->setIcon(QIcon(entry.image));
+        button->setIcon(Picture(entry.image));
         // The picture is the button's alone: the menu item shows its caption only.
         button->setIconVisibleInMenu(false);
         button->setData(entry.key);

@@ -62,7 +62,7 @@ void CookMainWindow::loadWindow() {
     // Before it is shown the window has no frame yet: it goes to the middle once more
     // when the window manager has framed it.
     CenterOnScreenWhenFramed(*this);
-    onScreen([this] { m_book.LoadDatabase(); });
+    onScreen([this] { m_book.LoadDatabase(m_services.preload); });
     m_helpFilePath = HelpFilePathIn(m_services.programFolder);
 }
 

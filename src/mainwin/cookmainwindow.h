@@ -22,6 +22,7 @@ class QShowEvent;
 
 namespace brodelia {
 
+class DatabasePreload;
 class MessageBox;
 class ModalRunner;
 class TabChain;
@@ -30,13 +31,15 @@ struct CookMainForm;
 // The services the main window works through, so a test can put in its own:
 // the message box, the runner of modal dialogs, the starter of the program
 // that shows the recipe text file, the function that ends the process at
-// once, and the folder the help file is looked for in.
+// once, and the folder the help file is looked for in; and, when the program
+// started reading "brodelia.dat" ahead of the window, that read.
 struct CookMainServices {
     MessageBox& messageBox;
     ModalRunner& modalRunner;
     Launcher& launcher;
     std::function<void()> endProcess;
     QString programFolder = QCoreApplication::applicationDirPath();
+    DatabasePreload* preload = nullptr;
 };
 
 // frmCookMain, the program's one main window. It owns the controls, whose boxes

@@ -4,6 +4,7 @@
 #include "recipebooktexts.h"
 #include "store/databasefile.h"
 #include "store/databasefilenames.h"
+#include "store/databasepreload.h"
 
 namespace brodelia {
 
@@ -18,10 +19,13 @@ RecipeBook::RecipeBook(MessageBox& box, Launcher& launcher)
       m_editor(m_display, m_database, m_box),
       m_textFile(m_screen, m_box, launcher) {}
 
-void RecipeBook::LoadDatabase() {
+void RecipeBook::LoadDatabase(DatabasePreload* preload) {
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;
-    const LoadOutcome loaded = brodelia::LoadDatabase(m_store, m_database.fileName(), m_box);
+    const QString& fileName = m_database.fileName();
+    const LoadOutcome loaded = preload && preload->fileName() == fileName
+                                   ? AdoptDatabase(m_store, preload->take(), fileName, m_box)
+                                   : brodelia::LoadDatabase(m_store, fileName, m_box);
     // Nothing the program could not read is overwritten: the database file it
     // could not read, nor the exit copy, which may then be the only good one.
     if (loaded == LoadOutcome::Unreadable)

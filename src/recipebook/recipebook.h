@@ -13,6 +13,7 @@
 
 namespace brodelia {
 
+class DatabasePreload;
 class Launcher;
 class MessageBox;
 
@@ -34,8 +35,9 @@ public:
 
     // The start-up: "brodelia.dat" loaded (a read error reported in a box and
     // the unreadable file kept from being overwritten), the name list filled
-    // and the counter set.
-    void LoadDatabase();
+    // and the counter set. A preload of that file, when given, stands in for
+    // reading it.
+    void LoadDatabase(DatabasePreload* preload = nullptr);
     // The closing step: the whole table to the exit copy "brodback.dat".
     // False when the user aborted the write, which keeps the window open.
     bool SaveExitCopy();

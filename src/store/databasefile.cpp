@@ -60,19 +60,32 @@ QByteArray EncodeDatabase(const RecipeStore& store) {
     return bytes;
 }
 
-LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box) {
+DatabaseRead ReadDatabase(const QString& fileName, RecipeStore into) {
+    DatabaseRead read{.store = std::move(into)};
     // Bytes beyond the last position are never read.
     FileContents file = ReadRegularFile(fileName, RecordFileOffset(kTablePositions + 1));
-    const bool decoded = file.status == FileContents::Status::Read &&
-                         DecodeDatabase(store, std::move(file.bytes)) == DatabaseError::None;
+    read.file = file.status;
+    if (file.status == FileContents::Status::Read)
+        read.error = DecodeDatabase(read.store, std::move(file.bytes));
+    return read;
+}
+
+LoadOutcome AdoptDatabase(RecipeStore& store, DatabaseRead read, const QString& fileName,
+                          MessageBox& box) {
+    const bool decoded = read.decoded();
+    store = std::move(read.store);
     if (!decoded) {
         store.table.forgetLoadedRecords();
         store.loadedFile.clear();
         box.ask(ReadErrorPrompt(fileName), kReadErrorTitle, MessageButtons::Ok, MessageIcon::None);
-        return file.status == FileContents::Status::Missing ? LoadOutcome::Missing
-                                                            : LoadOutcome::Unreadable;
+        return read.file == FileContents::Status::Missing ? LoadOutcome::Missing
+                                                          : LoadOutcome::Unreadable;
     }
     return LoadOutcome::Loaded;
+}
+
+LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box) {
+    return AdoptDatabase(store, ReadDatabase(fileName, std::move(store)), fileName, box);
 }
 
 qint16 SaveDatabase(const RecipeStore& store, const QString& fileName, MessageBox& box,

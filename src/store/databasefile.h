@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/messagebox.h"
+#include "common/regularfile.h"
 #include "recipetable.h"
 
 namespace brodelia {
@@ -31,6 +32,27 @@ DatabaseError DecodeDatabase(RecipeStore& store, QByteArray bytes);
 // The bytes of a database file that holds records 1 to RecipeCount: the count,
 // then each record, an unchanged one as the very bytes it was read from.
 QByteArray EncodeDatabase(const RecipeStore& store);
+
+// A database file read and decoded into a store, before anyone is told how it
+// went: the half of a load that needs no box, so it can run on a thread of its
+// own while the window is built.
+struct DatabaseRead {
+    FileContents::Status file = FileContents::Status::Missing;
+    DatabaseError error = DatabaseError::None;
+    RecipeStore store;
+
+    bool decoded() const {
+        return file == FileContents::Status::Read && error == DatabaseError::None;
+    }
+};
+
+// Reads the file and decodes it into `into` with DecodeDatabase.
+DatabaseRead ReadDatabase(const QString& fileName, RecipeStore into);
+
+// The other half: the read's store becomes `store`, and a failure is reported as LoadDatabase
+// reports it.
+LoadOutcome AdoptDatabase(RecipeStore& store, DatabaseRead read, const QString& fileName,
+                          MessageBox& box);
 
 // Reads a database file and decodes it with DecodeDatabase. Any failure (missing or unreadable
 // file, anything but a regular file, a negative count, a file shorter than its count promises, a

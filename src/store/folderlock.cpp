@@ -33,14 +33,13 @@ FolderLock::~FolderLock() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-std::unique_ptr<FolderLock> LockWorkingFolder(MessageBox& box) {
-    const QString folder = QDir::currentPath();
-    std::unique_ptr<FolderLock> lock = FolderLock::tryAcquire(folder);
-    if (!lock) {
-        box.ask(FolderInUsePrompt(QDir::toNativeSeparators(folder)), kNoticeTitle,
-                MessageButtons::Ok, MessageIcon::Exclamation);
-    }
-    return lock;
+std::unique_ptr<FolderLock> LockWorkingFolder() {
+    return FolderLock::tryAcquire(QDir::currentPath());
+}
+
+void ReportWorkingFolderInUse(MessageBox& box) {
+    box.ask(FolderInUsePrompt(QDir::toNativeSeparators(QDir::currentPath())), kNoticeTitle,
+            MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace brodelia

@@ -29,8 +29,10 @@ private:
 };
 
 // The lock of the working folder, whose recipes the window keeps, for the
-// whole run. When another copy of the program holds it, the user is told so in
-// a box and nullptr comes back: the program is to end without touching a file.
-std::unique_ptr<FolderLock> LockWorkingFolder(MessageBox& box);
+// whole run; nullptr when another copy of the program holds it. The program
+// then tells the user with ReportWorkingFolderInUse and ends without touching
+// a file.
+std::unique_ptr<FolderLock> LockWorkingFolder();
+void ReportWorkingFolderInUse(MessageBox& box);
 
 }  // namespace brodelia

@@ -9,10 +9,12 @@
 namespace brodelia {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 const char* const kIconPaths[] = {
-    ":/icons/app.svg", ":/icons/image1.svg", ":/icons/i1.svg",  ":/icons/i2.svg",  ":/icons/i3.svg",
-    ":/icons/i4.svg",  ":/icons/i5.svg",     ":/icons/i6.svg",  ":/icons/i7.svg",  ":/icons/i8.svg",
-    ":/icons/i9.svg",  ":/icons/i10.svg",    ":/icons/i11.svg", ":/icons/i12.svg",
+    ":/icons/app.png", ":/icons/image1.png", ":/icons/i1.png",  ":/icons/i2.png",  ":/icons/i3.png",
+    ":/icons/i4.png",  ":/icons/i5.png",     ":/icons/i6.png",  ":/icons/i7.png",  ":/icons/i8.png",
+    ":/icons/i9.png",  ":/icons/i10.png",    ":/icons/i11.png", ":/icons/i12.png",
 };
 
 int OpaquePixels(const QImage& image) {
@@ -23,14 +25,17 @@ int OpaquePixels(const QImage& image) {
     return count;
 }
 
-// Every picture is in the resource, loads through the SVG plugins both as an icon and
-// as a pixmap, and draws something visible at toolbar size.
+// Every picture is in the resource both as drawn for an ordinary screen and at twice
+// that for a scaled one, loads as an icon and as a pixmap, and draws something visible.
 TEST(IconResourceTest, EveryPictureLoadsAndDrawsAtToolbarSize) {
     for (const char* path : kIconPaths) {
         SCOPED_TRACE(path);
         const QString name = QString::fromUtf8(path);
-        EXPECT_TRUE(QFile::exists(name));
-        EXPECT_FALSE(QPixmap(name).isNull());
+        const QPixmap plain(name);
+        const QPixmap doubled(QString(name).replace(u".png"_s, u"@2x.png"_s));
+        ASSERT_FALSE(plain.isNull());
+        ASSERT_FALSE(doubled.isNull());
+        EXPECT_EQ(doubled.size(), 2 * plain.size());
         const QIcon icon(name);
         ASSERT_FALSE(icon.isNull());
         const QImage image = icon.pixmap(24, 24).toImage();

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -155,6 +156,22 @@ TEST_F(LayoutTest, ToolbarHasTwelveButtonsWithKeysTooltipsAndPictures) {
         previousTop = widget->y();
     }
     EXPECT_EQ(buttons, expected);
+}
+
+// On a screen scaled by 2, the toolbar and the window icon draw from their own
+// pictures at twice the size, not from enlarged small ones, whatever the scale
+// was when the window was built.
+TEST_F(LayoutTest, AScaledScreenGetsThePicturesDrawnForIt) {
+    for (QAction* button : find<QToolBar>("Toolbar1")->actions()) {
+        SCOPED_TRACE(button->data().toString().toStdString());
+        const QImage drawn = button->icon().pixmap(QSize(20, 20), 2.0).toImage();
+        EXPECT_EQ(drawn.size(), QSize(40, 40));
+        EXPECT_FALSE(drawn.isNull());
+    }
+    const QImage icon = window->windowIcon().pixmap(QSize(48, 48), 2.0).toImage();
+    const QImage doubled(u":/icons/app@2x.png"_qs);
+    ASSERT_EQ(icon.size(), QSize(96, 96));
+    EXPECT_EQ(icon, doubled.convertToFormat(icon.format()));
 }
 
 // A button and the menu item of its command are one action, so disabling or

@@ -397,10 +397,12 @@ TEST(FolderLockTest, OneProcessAtATimeAndFreeAgainWhenItEnds) {
 
     EXPECT_FALSE(FolderLock::tryAcquire(dir.path()));
     test::ScriptedMessageBox box;
-    EXPECT_FALSE(LockWorkingFolder(box));
+    EXPECT_FALSE(LockWorkingFolder());
+    ReportWorkingFolderInUse(box);
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_TRUE(box.shown()[0].prompt.startsWith(
         QStringLiteral("このフォルダのレシピは、ほかのウィンドウですでに開かれています。")));
+    EXPECT_TRUE(box.shown()[0].prompt.contains(QDir::toNativeSeparators(dir.path())));
     EXPECT_EQ(entries(dir), QStringList());
 
     other->kill();  // a crash: the kernel lets the lock go

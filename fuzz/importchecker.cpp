@@ -1,6 +1,8 @@
 #include "importchecker.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "exchange/collectionappender.h"
 #include "exchange/csvformat.h"
@@ -11,6 +13,21 @@
 namespace brodelia::fuzz {
 
 namespace {
+
+// Room for 1000 recipes, and each field's width in characters, as the record
+// layout gives them, independently of the program's own constants.
+constexpr int kTableRoom = 1000;
+constexpr std::array<std::pair<RecipeField, int>, 9> kFieldWidths = {{
+    {RecipeField::Name, 40},
+    {RecipeField::Genre, 20},
+    {RecipeField::Calories, 4},
+    {RecipeField::ExchangeUnits, 4},
+    {RecipeField::Salt, 4},
+    {RecipeField::Reserved, 4},
+    {RecipeField::Ingredients, 400},
+    {RecipeField::Method, 1600},
+    {RecipeField::Memo, 200},
+}};
 
 ImportOutcome ImportWith(Importer importer, const QByteArray& bytes) {
     switch (importer) {
@@ -50,16 +67,16 @@ QString CheckRecipes(const ImportOutcome& outcome, int lastLine) {
 
 QString CheckAppend(const ImportOutcome& outcome) {
     static RecipeStore store;
-    store.RecipeCount = kTablePositions - 1;
+    store.RecipeCount = kTableRoom - 1;
     const QList<AppendVerdict> verdicts = CollectionAppender().append(store, outcome.recipes);
     const auto added = std::count_if(verdicts.begin(), verdicts.end(),
                                      [](const AppendVerdict& v) { return v.position != 0; });
-    if (added > 1 || store.RecipeCount > kTablePositions) {
+    if (added > 1 || store.RecipeCount > kTableRoom) {
         return QStringLiteral("%1 recipes added to a table with room for one").arg(added);
     }
     if (added == 1) {
-        for (RecipeField field : kAllFields) {
-            if (store.table.fieldView(kTablePositions, field).size() != FieldWidth(field)) {
+        for (const auto& [field, width] : kFieldWidths) {
+            if (store.table.fieldView(kTableRoom, field).size() != width) {
                 return QStringLiteral("a field of the added recipe is not its width");
             }
         }

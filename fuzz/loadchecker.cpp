@@ -9,15 +9,32 @@ namespace brodelia::fuzz {
 
 namespace {
 
+// The file format as written down for it, independently of the program's own
+// constants: a signed 16-bit count, then records of 2276 bytes back to back, and
+// room for 1000 recipes in the table.
 constexpr qsizetype kCountBytes = 2;
+constexpr qsizetype kRecordBytes = 2276;
+constexpr int kTableRoom = 1000;
 
-const char* FieldName(RecipeField field) {
-    constexpr std::array<const char*, kFieldCount> names = {
-        "Name",     "Genre",       "Calories", "ExchangeUnits", "Salt",
-        "Reserved", "Ingredients", "Method",   "Memo",
-    };
-    return names[static_cast<int>(field)];
-}
+// The fields of a record in record order, with their offsets from the start of
+// the record and their sizes in bytes (each also the field's width in characters).
+struct FileField {
+    RecipeField field;
+    const char* name;
+    int offset;
+    int size;
+};
+constexpr std::array<FileField, 9> kRecordLayout = {{
+    {RecipeField::Name, "Name", 0, 40},
+    {RecipeField::Genre, "Genre", 40, 20},
+    {RecipeField::Calories, "Calories", 60, 4},
+    {RecipeField::ExchangeUnits, "ExchangeUnits", 64, 4},
+    {RecipeField::Salt, "Salt", 68, 4},
+    {RecipeField::Reserved, "Reserved", 72, 4},
+    {RecipeField::Ingredients, "Ingredients", 76, 400},
+    {RecipeField::Method, "Method", 476, 1600},
+    {RecipeField::Memo, "Memo", 2076, 200},
+}};
 
 // The number of records a load must take from `bytes`, or nothing when the file
 // must be refused: no whole count, a negative count, fewer whole records than the
@@ -25,18 +42,14 @@ const char* FieldName(RecipeField field) {
 std::optional<qint16> SoundCount(const QByteArray& bytes, qint16 startCount) {
     if (bytes.size() < kCountBytes) return std::nullopt;
     const qint16 count = qFromLittleEndian<qint16>(bytes.constData());
-    if (count < 0 || startCount + count > kTablePositions) return std::nullopt;
-    if (bytes.size() < kCountBytes + qsizetype(count) * kRecordWidth) return std::nullopt;
+    if (count < 0 || startCount + count > kTableRoom) return std::nullopt;
+    if (bytes.size() < kCountBytes + qsizetype(count) * kRecordBytes) return std::nullopt;
     return count;
 }
 
-// The field widths of a record in the file, in record order, as the file
-// format gives them.
-constexpr std::array<int, kFieldCount> kFileWidths = {40, 20, 4, 4, 4, 4, 400, 1600, 200};
-
 bool SameRecord(const RecipeRecord& a, const RecipeRecord& b) {
-    for (RecipeField field : kAllFields) {
-        if (a.field(field) != b.field(field)) return false;
+    for (const FileField& layout : kRecordLayout) {
+        if (a.field(layout.field) != b.field(layout.field)) return false;
     }
     return true;
 }
@@ -44,8 +57,8 @@ bool SameRecord(const RecipeRecord& a, const RecipeRecord& b) {
 }  // namespace
 
 LoadChecker::LoadChecker() {
-    for (RecipeField field : kAllFields) {
-        m_lastKept.setField(field, QStringLiteral("読み込み済みのレシピ "));
+    for (const FileField& layout : kRecordLayout) {
+        m_lastKept.setField(layout.field, QStringLiteral("読み込み済みのレシピ "));
     }
 }
 
@@ -67,8 +80,8 @@ QString LoadChecker::checkLoad(const QByteArray& bytes, qint16 startCount) {
     m_store.RecipeCount = startCount;
     m_store.CurrentIndex = startCount;
     if (startCount > 0) {
-        for (RecipeField field : kAllFields)
-            m_store.table.storeField(startCount, field, m_lastKept.field(field));
+        for (const FileField& layout : kRecordLayout)
+            m_store.table.storeField(startCount, layout.field, m_lastKept.field(layout.field));
     }
 
     m_error = DecodeDatabase(m_store, bytes);
@@ -104,7 +117,7 @@ QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qin
             .arg(count);
     }
     for (int k = 1; k <= count; ++k) {
-        const char* recordBytes = bytes.constData() + kCountBytes + qsizetype(k - 1) * kRecordWidth;
+        const char* recordBytes = bytes.constData() + kCountBytes + qsizetype(k - 1) * kRecordBytes;
         const QString mismatch = recordMismatch(recordBytes, startCount + k);
         if (!mismatch.isEmpty()) return QStringLiteral("record %1: ").arg(k) + mismatch;
     }
@@ -122,7 +135,7 @@ QString LoadChecker::checkRefused(qint16 startCount) const {
 // Writing the records just loaded, none of them changed, must give back the
 // count and the very bytes of every record, whatever those bytes are.
 QString LoadChecker::checkSavedBack(const QByteArray& bytes, qint16 count) const {
-    const QByteArray expected = bytes.left(kCountBytes + qsizetype(count) * kRecordWidth);
+    const QByteArray expected = bytes.left(kCountBytes + qsizetype(count) * kRecordBytes);
     const QByteArray actual = EncodeDatabase(m_store);
     if (actual == expected) return {};
     qsizetype at = 0;
@@ -133,16 +146,14 @@ QString LoadChecker::checkSavedBack(const QByteArray& bytes, qint16 count) const
 // Each field must hold its bytes as iconv decodes them, padded with spaces to
 // its width in characters.
 QString LoadChecker::recordMismatch(const char* recordBytes, int position) {
-    int offset = 0;
-    for (RecipeField field : kAllFields) {
-        const int width = kFileWidths[static_cast<int>(field)];
+    for (const FileField& layout : kRecordLayout) {
         const QString expected =
-            m_plain.decode(QByteArrayView(recordBytes + offset, width)).leftJustified(width, u' ');
-        offset += width;
-        const QStringView actual = m_store.table.fieldView(position, field);
+            m_plain.decode(QByteArrayView(recordBytes + layout.offset, layout.size))
+                .leftJustified(layout.size, u' ');
+        const QStringView actual = m_store.table.fieldView(position, layout.field);
         if (actual != expected) {
             return QStringLiteral("%1 reads '%2' instead of '%3'")
-                .arg(QLatin1String(FieldName(field)), actual.toString(), expected);
+                .arg(QLatin1String(layout.name), actual.toString(), expected);
         }
     }
     return {};

@@ -4,8 +4,8 @@
 // build draws the pictures once, so the program never loads an SVG renderer
 // at start.
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>

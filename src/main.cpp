@@ -13,7 +13,7 @@
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
-#include "recipebook/recipebooktexts.h"
+#include "store/databasefilenames.h"
 #include "store/databasepreload.h"
 #include "store/folderlock.h"
 #include "textfile/launcher.h"
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     // thread of their own while Qt starts and the window is built.
     const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
     std::optional<brodelia::DatabasePreload> preload;
-    if (folderLock) preload.emplace(brodelia::recipebooktexts::kDatabaseFile);
+    if (folderLock) preload.emplace(brodelia::kDatabaseFile);
 
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();

@@ -3,19 +3,16 @@
 #include <cmath>
 
 #include "calcnumbers.h"
+#include "calctexts.h"
 #include "common/messagebox.h"
 
 namespace brodelia {
 
 namespace {
 
-const QString kTitle = QStringLiteral("電卓");
 const QString kDivisionByZero = QStringLiteral("ｾﾞﾛでは除算できません。");
 const QString kOutOfRange = QStringLiteral("計算できる数の範囲を超えました。");
 
-const QString kMinus = QStringLiteral("-");
-const QString kEquals = QStringLiteral("=");
-const QString kPercent = QStringLiteral("%");
 const QString kNoOperation = QStringLiteral(" ");
 
 // A calculation takes at most two operands; the count never goes beyond that,
@@ -23,7 +20,7 @@ const QString kNoOperation = QStringLiteral(" ");
 constexpr qint16 kMaxOperands = 2;
 
 void Report(MessageBox& box, const QString& prompt) {
-    box.ask(prompt, kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    box.ask(prompt, kCalculatorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ void CalcEngine::enterPoint() {
 void CalcEngine::applyOperator(int index, MessageBox& box) {
     Q_ASSERT(index >= 0 && index < kOperatorCount);
     if (index < 0 || index >= kOperatorCount) return;
-    const QString op = QString::fromUtf8(kOperatorCaptions[size_t(index)]);
+    const QString& op = kOperatorCaptions[size_t(index)];
 
     m_readoutSnapshot = m_display;
     // A number just typed is the only thing that counts as a new operand.
@@ -144,13 +141,13 @@ void CalcEngine::calculate(MessageBox& box) {
     const double a = m_firstOperand.value();
     const double b = m_secondOperand.value();
     double result = 0.0;
-    if (m_pendingOp == QLatin1String("+")) {
+    if (m_pendingOp == kPlus) {
         result = a + b;
     } else if (m_pendingOp == kMinus) {
         result = a - b;
-    } else if (m_pendingOp == QLatin1String("X") || m_pendingOp == kPercent) {
+    } else if (m_pendingOp == kTimes || m_pendingOp == kPercent) {
         result = a * b;
-    } else if (m_pendingOp == QLatin1String("/")) {
+    } else if (m_pendingOp == kDivide) {
         if (b == 0.0) {
             Report(box, kDivisionByZero);
             return;

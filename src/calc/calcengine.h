@@ -25,9 +25,18 @@ enum class CalcEntry {
 // clearAll resets them. Every operation updates displayText(); the window shows it.
 class CalcEngine {
 public:
-    // The captions of the operator keys, by their index.
-    static constexpr std::array<const char*, 5> kOperatorCaptions = {"/", "+", "X", "-", "="};
-    static constexpr int kOperatorCount = int(kOperatorCaptions.size());
+    // The captions of the operator keys and of the percent key. The pending
+    // operation is held as the caption of the key that set it.
+    static inline const QString kDivide = QStringLiteral("/");
+    static inline const QString kPlus = QStringLiteral("+");
+    static inline const QString kTimes = QStringLiteral("X");
+    static inline const QString kMinus = QStringLiteral("-");
+    static inline const QString kEquals = QStringLiteral("=");
+    static inline const QString kPercent = QStringLiteral("%");
+    // The operator keys' captions by their index.
+    static inline const std::array<QString, 5> kOperatorCaptions = {kDivide, kPlus, kTimes, kMinus,
+                                                                    kEquals};
+    static constexpr int kOperatorCount = int(std::tuple_size_v<decltype(kOperatorCaptions)>);
 
     CalcEngine();
 

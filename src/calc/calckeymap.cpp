@@ -21,7 +21,7 @@ QChar OperatorCharacter(QChar c) {
 int OperatorIndex(QChar c) {
     const QChar op = OperatorCharacter(c);
     for (int i = 0; i < CalcEngine::kOperatorCount; ++i) {
-        if (QLatin1String(CalcEngine::kOperatorCaptions[size_t(i)]) == QString(op)) return i;
+        if (CalcEngine::kOperatorCaptions[size_t(i)] == QString(op)) return i;
     }
     return -1;
 }

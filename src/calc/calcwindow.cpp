@@ -9,7 +9,9 @@
 #include "calcengine.h"
 #include "calckeymap.h"
 #include "calcnumbers.h"
+#include "calctexts.h"
 #include "common/centeronscreen.h"
+#include "common/designfamilies.h"
 #include "common/designfont.h"
 #include "common/designpalette.h"
 #include "common/screentext.h"
@@ -20,17 +22,12 @@ namespace brodelia {
 namespace {
 
 // The window's fixed texts.
-const QString kCaption = QStringLiteral("電卓");
 const QString kReadoutDesignText = QStringLiteral("0.");
 const QString kDecimalDesignCaption = QStringLiteral(".");
 const QString kCancelCaption = QStringLiteral("C");
 const QString kCancelEntryCaption = QStringLiteral("CE");
-const QString kPercentCaption = QStringLiteral("%");
 const std::array<QString, 4> kCmdCalcCaptions = {QStringLiteral("熱 量"), QStringLiteral("塩 分"),
                                                  QStringLiteral("単 位"), QStringLiteral("OK")};
-
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
 constexpr int kClientWidth = 3264;
 constexpr int kClientHeight = 2376;
@@ -104,7 +101,7 @@ bool IsFocusKey(const QKeyEvent* key) {
 CalcWindow::CalcWindow(CalcEngine& engine, ScreenText& target, MessageBox& box, QWidget* parent)
     : QDialog(parent), m_engine(engine), m_target(target), m_box(box) {
     setObjectName(QStringLiteral("frmCalc"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCalculatorTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -148,11 +145,10 @@ void CalcWindow::createControls() {
     }
     m_decimal = MakeButton(this, QStringLiteral("Decimal"), kDecimalDesignCaption, keyFont);
     for (int i = 0; i < CalcEngine::kOperatorCount; ++i) {
-        m_operator[size_t(i)] =
-            MakeButton(this, Indexed("Operator", i),
-                       QString::fromUtf8(CalcEngine::kOperatorCaptions[size_t(i)]), keyFont);
+        m_operator[size_t(i)] = MakeButton(this, Indexed("Operator", i),
+                                           CalcEngine::kOperatorCaptions[size_t(i)], keyFont);
     }
-    m_percent = MakeButton(this, QStringLiteral("Percent"), kPercentCaption, keyFont);
+    m_percent = MakeButton(this, QStringLiteral("Percent"), CalcEngine::kPercent, keyFont);
     m_cancelEntry = MakeButton(this, QStringLiteral("CancelEntry"), kCancelEntryCaption, keyFont);
     m_cancel = MakeButton(this, QStringLiteral("Cancel"), kCancelCaption, keyFont);
 

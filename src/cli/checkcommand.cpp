@@ -25,7 +25,7 @@ int RunCheck(const QStringList& arguments) {
     CommandParser parser(CheckUsage());
     if (const std::optional<int> status = parser.parse(arguments, 0, 1)) return *status;
     const QString fileName =
-        parser.positional().isEmpty() ? kDefaultDatabase : parser.positional().first();
+        parser.positional().isEmpty() ? kDatabaseFile : parser.positional().first();
 
     const DatabaseScan scan = ScanDatabase(fileName);
     if (const QString problem = AccessProblem(scan); !problem.isEmpty()) {

@@ -33,9 +33,9 @@ QString AccessProblem(const DatabaseScan& scan) {
         case DatabaseScan::Access::Read:
             return {};
         case DatabaseScan::Access::Missing:
-            return QStringLiteral("no such file");
+            return kNoSuchFile;
         case DatabaseScan::Access::NotRegularFile:
-            return QStringLiteral("not a regular file");
+            return kNotARegularFile;
         case DatabaseScan::Access::Unreadable:
             return scan.error;
     }

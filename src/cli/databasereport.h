@@ -4,12 +4,16 @@
 #include <QStringList>
 
 #include "exchange/databasescan.h"
+#include "store/databasefilenames.h"
 #include "store/recipetable.h"
 
 namespace brodelia::cli {
 
-// The collection the window opens, in the current folder.
-inline const QString kDefaultDatabase = QStringLiteral("brodelia.dat");
+// Why a file cannot be read, and what to do about a damaged collection.
+inline const QString kNoSuchFile = QStringLiteral("no such file");
+inline const QString kNotARegularFile = QStringLiteral("not a regular file");
+inline const QString kSalvageHint =
+    QStringLiteral("`brodelia salvage` writes its whole records to a new file.");
 
 // Why the window would not load a scanned file, one reason a line; empty for
 // a file it loads.

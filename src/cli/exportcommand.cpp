@@ -18,22 +18,26 @@ namespace brodelia::cli {
 namespace {
 
 const QString kStandardOutput = QStringLiteral("-");
+const QString kJson = QStringLiteral("json");
+const QString kMealMaster = QStringLiteral("mealmaster");
+const QString kCsv = QStringLiteral("csv");
+const QString kText = QStringLiteral("text");
 const QString kPdf = QStringLiteral("pdf");
 
 QByteArray Exported(const QString& format, const RecipeStore& store, const DatabaseScan& scan) {
-    if (format == QStringLiteral("json")) {
+    if (format == kJson) {
         const qsizetype recordBytes = qsizetype(store.RecipeCount) * kRecordWidth;
         return ExportJson(store, QByteArrayView(scan.record(1), recordBytes));
     }
-    if (format == QStringLiteral("mealmaster")) return ExportMealMaster(store);
-    if (format == QStringLiteral("csv")) return ExportCsv(store);
-    if (format == QStringLiteral("text")) return ExportText(store);
+    if (format == kMealMaster) return ExportMealMaster(store);
+    if (format == kCsv) return ExportCsv(store);
+    if (format == kText) return ExportText(store);
     return CookbookPdf(store);
 }
 
 bool IsFormat(const QString& format) {
-    for (const char* known : {"json", "mealmaster", "csv", "text", "pdf"}) {
-        if (format == QLatin1String(known)) return true;
+    for (const QString& known : {kJson, kMealMaster, kCsv, kText, kPdf}) {
+        if (format == known) return true;
     }
     return false;
 }
@@ -45,7 +49,7 @@ int RunExport(const QStringList& arguments) {
     const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
                                           QStringLiteral("FORMAT"));
     const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
-                                      kDefaultDatabase);
+                                      kDatabaseFile);
     parser.addOption(formatOption);
     parser.addOption(dbOption);
     if (const std::optional<int> status = parser.parse(arguments, 1, 1)) return *status;
@@ -74,8 +78,7 @@ int RunExport(const QStringList& arguments) {
             QStringLiteral("brodelia: %1 cannot be read as a collection: %2")
                 .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
         if (problem.isEmpty()) {
-            PrintError(
-                QStringLiteral("`brodelia salvage` writes its whole records to a new file."));
+            PrintError(kSalvageHint);
         }
         return kExitFailed;
     }

@@ -29,9 +29,9 @@ InputFile ReadInput(const QString& fileName) {
     const int error = errno;
     switch (contents.status) {
         case FileContents::Status::Missing:
-            return {{}, QStringLiteral("no such file")};
+            return {{}, kNoSuchFile};
         case FileContents::Status::Unreadable:
-            if (!QFileInfo(fileName).isFile()) return {{}, QStringLiteral("not a regular file")};
+            if (!QFileInfo(fileName).isFile()) return {{}, kNotARegularFile};
             return {{}, QString::fromLocal8Bit(std::strerror(error))};
         case FileContents::Status::Read:
             break;
@@ -97,7 +97,7 @@ std::unique_ptr<RecipeStore> OpenCollection(const QString& dbName) {
     PrintError(QStringLiteral("brodelia: %1 cannot be read as a collection: %2; nothing imported")
                    .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
     if (problem.isEmpty()) {
-        PrintError(QStringLiteral("`brodelia salvage` writes its whole records to a new file."));
+        PrintError(kSalvageHint);
     }
     return nullptr;
 }
@@ -107,7 +107,7 @@ std::unique_ptr<RecipeStore> OpenCollection(const QString& dbName) {
 int RunImport(const QStringList& arguments) {
     CommandParser parser(ImportUsage());
     const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
-                                      kDefaultDatabase);
+                                      kDatabaseFile);
     const QCommandLineOption dryRunOption(QStringLiteral("dry-run"));
     parser.addOption(dbOption);
     parser.addOption(dryRunOption);

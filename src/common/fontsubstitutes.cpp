@@ -7,30 +7,32 @@
 #include <QStringList>
 #include <array>
 
+#include "designfamilies.h"
+
 namespace brodelia {
 namespace {
 
 struct DesignFontSubstitutes {
-    const char16_t* designFamily;
-    std::array<const char16_t*, 2> substitutes;
+    QString designFamily;
+    std::array<QString, 2> substitutes;  // best first; an empty one stands for none
 };
 
-constexpr std::array<DesignFontSubstitutes, 9> kSubstitutes{{
-    {u"ＭＳ 明朝", {u"IPAMincho", nullptr}},
-    {u"ＭＳ Ｐ明朝", {u"IPAPMincho", u"IPAMincho"}},
-    {u"ＭＳ ゴシック", {u"IPAGothic", nullptr}},
-    {u"ＭＳ Ｐゴシック", {u"IPAPGothic", u"IPAGothic"}},
-    {u"Times New Roman", {u"Liberation Serif", u"DejaVu Serif"}},
-    {u"Century Gothic", {u"DejaVu Sans", u"Liberation Sans"}},
-    {u"Britannic Bold", {u"DejaVu Sans", u"Liberation Sans"}},
-    {u"Braggadocio", {u"DejaVu Serif", u"Liberation Serif"}},
-    {u"Matura MT Script Capitals", {u"DejaVu Serif", u"Liberation Serif"}},
+const std::array<DesignFontSubstitutes, 9> kSubstitutes{{
+    {kMincho, {QStringLiteral("IPAMincho")}},
+    {kPMincho, {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")}},
+    {kGothic, {QStringLiteral("IPAGothic")}},
+    {kPGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
+    {kTimesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+    {kCenturyGothic, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
+    {kBritannicBold, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
+    {kBraggadocio, {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")}},
+    {kMaturaScript, {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")}},
 }};
 
 QStringList Substitutes(const DesignFontSubstitutes& entry) {
     QStringList families;
-    for (const char16_t* family : entry.substitutes) {
-        if (family) families.append(QString::fromUtf16(family));
+    for (const QString& family : entry.substitutes) {
+        if (!family.isEmpty()) families.append(family);
     }
     return families;
 }
@@ -43,7 +45,7 @@ QHash<QString, QString> ResolveDesignFamilies() {
     for (const DesignFontSubstitutes& entry : kSubstitutes) {
         for (const QString& family : Substitutes(entry)) {
             if (installed.contains(family)) {
-                resolved.insert(QString::fromUtf16(entry.designFamily), family);
+                resolved.insert(entry.designFamily, family);
                 break;
             }
         }
@@ -55,7 +57,7 @@ QHash<QString, QString> ResolveDesignFamilies() {
 
 void RegisterFontSubstitutes() {
     for (const DesignFontSubstitutes& entry : kSubstitutes) {
-        QFont::insertSubstitutions(QString::fromUtf16(entry.designFamily), Substitutes(entry));
+        QFont::insertSubstitutions(entry.designFamily, Substitutes(entry));
     }
 }
 

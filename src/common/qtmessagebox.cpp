@@ -13,7 +13,7 @@ namespace {
 
 struct SetButton {
     MessageAnswer answer;
-    const char16_t* caption;
+    QString caption;
 };
 
 // The buttons of each set, in the order they stand from left to right. The
@@ -52,8 +52,7 @@ MessageAnswer QtMessageBox::ask(const QString& prompt, const QString& title, Mes
     // (Windows, KDE, GNOME, macOS) reorder buttons by their roles, but keep the
     // action buttons in the order they were added.
     for (const SetButton& entry : set.buttons) {
-        QPushButton* button =
-            box.addButton(QString::fromUtf16(entry.caption), QMessageBox::ActionRole);
+        QPushButton* button = box.addButton(entry.caption, QMessageBox::ActionRole);
         answers.emplace_back(button, entry.answer);
         if (entry.answer == set.escape) box.setEscapeButton(button);
     }

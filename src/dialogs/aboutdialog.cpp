@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/designfamilies.h"
+#include "common/programname.h"
 #include "common/twipslayout.h"
 #include "dialogs/dialogfonts.h"
 
@@ -11,10 +13,8 @@ namespace brodelia {
 namespace {
 
 // Fixed texts of the window.
-const char* const kCaption = "Brodelia";
-const char* const kProductName = "Brodelia";
-const char* const kVersion = "Version 2.40";
-const char* const kOk = "OK";
+const QString kVersion = QStringLiteral("Version 2.40");
+const QString kOk = QStringLiteral("OK");
 
 // Client area and places, in twips.
 constexpr int kClientWidth = 4932;
@@ -25,8 +25,8 @@ constexpr std::array<TwipsPlace, 3> kLayout{{
     {"cmdAbout", 1500, 3960, 1932, 372},
 }};
 
-QLabel* MakePanel(QWidget* parent, const char* name, const char* text, const QFont& font) {
-    auto* panel = new QLabel(QString::fromUtf8(text), parent);
+QLabel* MakePanel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
+    auto* panel = new QLabel(text, parent);
     panel->setObjectName(QString::fromUtf8(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAlignment(Qt::AlignCenter);
@@ -39,16 +39,16 @@ QLabel* MakePanel(QWidget* parent, const char* name, const char* text, const QFo
 AboutDialog::AboutDialog(QWidget* parent)
     : SelfCentringDialog(QSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight)), parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(kProgramName);
     setFont(DialogWindowFont());
 
-    MakePanel(this, "SSPanel1", kProductName,
-              DesignFont(QStringLiteral("Matura MT Script Capitals"), 19.8, QFont::DemiBold, true));
-    MakePanel(this, "SSPanel3", kVersion, DesignFont(QStringLiteral("Braggadocio"), 10.2));
+    MakePanel(this, "SSPanel1", kProgramName,
+              DesignFont(kMaturaScript, 19.8, QFont::DemiBold, true));
+    MakePanel(this, "SSPanel3", kVersion, DesignFont(kBraggadocio, 10.2));
 
-    auto* ok = new QPushButton(QString::fromUtf8(kOk), this);
+    auto* ok = new QPushButton(kOk, this);
     ok->setObjectName(QStringLiteral("cmdAbout"));
-    ok->setFont(DesignFont(QStringLiteral("ＭＳ 明朝"), 9, QFont::Bold));
+    ok->setFont(DesignFont(kMincho, 9, QFont::Bold));
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     ok->setFocus();
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "common/programname.h"
 #include "common/twipslayout.h"
 #include "dialogs/dialogfonts.h"
 
@@ -12,10 +13,9 @@ namespace brodelia {
 namespace {
 
 // Fixed texts of the window.
-const char* const kCaption = "Brodelia";
-const char* const kQuestion = " 終了してもよろしいですね。";
-const char* const kOk = "ＯＫ";
-const char* const kCancel = "Cancel";
+const QString kQuestion = QStringLiteral(" 終了してもよろしいですね。");
+const QString kOk = QStringLiteral("ＯＫ");
+const QString kCancel = QStringLiteral("Cancel");
 
 // Client area and places, in twips. The question is a little wider than the
 // window was first drawn with, and the window with it, so its closing "。"
@@ -30,12 +30,12 @@ constexpr std::array<TwipsPlace, 3> kLayout{{
 }};
 
 // Yellow on purple inside a plain single line.
-const char* const kQuestionStyle =
+const QString kQuestionStyle = QStringLiteral(
     "QLabel#Label1 { color: rgb(255, 255, 0); background-color: rgb(128, 0, 128);"
-    " border: 1px solid black; }";
+    " border: 1px solid black; }");
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromUtf8(name));
     return button;
 }
@@ -46,12 +46,12 @@ ConfirmDialog::ConfirmDialog(std::function<void()> endProcess, QWidget* parent)
     : SelfCentringDialog(QSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight)), parent),
       m_endProcess(std::move(endProcess)) {
     setObjectName(QStringLiteral("frmConfirm"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(kProgramName);
     setFont(DialogWindowFont());
 
-    auto* question = new QLabel(QString::fromUtf8(kQuestion), this);
+    auto* question = new QLabel(kQuestion, this);
     question->setObjectName(QStringLiteral("Label1"));
-    question->setStyleSheet(QString::fromUtf8(kQuestionStyle));
+    question->setStyleSheet(kQuestionStyle);
 
     // Created in tab order, so "ＯＫ" is the first to take the focus and Enter
     // chooses it as soon as the dialog opens.

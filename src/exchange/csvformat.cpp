@@ -3,6 +3,7 @@
 #include <array>
 
 #include "recipetexts.h"
+#include "store/fieldcaptions.h"
 
 namespace brodelia {
 
@@ -16,19 +17,19 @@ struct Column {
 
 const std::array<Column, 8>& Columns() {
     static const std::array<Column, 8> table = {{
-        {QString::fromUtf16(u"料理名"), RecipeField::Name, false},
-        {QString::fromUtf16(u"ジャンル"), RecipeField::Genre, false},
-        {QString::fromUtf16(u"熱量"), RecipeField::Calories, false},
-        {QString::fromUtf16(u"塩分"), RecipeField::Salt, false},
-        {QString::fromUtf16(u"DM単位"), RecipeField::ExchangeUnits, false},
-        {QString::fromUtf16(u"材料"), RecipeField::Ingredients, true},
-        {QString::fromUtf16(u"作り方"), RecipeField::Method, true},
-        {QString::fromUtf16(u"一口メモ"), RecipeField::Memo, true},
+        {kNameCaption, RecipeField::Name, false},
+        {kGenreCaption, RecipeField::Genre, false},
+        {kCaloriesCaption, RecipeField::Calories, false},
+        {kSaltCaption, RecipeField::Salt, false},
+        {kUnitsCaption, RecipeField::ExchangeUnits, false},
+        {kIngredientsCaption, RecipeField::Ingredients, true},
+        {kMethodCaption, RecipeField::Method, true},
+        {kMemoCaption, RecipeField::Memo, true},
     }};
     return table;
 }
 
-constexpr QStringView kRowEnd = u"\r\n";
+const QString kRowEnd = QStringLiteral("\r\n");
 
 QString CaptionList() {
     QStringList captions;
@@ -163,14 +164,13 @@ QByteArray ExportCsv(const RecipeStore& store) {
         }
         out += kRowEnd;
     }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
+    return kUtf8ByteOrderMark + out.toUtf8();
 }
 
 bool LooksLikeCsv(QStringView text) { return text.startsWith(Columns()[0].caption); }
 
 ImportOutcome ImportCsv(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = QString::fromUtf8(WithoutByteOrderMark(bytes));
     CsvReader reader(text);
     const std::optional<CsvReader::Row> header = reader.next();
     if (!header) {

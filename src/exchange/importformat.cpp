@@ -5,12 +5,11 @@
 #include "csvformat.h"
 #include "jsonformat.h"
 #include "mealmasterformat.h"
+#include "recipetexts.h"
 
 namespace brodelia {
 
 namespace {
-
-const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 int LineAt(QByteArrayView bytes, qsizetype offset) {
     return int(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
@@ -74,8 +73,7 @@ SniffedFormat SniffFormat(QByteArrayView bytes) {
         return {std::nullopt, ImportError{LineAt(bytes, invalid), 0,
                                           QStringLiteral("bytes that are not UTF-8 text")}};
     }
-    if (bytes.startsWith(kByteOrderMark)) bytes = bytes.sliced(kByteOrderMark.size());
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = QString::fromUtf8(WithoutByteOrderMark(bytes));
     const QStringView start = QStringView(text).trimmed();
     if (start.startsWith(u'{') || start.startsWith(u'[')) return {ExchangeFormat::Json, {}};
     if (HasMealMasterHeader(text)) return {ExchangeFormat::MealMaster, {}};

@@ -16,11 +16,32 @@ namespace brodelia {
 
 namespace {
 
+// The schema.org names the export writes and the import reads.
+const QString kContextKey = QStringLiteral("@context");
+const QString kSchemaOrg = QStringLiteral("https://schema.org");
+const QString kTypeKey = QStringLiteral("@type");
+const QString kRecipeType = QStringLiteral("Recipe");
+const QString kNameKey = QStringLiteral("name");
+const QString kCategoryKey = QStringLiteral("recipeCategory");
+const QString kYieldKey = QStringLiteral("recipeYield");
+const QString kIngredientsKey = QStringLiteral("recipeIngredient");
+const QString kInstructionsKey = QStringLiteral("recipeInstructions");
+const QString kDescriptionKey = QStringLiteral("description");
+const QString kNutritionKey = QStringLiteral("nutrition");
+const QString kNutritionType = QStringLiteral("NutritionInformation");
+const QString kCaloriesKey = QStringLiteral("calories");
+// Names only the import reads: older and other writers' properties, the parts of
+// a HowToStep or HowToSection, and the holders of a recipe inside a larger graph.
+const QString kOldIngredientsKey = QStringLiteral("ingredients");
+const QString kCommentKey = QStringLiteral("comment");
+const QString kTextKey = QStringLiteral("text");
+const QString kItemListKey = QStringLiteral("itemListElement");
+const QString kGraphKey = QStringLiteral("@graph");
+const QString kMainEntityKey = QStringLiteral("mainEntity");
 const QString kFieldsKey = QStringLiteral("brodeliaFields");
 const QString kFieldBytesKey = QStringLiteral("brodeliaFieldBytes");
 const QString kSaltKey = QStringLiteral("brodeliaSaltGrams");
 const QString kUnitsKey = QStringLiteral("brodeliaExchangeUnits");
-const QString kCaloriesUnit = QStringLiteral(" kcal");
 const QString kYield = QStringLiteral("4");
 constexpr int kMaxNesting = 64;
 
@@ -136,19 +157,19 @@ bool NeedsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
 // back, Reserved always.
 void WriteStoredTexts(JsonText& json, const RecipeRecord& record,
                       const std::array<bool, kFieldCount>& needsBytes) {
-    json.raw(u",");
+    json.raw(QStringLiteral(","));
     json.key(kFieldsKey, 2);
-    json.raw(u"{");
+    json.raw(QStringLiteral("{"));
     bool first = true;
     for (RecipeField f : kAllFields) {
         if (!NeedsStoredText(f, record.field(f), needsBytes[static_cast<int>(f)])) continue;
-        if (!first) json.raw(u",");
+        if (!first) json.raw(QStringLiteral(","));
         first = false;
         json.key(FieldName(f), 3);
         json.string(StoredText(record.field(f)));
     }
     json.newline(2);
-    json.raw(u"}");
+    json.raw(QStringLiteral("}"));
 }
 
 // "brodeliaFieldBytes", where a field needs its bytes.
@@ -157,10 +178,10 @@ void WriteFieldBytes(JsonText& json, const char* fileBytes,
     bool first = true;
     for (RecipeField f : kAllFields) {
         if (!needsBytes[static_cast<int>(f)]) continue;
-        json.raw(u",");
+        json.raw(QStringLiteral(","));
         if (first) {
             json.key(kFieldBytesKey, 2);
-            json.raw(u"{");
+            json.raw(QStringLiteral("{"));
             first = false;
         }
         json.key(FieldName(f), 3);
@@ -169,57 +190,57 @@ void WriteFieldBytes(JsonText& json, const char* fileBytes,
     }
     if (!first) {
         json.newline(2);
-        json.raw(u"}");
+        json.raw(QStringLiteral("}"));
     }
 }
 
 void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
                  ExactRecords& exact) {
     const auto field = [&](RecipeField f) { return record.field(f); };
-    json.raw(u"{");
-    json.key(u"@context", 2);
-    json.string(u"https://schema.org");
-    json.raw(u",");
-    json.key(u"@type", 2);
-    json.string(u"Recipe");
-    json.raw(u",");
-    json.key(u"name", 2);
+    json.raw(QStringLiteral("{"));
+    json.key(kContextKey, 2);
+    json.string(kSchemaOrg);
+    json.raw(QStringLiteral(","));
+    json.key(kTypeKey, 2);
+    json.string(kRecipeType);
+    json.raw(QStringLiteral(","));
+    json.key(kNameKey, 2);
     json.string(ShortFieldText(field(RecipeField::Name)));
-    json.raw(u",");
-    json.key(u"recipeCategory", 2);
+    json.raw(QStringLiteral(","));
+    json.key(kCategoryKey, 2);
     json.string(ShortFieldText(field(RecipeField::Genre)));
-    json.raw(u",");
-    json.key(u"recipeYield", 2);
+    json.raw(QStringLiteral(","));
+    json.key(kYieldKey, 2);
     json.string(kYield);
-    json.raw(u",");
-    json.key(u"recipeIngredient", 2);
-    json.raw(u"[");
+    json.raw(QStringLiteral(","));
+    json.key(kIngredientsKey, 2);
+    json.raw(QStringLiteral("["));
     const QStringList lines = FieldLines(field(RecipeField::Ingredients));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) json.raw(u",");
+        if (i > 0) json.raw(QStringLiteral(","));
         json.newline(3);
         json.string(lines[i]);
     }
     if (!lines.isEmpty()) json.newline(2);
-    json.raw(u"],");
-    json.key(u"recipeInstructions", 2);
+    json.raw(QStringLiteral("],"));
+    json.key(kInstructionsKey, 2);
     json.string(LongFieldText(field(RecipeField::Method)));
-    json.raw(u",");
-    json.key(u"description", 2);
+    json.raw(QStringLiteral(","));
+    json.key(kDescriptionKey, 2);
     json.string(LongFieldText(field(RecipeField::Memo)));
-    json.raw(u",");
-    json.key(u"nutrition", 2);
-    json.raw(u"{");
-    json.key(u"@type", 3);
-    json.string(u"NutritionInformation");
-    json.raw(u",");
-    json.key(u"calories", 3);
+    json.raw(QStringLiteral(","));
+    json.key(kNutritionKey, 2);
+    json.raw(QStringLiteral("{"));
+    json.key(kTypeKey, 3);
+    json.string(kNutritionType);
+    json.raw(QStringLiteral(","));
+    json.key(kCaloriesKey, 3);
     json.string(CaloriesText(field(RecipeField::Calories)));
     json.newline(2);
-    json.raw(u"},");
+    json.raw(QStringLiteral("},"));
     json.key(kSaltKey, 2);
     json.string(ShortFieldText(field(RecipeField::Salt)));
-    json.raw(u",");
+    json.raw(QStringLiteral(","));
     json.key(kUnitsKey, 2);
     json.string(ShortFieldText(field(RecipeField::ExchangeUnits)));
     std::array<bool, kFieldCount> needsBytes{};
@@ -232,7 +253,7 @@ void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
     WriteStoredTexts(json, record, needsBytes);
     if (fileBytes) WriteFieldBytes(json, fileBytes, needsBytes);
     json.newline(1);
-    json.raw(u"}");
+    json.raw(QStringLiteral("}"));
 }
 
 // ---- Reading
@@ -245,7 +266,7 @@ int LineAt(QByteArrayView bytes, qsizetype offset) {
 bool IsRecipeType(const QJsonValue& type) {
     const auto named = [](const QString& name) {
         const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u':'));
-        return name.mid(cut + 1) == QStringLiteral("Recipe");
+        return name.mid(cut + 1) == kRecipeType;
     };
     if (type.isString()) return named(type.toString());
     const QJsonArray types = type.toArray();
@@ -257,7 +278,7 @@ bool IsRecipeType(const QJsonValue& type) {
 QString TextOf(const QJsonValue& value, const QString& separator = QStringLiteral(" ")) {
     if (value.isString()) return value.toString();
     if (value.isDouble()) return QString::number(value.toDouble());
-    if (value.isObject()) return TextOf(value.toObject().value(QStringLiteral("text")));
+    if (value.isObject()) return TextOf(value.toObject().value(kTextKey));
     QStringList parts;
     for (const QJsonValue& item : value.toArray()) {
         const QString part = TextOf(item, separator);
@@ -277,14 +298,14 @@ void AppendInstructionLines(const QJsonValue& value, QStringList& lines, int dep
             AppendInstructionLines(item, lines, depth + 1);
     } else if (value.isObject()) {
         const QJsonObject step = value.toObject();
-        const QJsonValue items = step.value(QStringLiteral("itemListElement"));
+        const QJsonValue items = step.value(kItemListKey);
         if (!items.isUndefined()) {
-            const QString section = TextOf(step.value(QStringLiteral("name")));
+            const QString section = TextOf(step.value(kNameKey));
             if (!section.isEmpty()) lines.append(section);
             AppendInstructionLines(items, lines, depth + 1);
         } else {
-            QString text = TextOf(step.value(QStringLiteral("text")));
-            if (text.isEmpty()) text = TextOf(step.value(QStringLiteral("name")));
+            QString text = TextOf(step.value(kTextKey));
+            if (text.isEmpty()) text = TextOf(step.value(kNameKey));
             if (!text.isEmpty()) lines.append(text);
         }
     }
@@ -298,17 +319,15 @@ struct SchemaField {
     QJsonValue (*exported)(QStringView stored);
 };
 
-QJsonValue Property(const QJsonObject& recipe, const char* name) {
-    return recipe.value(QLatin1String(name));
-}
+QJsonValue Property(const QJsonObject& recipe, const QString& name) { return recipe.value(name); }
 QJsonValue Calories(const QJsonObject& recipe) {
-    return Property(recipe, "nutrition").toObject().value(QStringLiteral("calories"));
+    return Property(recipe, kNutritionKey).toObject().value(kCaloriesKey);
 }
 QJsonValue StringList(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
 QString IngredientsFromSchema(const QJsonObject& recipe) {
-    QJsonValue list = Property(recipe, "recipeIngredient");
-    if (list.isUndefined()) list = Property(recipe, "ingredients");
+    QJsonValue list = Property(recipe, kIngredientsKey);
+    if (list.isUndefined()) list = Property(recipe, kOldIngredientsKey);
     if (list.isString()) return StoredLineBreaks(list.toString());
     QStringList lines;
     for (const QJsonValue& item : list.toArray()) lines.append(TextOf(item));
@@ -317,23 +336,24 @@ QString IngredientsFromSchema(const QJsonObject& recipe) {
 
 QString MethodFromSchema(const QJsonObject& recipe) {
     QStringList lines;
-    AppendInstructionLines(Property(recipe, "recipeInstructions"), lines, 0);
+    AppendInstructionLines(Property(recipe, kInstructionsKey), lines, 0);
     return StoredLineBreaks(lines.join(u'\n'));
 }
 
 QString MemoFromSchema(const QJsonObject& recipe) {
-    QJsonValue memo = Property(recipe, "description");
-    if (memo.isUndefined()) memo = Property(recipe, "comment");
+    QJsonValue memo = Property(recipe, kDescriptionKey);
+    if (memo.isUndefined()) memo = Property(recipe, kCommentKey);
     return StoredLineBreaks(TextOf(memo));
 }
 
 const SchemaField* SchemaFieldOf(RecipeField field) {
-    static const SchemaField name{[](const QJsonObject& r) { return Property(r, "name"); },
-                                  [](const QJsonObject& r) { return TextOf(Property(r, "name")); },
-                                  [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
+    static const SchemaField name{
+        [](const QJsonObject& r) { return Property(r, kNameKey); },
+        [](const QJsonObject& r) { return TextOf(Property(r, kNameKey)); },
+        [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField genre{
-        [](const QJsonObject& r) { return Property(r, "recipeCategory"); },
-        [](const QJsonObject& r) { return TextOf(Property(r, "recipeCategory")); },
+        [](const QJsonObject& r) { return Property(r, kCategoryKey); },
+        [](const QJsonObject& r) { return TextOf(Property(r, kCategoryKey)); },
         [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField cal{
         Calories, [](const QJsonObject& r) { return LeadingNumberText(TextOf(Calories(r))); },
@@ -345,12 +365,12 @@ const SchemaField* SchemaFieldOf(RecipeField field) {
                                    [](const QJsonObject& r) { return TextOf(r.value(kUnitsKey)); },
                                    [](QStringView s) { return QJsonValue(ShortFieldText(s)); }};
     static const SchemaField ingredients{
-        [](const QJsonObject& r) { return Property(r, "recipeIngredient"); }, IngredientsFromSchema,
+        [](const QJsonObject& r) { return Property(r, kIngredientsKey); }, IngredientsFromSchema,
         [](QStringView s) { return StringList(FieldLines(s)); }};
     static const SchemaField method{
-        [](const QJsonObject& r) { return Property(r, "recipeInstructions"); }, MethodFromSchema,
+        [](const QJsonObject& r) { return Property(r, kInstructionsKey); }, MethodFromSchema,
         [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
-    static const SchemaField memo{[](const QJsonObject& r) { return Property(r, "description"); },
+    static const SchemaField memo{[](const QJsonObject& r) { return Property(r, kDescriptionKey); },
                                   MemoFromSchema,
                                   [](QStringView s) { return QJsonValue(LongFieldText(s)); }};
     switch (field) {
@@ -444,12 +464,12 @@ void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int de
         return;
     }
     const QJsonObject object = value.toObject();
-    if (IsRecipeType(object.value(QStringLiteral("@type")))) {
+    if (IsRecipeType(object.value(kTypeKey))) {
         recipes.append(object);
         return;
     }
-    for (const char* holder : {"@graph", "mainEntity"}) {
-        const QJsonValue inner = object.value(QLatin1String(holder));
+    for (const QString& holder : {kGraphKey, kMainEntityKey}) {
+        const QJsonValue inner = object.value(holder);
         if (!inner.isUndefined()) CollectRecipes(inner, recipes, depth + 1);
     }
 }
@@ -460,23 +480,23 @@ QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
     const bool withBytes = fileRecords.size() >= qsizetype(store.RecipeCount) * kRecordWidth;
     ExactRecords exact;
     JsonText json;
-    json.raw(u"[");
+    json.raw(QStringLiteral("["));
     for (int k = 1; k <= store.RecipeCount; ++k) {
-        json.raw(k == 1 ? u"" : u",");
+        json.raw(k == 1 ? QStringLiteral("") : QStringLiteral(","));
         json.newline(1);
         const char* fileBytes = withBytes && store.RecipeCount > 0
                                     ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth
                                     : nullptr;
         WriteRecipe(json, store.table.record(k), fileBytes, exact);
     }
-    json.raw(store.RecipeCount > 0 ? u"\n]\n" : u"]\n");
+    json.raw(store.RecipeCount > 0 ? QStringLiteral("\n]\n") : QStringLiteral("]\n"));
     return json.utf8();
 }
 
 ImportOutcome ImportJson(QByteArrayView bytes) {
     // A byte-order mark is three bytes on the first line, so the lines counted
     // after it stay right.
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    bytes = WithoutByteOrderMark(bytes);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {

@@ -10,18 +10,21 @@ namespace brodelia {
 namespace {
 
 const QString kHeader = QStringLiteral("MMMMM----- Recipe via Meal-Master (tm) v8.05");
-const QString kEnd = QStringLiteral("MMMMM");
+// The five letters that start the header line and make the end line; older files
+// have five dashes in their place.
+const QString kMarker = QStringLiteral("MMMMM");
+const QString kOldMarker = QStringLiteral("-----");
+const QString kSectionStart = QStringLiteral("MMMMM-");
+const QString kMealMaster = QStringLiteral("Meal-Master");
 const QString kTitle = QStringLiteral("Title:");
 const QString kCategories = QStringLiteral("Categories:");
 const QString kYield = QStringLiteral("Yield:");
 const QString kServings = QStringLiteral("Servings:");
 const QString kYieldValue = QStringLiteral("4 servings");
-const QString kMemoLabel = QString::fromUtf16(u"一口メモ: ");
-const QString kCaloriesLabel = QString::fromUtf16(u"熱量: ");
-const QString kSaltLabel = QString::fromUtf16(u"塩分: ");
-const QString kUnitsLabel = QString::fromUtf16(u"DM単位: ");
-const QString kCaloriesUnit = QStringLiteral(" kcal");
-const QString kSaltUnit = QStringLiteral(" g");
+const QString kMemoLabel = QStringLiteral("一口メモ: ");
+const QString kCaloriesLabel = QStringLiteral("熱量: ");
+const QString kSaltLabel = QStringLiteral("塩分: ");
+const QString kUnitsLabel = QStringLiteral("DM単位: ");
 // Amount (7 columns), unit (2) and the text from column 12.
 constexpr int kTextColumn = 11;
 
@@ -33,19 +36,19 @@ void AppendLine(QString& out, QStringView line) {
 void AppendRecipe(QString& out, const RecipeTable& table, int k) {
     const auto shortText = [&](RecipeField f) { return ShortFieldText(table.fieldView(k, f)); };
     AppendLine(out, kHeader);
-    AppendLine(out, u"");
+    AppendLine(out, QString());
     AppendLine(out, QStringLiteral("      ") + kTitle + u' ' + shortText(RecipeField::Name));
     AppendLine(out, QStringLiteral(" ") + kCategories + u' ' + shortText(RecipeField::Genre));
     AppendLine(out, QStringLiteral("      ") + kYield + u' ' + kYieldValue);
-    AppendLine(out, u"");
+    AppendLine(out, QString());
     for (const QString& line : FieldLines(table.fieldView(k, RecipeField::Ingredients))) {
         AppendLine(out, QString(kTextColumn, u' ') + line);
     }
-    AppendLine(out, u"");
+    AppendLine(out, QString());
     const QString method = LongFieldText(table.fieldView(k, RecipeField::Method));
     if (!method.isEmpty()) {
         AppendLine(out, method);
-        AppendLine(out, u"");
+        AppendLine(out, QString());
     }
     const QString memo = LongFieldText(table.fieldView(k, RecipeField::Memo));
     if (!memo.isEmpty()) AppendLine(out, kMemoLabel + memo);
@@ -55,19 +58,19 @@ void AppendRecipe(QString& out, const RecipeTable& table, int k) {
     if (!salt.isEmpty()) AppendLine(out, kSaltLabel + salt + kSaltUnit);
     const QString units = shortText(RecipeField::ExchangeUnits);
     if (!units.isEmpty()) AppendLine(out, kUnitsLabel + units);
-    AppendLine(out, u"");
-    AppendLine(out, kEnd);
-    AppendLine(out, u"");
+    AppendLine(out, QString());
+    AppendLine(out, kMarker);
+    AppendLine(out, QString());
 }
 
 bool IsEndLine(QStringView line) {
     const QStringView trimmed = line.trimmed();
-    return trimmed == kEnd || trimmed == u"-----";
+    return trimmed == kMarker || trimmed == kOldMarker;
 }
 
 // A line of dashes around a heading inside the ingredients: "MMMMM---SAUCE---".
 bool IsSectionLine(QStringView line) {
-    return line.startsWith(u"MMMMM-") || line.startsWith(u"-----");
+    return line.startsWith(kSectionStart) || line.startsWith(kOldMarker);
 }
 
 QString SectionHeading(QStringView line) {
@@ -227,8 +230,8 @@ void RecipeParser::splitDirections(ImportedRecipe& recipe, QStringList direction
 }  // namespace
 
 bool IsMealMasterHeader(QStringView line) {
-    return (line.startsWith(u"MMMMM") || line.startsWith(u"-----")) &&
-           line.contains(u"Meal-Master", Qt::CaseInsensitive);
+    return (line.startsWith(kMarker) || line.startsWith(kOldMarker)) &&
+           line.contains(kMealMaster, Qt::CaseInsensitive);
 }
 
 QByteArray ExportMealMaster(const RecipeStore& store) {
@@ -238,8 +241,7 @@ QByteArray ExportMealMaster(const RecipeStore& store) {
 }
 
 ImportOutcome ImportMealMaster(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    QStringList lines = QString::fromUtf8(WithoutByteOrderMark(bytes)).split(u'\n');
     for (QString& line : lines) {
         if (line.endsWith(u'\r')) line.chop(1);
     }

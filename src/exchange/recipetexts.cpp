@@ -54,4 +54,8 @@ QStringView WithoutTrailingSpaces(QStringView text) {
     return text.first(end);
 }
 
+QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
+    return bytes.startsWith(kUtf8ByteOrderMark) ? bytes.sliced(kUtf8ByteOrderMark.size()) : bytes;
+}
+
 }  // namespace brodelia

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,6 +11,10 @@
 namespace brodelia {
 
 // The texts of a stored recipe as the exchange formats carry them, and the way back.
+
+// The units written after the calories and the salt.
+inline const QString kCaloriesUnit = QStringLiteral(" kcal");
+inline const QString kSaltUnit = QStringLiteral(" g");
 
 // A short field (name, genre, the three values): without its leading and
 // trailing spaces, as the recipe text file shows it.
@@ -31,5 +37,11 @@ QString StoredLineBreaks(QStringView text);
 
 // A text without the spaces (U+0020) at its end.
 QStringView WithoutTrailingSpaces(QStringView text);
+
+// The UTF-8 byte-order mark, which the CSV export starts with.
+inline const QByteArray kUtf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// The bytes of an import without the byte-order mark they may start with.
+QByteArrayView WithoutByteOrderMark(QByteArrayView bytes);
 
 }  // namespace brodelia

@@ -4,7 +4,7 @@ namespace brodelia {
 
 std::optional<Command> ToolbarCommand(QStringView key) {
     for (const ToolbarEntry& button : kToolbarButtons) {
-        if (key == QStringView(button.key)) return button.command;
+        if (key == button.key) return button.command;
     }
     return std::nullopt;
 }

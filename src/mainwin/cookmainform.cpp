@@ -23,13 +23,16 @@
 #include <algorithm>
 
 #include "commandtable.h"
+#include "common/designfamilies.h"
 #include "common/designfont.h"
 #include "common/designpalette.h"
+#include "common/programname.h"
 #include "common/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
 #include "numberbox.h"
 #include "picture.h"
+#include "store/fieldcaptions.h"
 #include "tabcontainer.h"
 
 namespace brodelia {
@@ -54,14 +57,6 @@ constexpr QSize kToolbarIconSize(20, 20);
 constexpr QSize kImage1Size(25, 25);
 constexpr int kTabHeight = 18;
 constexpr double kTabCaptionPoints = 9;
-
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString kTimes = QStringLiteral("Times New Roman");
-
-QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();
@@ -107,9 +102,9 @@ QLabel* BorderedLabel(QWidget& parent, const char* name, const QColor& text, con
 }
 
 // A note on a tab page: yellow on purple, bordered, wrapped.
-QLabel* Note(QWidget& parent, const char* name, const char16_t* text, const QFont& font) {
+QLabel* Note(QWidget& parent, const char* name, const QString& text, const QFont& font) {
     auto* note = BorderedLabel(parent, name, kYellow, kPurple, font);
-    note->setText(Text(text));
+    note->setText(text);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return note;
@@ -133,15 +128,15 @@ QLineEdit* LineBox(QWidget& parent, const char* name, const QString& accessibleN
 QLineEdit* RightAlignedNumberBox(QWidget& parent, const char* name, const QString& accessibleName,
                                  const QColor& colour) {
     QLineEdit* box = DesignLineBox(new NumberBox(&parent), name, accessibleName,
-                                   DesignFont(kTimes, 7.8, QFont::Bold), colour);
+                                   DesignFont(kTimesNewRoman, 7.8, QFont::Bold), colour);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setTextMargins(0, 0, 0, 0);
     return box;
 }
 
-QPlainTextEdit* LongBox(QWidget& parent, const char* name, const char16_t* accessibleName) {
+QPlainTextEdit* LongBox(QWidget& parent, const char* name, const QString& accessibleName) {
     auto* box = Named(new QPlainTextEdit(&parent), name);
-    box->setAccessibleName(Text(accessibleName));
+    box->setAccessibleName(accessibleName);
     box->setFont(DesignFont(kMincho, 10.2));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Lines wrap at the box's width; the spaces that pad a stored field never
@@ -151,11 +146,11 @@ QPlainTextEdit* LongBox(QWidget& parent, const char* name, const char16_t* acces
     return box;
 }
 
-QComboBox* PickList(QWidget& parent, const char* name, const char16_t* accessibleName,
+QComboBox* PickList(QWidget& parent, const char* name, const QString& accessibleName,
                     const QColor& back) {
     auto* list = Named(new QComboBox(&parent), name);
     list->setEditable(false);
-    list->setAccessibleName(Text(accessibleName));
+    list->setAccessibleName(accessibleName);
     SetTextColour(*list, kBlack);
     SetBackground(*list, back);
     // The entries drop down in a window of their own, which takes the desktop's
@@ -183,7 +178,7 @@ QFrame* Rule(QWidget& parent, const char* name, const QColor& colour) {
 
 CookMainForm::CookMainForm(QMainWindow& window) {
     window.setObjectName(QStringLiteral("frmCookMain"));
-    window.setWindowTitle(Text(texts::kCaption));
+    window.setWindowTitle(kProgramName);
     window.setWindowIcon(Picture(QStringLiteral(":/icons/app.png")));
     UseDesignPalette(window);
 
@@ -212,41 +207,37 @@ void CookMainForm::buildHeader(QWidget& client) {
     Rule(client, "Line2", kRuleGrey);
     Rule(client, "Line1", kRuleSilver);
 
-    Panel(client, "SSPanel1", Text(texts::kNameCaption), kBlue);
-    txtCookMain[0] = LineBox(client, "txtCookMain(0)", Text(texts::kNameCaption),
-                             DesignFont(kPMincho, 13.8), kBlue);
-    Panel(client, "SSPanel2", Text(texts::kGenreCaption), kDarkRed);
-    txtCookMain[1] = LineBox(client, "txtCookMain(1)", Text(texts::kGenreCaption),
-                             DesignFont(kPMincho, 10.2), kPurple);
+    Panel(client, "SSPanel1", kNameCaption, kBlue);
+    txtCookMain[0] =
+        LineBox(client, "txtCookMain(0)", kNameCaption, DesignFont(kPMincho, 13.8), kBlue);
+    Panel(client, "SSPanel2", kGenreCaption, kDarkRed);
+    txtCookMain[1] =
+        LineBox(client, "txtCookMain(1)", kGenreCaption, DesignFont(kPMincho, 10.2), kPurple);
 
-    Panel(client, "SSPanel6", Text(texts::kCaloriesCaption), kDarkRed);
-    txtCookMain[2] =
-        RightAlignedNumberBox(client, "txtCookMain(2)", Text(texts::kCaloriesCaption), kDarkRed);
-    Panel(client, "SSPanel17", Text(texts::kCaloriesUnit), kDarkRed)
-        ->setFont(DesignFont(QStringLiteral("Britannic Bold"), 9));
-    Panel(client, "SSPanel7", Text(texts::kSaltCaption), kBlue);
-    txtCookMain[3] =
-        RightAlignedNumberBox(client, "txtCookMain(3)", Text(texts::kSaltCaption), kBlue);
-    Panel(client, "SSPanel18", Text(texts::kSaltUnit), kBlue)
-        ->setFont(DesignFont(QStringLiteral("Century Gothic"), 9));
-    Panel(client, "SSPanel8", Text(texts::kUnitsCaption), kBlack);
-    txtCookMain[4] =
-        RightAlignedNumberBox(client, "txtCookMain(4)", Text(texts::kUnitsCaption), kBlack);
+    Panel(client, "SSPanel6", kCaloriesCaption, kDarkRed);
+    txtCookMain[2] = RightAlignedNumberBox(client, "txtCookMain(2)", kCaloriesCaption, kDarkRed);
+    Panel(client, "SSPanel17", texts::kCaloriesUnit, kDarkRed)
+        ->setFont(DesignFont(kBritannicBold, 9));
+    Panel(client, "SSPanel7", kSaltCaption, kBlue);
+    txtCookMain[3] = RightAlignedNumberBox(client, "txtCookMain(3)", kSaltCaption, kBlue);
+    Panel(client, "SSPanel18", texts::kSaltUnit, kBlue)->setFont(DesignFont(kCenturyGothic, 9));
+    Panel(client, "SSPanel8", kUnitsCaption, kBlack);
+    txtCookMain[4] = RightAlignedNumberBox(client, "txtCookMain(4)", kUnitsCaption, kBlack);
 
     auto* image = Named(new QLabel(&client), "Image1");
     image->setPixmap(Picture(QStringLiteral(":/icons/image1.png")).pixmap(kImage1Size));
     image->setAlignment(Qt::AlignCenter);
 
     pnlCount = BorderedLabel(client, "pnlCount", kBlue, kLightYellow,
-                             DesignFont(kTimes, 10.2, QFont::Bold));
+                             DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
     pnlCount->setAlignment(Qt::AlignCenter);
     pnlCount->setMargin(1);
     pnlTime = Panel(client, "pnlTime", QString(), kBlue);
-    pnlTime->setFont(DesignFont(kTimes, 10.2, QFont::Bold));
+    pnlTime->setFont(DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
     SetBackground(*pnlTime, kLightYellow);
 
-    SSdata[0] = Named(new QPushButton(Text(texts::kPreviousButton), &client), "SSdata(0)");
-    SSdata[1] = Named(new QPushButton(Text(texts::kNextButton), &client), "SSdata(1)");
+    SSdata[0] = Named(new QPushButton(texts::kPreviousButton, &client), "SSdata(0)");
+    SSdata[1] = Named(new QPushButton(texts::kNextButton, &client), "SSdata(1)");
 
     // The position control is never shown: the user never operates it.
     vsbCookMain = Named(new QScrollBar(Qt::Vertical, &client), "vsbCookMain");
@@ -254,7 +245,7 @@ void CookMainForm::buildHeader(QWidget& client) {
 }
 
 void CookMainForm::buildRangeFrame(QWidget& client) {
-    auto* frame = Named(new QGroupBox(Text(texts::kRangeFrameCaption), &client), "SSFrame2");
+    auto* frame = Named(new QGroupBox(texts::kRangeFrameCaption, &client), "SSFrame2");
 
     struct Row {
         const char* caption;
@@ -262,27 +253,26 @@ void CookMainForm::buildRangeFrame(QWidget& client) {
         const char* dash;
         const char* highest;
         int lowestBox;
-        const char16_t* captionText;
-        const char16_t* lowestName;
-        const char16_t* highestName;
+        QString captionText;
+        QString lowestName;
+        QString highestName;
         QColor colour;
     };
     const Row rows[] = {
-        {"SSPanel9", "txtCookMain(5)", "SSPanel14", "txtCookMain(6)", 5, texts::kCaloriesCaption,
+        {"SSPanel9", "txtCookMain(5)", "SSPanel14", "txtCookMain(6)", 5, kCaloriesCaption,
          texts::kCaloriesLowest, texts::kCaloriesHighest, kDarkRed},
-        {"SSPanel10", "txtCookMain(7)", "SSPanel15", "txtCookMain(8)", 7, texts::kSaltCaption,
+        {"SSPanel10", "txtCookMain(7)", "SSPanel15", "txtCookMain(8)", 7, kSaltCaption,
          texts::kSaltLowest, texts::kSaltHighest, kBlue},
         {"SSPanel11", "txtCookMain(9)", "SSPanel16", "txtCookMain(10)", 9,
          texts::kRangeUnitsCaption, texts::kUnitsLowest, texts::kUnitsHighest, kBlack},
     };
     for (const Row& row : rows) {
-        Panel(*frame, row.caption, Text(row.captionText), row.colour);
+        Panel(*frame, row.caption, row.captionText, row.colour);
         txtCookMain[row.lowestBox] =
-            RightAlignedNumberBox(*frame, row.lowest, Text(row.lowestName), row.colour);
-        Panel(*frame, row.dash, Text(texts::kRangeDash), row.colour)
-            ->setFont(DesignFont(kPGothic, 9));
+            RightAlignedNumberBox(*frame, row.lowest, row.lowestName, row.colour);
+        Panel(*frame, row.dash, texts::kRangeDash, row.colour)->setFont(DesignFont(kPGothic, 9));
         txtCookMain[row.lowestBox + 1] =
-            RightAlignedNumberBox(*frame, row.highest, Text(row.highestName), row.colour);
+            RightAlignedNumberBox(*frame, row.highest, row.highestName, row.colour);
     }
     ApplyTwipsLayout(*frame, RangeFramePlaces());
 }
@@ -294,16 +284,16 @@ void CookMainForm::buildTabs(QWidget& client) {
     SSTab1->setTabPosition(QTabWidget::South);
 
     auto* ingredients = new QWidget;
-    txtZairyou = LongBox(*ingredients, "txtZairyou", texts::kIngredientsTab);
+    txtZairyou = LongBox(*ingredients, "txtZairyou", kIngredientsCaption);
     Note(*ingredients, "Label27", texts::kIngredientsNote, DesignFont(kGothic, 7.8));
     ApplyTwipsLayout(*ingredients, IngredientsPagePlaces());
 
     auto* method = new QWidget;
-    txtMake = LongBox(*method, "txtMake", texts::kMethodTab);
+    txtMake = LongBox(*method, "txtMake", kMethodCaption);
     ApplyTwipsLayout(*method, MethodPagePlaces());
 
     auto* memo = new QWidget;
-    txtMemo = LongBox(*memo, "txtMemo", texts::kMemoTab);
+    txtMemo = LongBox(*memo, "txtMemo", kMemoCaption);
     ApplyTwipsLayout(*memo, MemoPagePlaces());
 
     auto* keywords = new QWidget;
@@ -312,20 +302,19 @@ void CookMainForm::buildTabs(QWidget& client) {
     const char* numberNames[] = {"Label20", "Label21", "Label22", "Label23",
                                  "Label24", "Label25", "Label26"};
     for (int i = 0; i < 7; ++i) {
-        txtZaikey[i] =
-            LineBox(*keywords, boxNames[i], Text(texts::kKeywordPrefix) + QString::number(i + 1),
-                    DesignFont(kMincho, 10.2), kBlack);
+        txtZaikey[i] = LineBox(*keywords, boxNames[i], texts::kKeywordsTab + QString::number(i + 1),
+                               DesignFont(kMincho, 10.2), kBlack);
         auto* number = Named(new QLabel(QString::number(i + 1), keywords), numberNames[i]);
-        number->setFont(DesignFont(QStringLiteral("Braggadocio"), 10.2));
+        number->setFont(DesignFont(kBraggadocio, 10.2));
         SetTextColour(*number, kPurple);
     }
     Note(*keywords, "Label1", texts::kKeywordsNote, DesignFont(kMincho, 10.2));
     ApplyTwipsLayout(*keywords, KeywordsPagePlaces());
 
-    SSTab1->addTab(ingredients, Text(texts::kIngredientsTab));
-    SSTab1->addTab(method, Text(texts::kMethodTab));
-    SSTab1->addTab(memo, Text(texts::kMemoTab));
-    SSTab1->addTab(keywords, Text(texts::kKeywordsTab));
+    SSTab1->addTab(ingredients, kIngredientsCaption);
+    SSTab1->addTab(method, kMethodCaption);
+    SSTab1->addTab(memo, kMemoCaption);
+    SSTab1->addTab(keywords, texts::kKeywordsTab);
     for (int i = 0; i < SSTab1->count(); ++i) SSTab1->tabBar()->setTabTextColor(i, kPurple);
     // The window's font, set on the bar itself: a desktop's own tab font would
     // otherwise take its place.
@@ -334,13 +323,13 @@ void CookMainForm::buildTabs(QWidget& client) {
 }
 
 void CookMainForm::buildLists(QWidget& client) {
-    Panel(client, "SSPanel3", Text(texts::kNameListCaption), kBlue);
-    cboNameSearch = PickList(client, "cboNameSearch", texts::kNameListName, kGreen);
-    Panel(client, "SSPanel4", Text(texts::kResultListCaption), kBlue);
-    cboSearchResalt = PickList(client, "cboSearchResalt", texts::kResultListName, kYellow);
-    Panel(client, "SSPanel5", Text(texts::kHitCountCaption), kBlue);
-    pnlGaitou =
-        BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow, DesignFont(kTimes, 9, QFont::Bold));
+    Panel(client, "SSPanel3", texts::kNameListCaption, kBlue);
+    cboNameSearch = PickList(client, "cboNameSearch", texts::kNameListCaption, kGreen);
+    Panel(client, "SSPanel4", texts::kResultListCaption, kBlue);
+    cboSearchResalt = PickList(client, "cboSearchResalt", texts::kResultListCaption, kYellow);
+    Panel(client, "SSPanel5", texts::kHitCountCaption, kBlue);
+    pnlGaitou = BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow,
+                              DesignFont(kTimesNewRoman, 9, QFont::Bold));
     pnlGaitou->setAlignment(Qt::AlignCenter);
 }
 
@@ -356,26 +345,25 @@ void CookMainForm::buildToolbar(QWidget& client) {
             std::find_if(kMenuItems.begin(), kMenuItems.end(),
                          [&](const MenuItemEntry& i) { return i.command == entry.command; });
         QAction* button = menuItems[std::size_t(item - kMenuItems.begin())];
-        button->setIcon(Picture(QString::fromLatin1(entry.image)));
+        button->setIcon(Picture(entry.image));
         // The picture is the button's alone: the menu item shows its caption only.
         button->setIconVisibleInMenu(false);
-        button->setData(Text(entry.key));
-        button->setToolTip(Text(entry.tooltip));
+        button->setData(entry.key);
+        button->setToolTip(entry.tooltip);
         Toolbar1->addAction(button);
     }
 }
 
 void CookMainForm::buildActions(QMainWindow& window) {
     for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
-        menuItems[i] =
-            Named(new QAction(Text(kMenuItems[i].caption), &window), kMenuItems[i].objectName);
+        menuItems[i] = Named(new QAction(kMenuItems[i].caption, &window), kMenuItems[i].objectName);
     }
 }
 
 void CookMainForm::buildMenus(QMainWindow& window) {
     window.menuBar()->setFont(DesignFont(kPGothic, 9));
     for (const MenuEntry& entry : kMenus) {
-        QMenu* menu = Named(window.menuBar()->addMenu(Text(entry.caption)), entry.objectName);
+        QMenu* menu = Named(window.menuBar()->addMenu(entry.caption), entry.objectName);
         // A menu is a window of its own: it takes the window's palette only so.
         menu->setAttribute(Qt::WA_WindowPropagation);
         for (int i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {

@@ -148,7 +148,7 @@ void CookMainWindow::dispatchToolbarKey(const QString& key) {
 
 void CookMainWindow::openHelp() {
     if (!m_help) m_help = new HelpWindow(this);
-    m_help->showTopic(m_helpFilePath, QString::fromUtf16(texts::kHelpTopicAnchor));
+    m_help->showTopic(m_helpFilePath, texts::kHelpTopicAnchor);
 }
 
 void CookMainWindow::quitHelp() {

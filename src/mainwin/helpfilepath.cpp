@@ -5,7 +5,7 @@ namespace brodelia {
 QString HelpFilePathIn(const QString& programFolder) {
     QString path = programFolder;
     if (!path.endsWith(u'/')) path += u'/';
-    return path + QString::fromUtf16(kHelpFileName);
+    return path + kHelpFileName;
 }
 
 }  // namespace brodelia

@@ -4,7 +4,7 @@
 
 namespace brodelia {
 
-inline constexpr char16_t kHelpFileName[] = u"brodelia.hlp";
+inline const QString kHelpFileName = QStringLiteral("brodelia.hlp");
 
 // The help file in the program's folder: the folder, one "/" unless the folder
 // already ends with one (a root folder does), then "brodelia.hlp".

@@ -15,7 +15,7 @@ namespace texts = cookmaintexts;
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QString::fromUtf16(texts::kHelpCaption));
+    setWindowTitle(texts::kHelpCaption);
     // The help window alone does not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     // The help file's colours are chosen for a white page.
@@ -31,7 +31,7 @@ HelpWindow::HelpWindow(QWidget* owner)
 void HelpWindow::showTopic(const QString& helpFilePath, const QString& anchor) {
     QFile file(helpFilePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_browser->setPlainText(QString::fromUtf16(texts::kHelpUnreadable).arg(helpFilePath));
+        m_browser->setPlainText(texts::kHelpUnreadable.arg(helpFilePath));
     } else {
         file.close();
         QUrl url = QUrl::fromLocalFile(helpFilePath);

@@ -2,24 +2,19 @@
 
 #include <array>
 
+#include "common/programname.h"
 #include "exchange/recipetexts.h"
+#include "store/fieldcaptions.h"
 
 namespace brodelia {
 
 namespace {
 
 const QString kFontFamily = QStringLiteral("IPAPGothic");
-const QString kTitle = QString::fromUtf16(u"レシピ集");
-const QString kProgramName = QStringLiteral("Brodelia");
-const QString kDishCount = QString::fromUtf16(u"%1品");
-const QString kContentsTitle = QString::fromUtf16(u"目次");
-const QString kIngredientsHeading = QString::fromUtf16(u"材料（4人分）");
-const QString kMethodHeading = QString::fromUtf16(u"作り方");
-const QString kMemoHeading = QString::fromUtf16(u"一口メモ");
-const QString kGenreCaption = QString::fromUtf16(u"ジャンル");
-const QString kCaloriesCaption = QString::fromUtf16(u"熱量");
-const QString kSaltCaption = QString::fromUtf16(u"塩分");
-const QString kUnitsCaption = QString::fromUtf16(u"DM単位");
+const QString kTitle = QStringLiteral("レシピ集");
+const QString kDishCount = QStringLiteral("%1品");
+const QString kContentsTitle = QStringLiteral("目次");
+const QString kIngredientsHeading = QStringLiteral("材料（4人分）");
 
 // Sizes and spaces in points.
 constexpr qreal kBodyPoints = 10.5;
@@ -99,8 +94,8 @@ TextColumn CookbookPages::recipe(const RecipeTable& table, int k) const {
     const qreal valueWidth = m_columnSize.width() - valueX;
     const std::array<std::pair<QString, QString>, 4> values = {
         std::pair{kGenreCaption, shortText(RecipeField::Genre)},
-        std::pair{kCaloriesCaption, shortText(RecipeField::Calories) + QStringLiteral(" kcal")},
-        std::pair{kSaltCaption, shortText(RecipeField::Salt) + QStringLiteral(" g")},
+        std::pair{kCaloriesCaption, shortText(RecipeField::Calories) + kCaloriesUnit},
+        std::pair{kSaltCaption, shortText(RecipeField::Salt) + kSaltUnit},
         std::pair{kUnitsCaption, shortText(RecipeField::ExchangeUnits)}};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::array cells = {
@@ -110,9 +105,9 @@ TextColumn CookbookPages::recipe(const RecipeTable& table, int k) const {
     }
 
     addSection(column, kIngredientsHeading, longText(RecipeField::Ingredients));
-    addSection(column, kMethodHeading, longText(RecipeField::Method));
+    addSection(column, kMethodCaption, longText(RecipeField::Method));
     const QString memo = longText(RecipeField::Memo);
-    if (!memo.isEmpty()) addSection(column, kMemoHeading, memo);
+    if (!memo.isEmpty()) addSection(column, kMemoCaption, memo);
     return column;
 }
 

@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/programname.h"
 #include "pdf/cookbookpages.h"
 
 namespace brodelia {
 
 namespace {
 
-const QString kDocumentTitle = QString::fromUtf16(u"Brodelia レシピ集");
-const QString kCreator = QStringLiteral("Brodelia");
+const QString kDocumentTitle = QStringLiteral("Brodelia レシピ集");
 // Four device pixels to the point: every font size the pages use is a whole
 // number of pixels, and the glyphs stand on whole pixels, which keeps the
 // positions the writer puts down for each glyph short.
@@ -89,7 +89,7 @@ QByteArray CookbookPdf(const RecipeStore& store) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(kDocumentTitle);
-    writer.setCreator(kCreator);
+    writer.setCreator(kProgramName);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter));

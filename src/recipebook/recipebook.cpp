@@ -3,6 +3,7 @@
 #include "exchangeunits.h"
 #include "recipebooktexts.h"
 #include "store/databasefile.h"
+#include "store/databasefilenames.h"
 #include "store/databasepreload.h"
 
 namespace brodelia {
@@ -11,8 +12,8 @@ namespace texts = recipebooktexts;
 
 RecipeBook::RecipeBook(MessageBox& box, Launcher& launcher)
     : m_box(box),
-      m_database(texts::kDatabaseFile),
-      m_exitCopy(texts::kExitCopyFile),
+      m_database(kDatabaseFile),
+      m_exitCopy(kExitCopyFile),
       m_display(m_store, m_screen),
       m_navigator(m_display),
       m_editor(m_display, m_database, m_box),

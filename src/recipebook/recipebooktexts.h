@@ -5,9 +5,6 @@
 // The fixed texts of the main window's commands that change the collection.
 namespace brodelia::recipebooktexts {
 
-inline const QString kDatabaseFile = QStringLiteral("brodelia.dat");
-inline const QString kExitCopyFile = QStringLiteral("brodback.dat");
-
 // Confirmations of the three commands that change the collection.
 inline const QString kRegisterPrompt =
     QStringLiteral("このお料理のデータを登録してもよろしいですね。");

@@ -36,7 +36,9 @@ QString AsideName(const QString& fileName, const QString& label, const QDateTime
     if (attempt > 1) name += u'-' + QString::number(attempt);
     if (!info.suffix().isEmpty()) name += u'.' + info.suffix();
     const QString folder = QFileInfo(fileName).path();
-    return folder == u"." && !fileName.startsWith(u"./") ? name : folder + u'/' + name;
+    return folder == QStringLiteral(".") && !fileName.startsWith(QStringLiteral("./"))
+               ? name
+               : folder + u'/' + name;
 }
 
 std::optional<QString> MoveAside(const QString& fileName, const QString& label,

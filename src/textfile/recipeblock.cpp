@@ -6,18 +6,18 @@ namespace {
 
 // The fixed texts of the block. The colons are U+FF1A, the slash U+FF0F, and the
 // gap in the ingredients label is one U+3000 followed by two ASCII spaces.
-const QString kIngredientsLabel = QString::fromUtf16(u"材\u3000  料(4人分)\uFF1A");
-const QString kMethodLabel = QString::fromUtf16(u"作 り 方\uFF1A");
-const QString kMemoLabel = QString::fromUtf16(u"一口メモ\uFF1A");
-const QString kGenreLabel = QString::fromUtf16(u"ジャンル\uFF1A");
-const QString kGenreSuffix = QString::fromUtf16(u"料理");
-const QString kUnitsLabel = QString::fromUtf16(u"食品交換単位\uFF1A");
-const QString kUnitsSuffix = QString::fromUtf16(u"単位");
-const QString kEnergyLabel = QString::fromUtf16(u"熱量\uFF0F塩分\uFF1A");
+const QString kIngredientsLabel = QStringLiteral("材\u3000  料(4人分)\uFF1A");
+const QString kMethodLabel = QStringLiteral("作 り 方\uFF1A");
+const QString kMemoLabel = QStringLiteral("一口メモ\uFF1A");
+const QString kGenreLabel = QStringLiteral("ジャンル\uFF1A");
+const QString kGenreSuffix = QStringLiteral("料理");
+const QString kUnitsLabel = QStringLiteral("食品交換単位\uFF1A");
+const QString kUnitsSuffix = QStringLiteral("単位");
+const QString kEnergyLabel = QStringLiteral("熱量\uFF0F塩分\uFF1A");
 const QString kCaloriesSuffix = QStringLiteral("(kcal) / ");
 const QString kSaltSuffix = QStringLiteral("(g)");
 
-constexpr QStringView kLineEnd = u"\r\n";
+const QString kLineEnd = QStringLiteral("\r\n");
 constexpr QChar kRuleChar = u'*';
 
 // The closing rule is 76 asterisks; the title line has as many bytes when the name

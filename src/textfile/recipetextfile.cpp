@@ -10,10 +10,9 @@ namespace brodelia {
 
 namespace {
 
-const QString kWriteErrorPrompt =
-    QString::fromUtf16(u"レシピファイル 'cooking.txt' に書き込めません。");
+const QString kWriteErrorPrompt = QStringLiteral("レシピファイル 'cooking.txt' に書き込めません。");
 const QString kViewerErrorPrompt =
-    QString::fromUtf16(u"レシピファイルを開くプログラムを起動できません。");
+    QStringLiteral("レシピファイルを開くプログラムを起動できません。");
 
 // Name, genre, calories, salt and units: the boxes the export trims.
 constexpr std::array<ScreenBox, 5> kShortBoxes = {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +12,7 @@
 namespace brodelia {
 
 // The recipe text file, by its bare name: it lives in the current working directory.
-inline constexpr QLatin1String kRecipeTextFileName("cooking.txt");
+inline const QString kRecipeTextFileName = QStringLiteral("cooking.txt");
 
 // The program that shows the recipe text file and its arguments: Notepad on
 // Windows, the desktop's default viewer elsewhere.

@@ -58,6 +58,7 @@ TEST(CalcKeyMapTest, AccessLettersAreNoMappedCharacters) {
     const Case cases[] = {
         {Qt::Key_N, 0, "Nn"}, {Qt::Key_E, 1, "Ee"}, {Qt::Key_T, 2, "Tt"}, {Qt::Key_O, 3, "Oo"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.letters);
         EXPECT_EQ(TransferAccessKey(c.key, Qt::AltModifier), c.transfer) << c.letters;
         EXPECT_EQ(TransferAccessKey(c.key, Qt::AltModifier | Qt::KeypadModifier), c.transfer);
         EXPECT_EQ(TransferAccessKey(c.key, Qt::NoModifier), -1) << c.letters;

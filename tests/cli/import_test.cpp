@@ -41,7 +41,7 @@ TEST(Import, AppendsToANewCollectionSayingWhereEachRecipeWent) {
         run.out.contains(QStringLiteral("2 added, 1 skipped: brodelia.dat holds 2 recipes")));
 
     const QByteArray saved = dir.read(QStringLiteral("brodelia.dat"));
-    EXPECT_EQ(saved.size(), 2 + 2 * kRecordWidth);
+    EXPECT_EQ(saved.size(), 2 + 2 * test::kRecordBytes);
     // 米, CR LF, ルー in code page 932.
     EXPECT_EQ(test::FieldBytes(saved, 1, RecipeField::Ingredients).left(8),
               QByteArray("\x95\xc4\r\n\x83\x8b\x81\x5b", 8));
@@ -90,15 +90,15 @@ TEST(Import, AddsAfterTheRecipesThereAndKeepsTheirBytes) {
     EXPECT_TRUE(run.out.contains(U(u"recipe 1 カレー: added at position 2")));
     const QByteArray saved = dir.read(QStringLiteral("family.dat"));
     EXPECT_EQ(saved.left(2), QByteArray("\x03\x00", 2));
-    EXPECT_EQ(saved.mid(2, kRecordWidth), old.mid(2));
+    EXPECT_EQ(saved.mid(2, test::kRecordBytes), old.mid(2));
 }
 
 TEST(Import, SkipsWhatNoLongerFitsOnceTheTableIsFull) {
     test::TempWorkDir dir;
     QList<QByteArray> records;
-    for (int k = 0; k < kTablePositions - 1; ++k)
+    for (int k = 0; k < test::kTableRoom - 1; ++k)
         records.append(test::RecordBytes({{RecipeField::Name, "x"}}));
-    dir.write(QStringLiteral("brodelia.dat"), test::DatabaseBytes(kTablePositions - 1, records));
+    dir.write(QStringLiteral("brodelia.dat"), test::DatabaseBytes(test::kTableRoom - 1, records));
     dir.write(QStringLiteral("in.json"), TwoRecipesJson());
     const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
     EXPECT_EQ(run.exitCode, 0);
@@ -220,7 +220,7 @@ TEST(Import, RefusesWhileAWindowHoldsTheFolder) {
 
 TEST(RoundTrip, ExportToJsonThenImportIntoAnEmptyFolderGivesTheSameDatabase) {
     test::TempWorkDir dir;
-    const QByteArray original = test::SavedBytes(*FullWidthStore(kTablePositions));
+    const QByteArray original = test::SavedBytes(*FullWidthStore(test::kTableRoom));
     QDir().mkdir(QStringLiteral("old"));
     QDir().mkdir(QStringLiteral("new"));
     dir.write(QStringLiteral("old/brodelia.dat"), original);

@@ -41,8 +41,8 @@ TEST_P(SalvageFiles, WritesTheWholeRecordsToANewFileTheWindowLoads) {
 
     const QByteArray saved = dir.read(QStringLiteral("new.dat"));
     const int kept = GetParam().kept;
-    EXPECT_EQ(saved,
-              DatabaseBytes(qint16(kept)) + GetParam().file.mid(2, qsizetype(kept) * kRecordWidth));
+    EXPECT_EQ(saved, DatabaseBytes(qint16(kept)) +
+                         GetParam().file.mid(2, qsizetype(kept) * test::kRecordBytes));
     RecipeStore store;
     test::ScriptedMessageBox box;
     LoadDatabase(store, QStringLiteral("new.dat"), box);

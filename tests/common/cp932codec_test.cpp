@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "casename.h"
 #include "plaincp932.h"
 
 namespace brodelia {
@@ -43,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{u"a\U0001F600b", "613f62"},  // emoji: one "?" for the pair
                       // escape units give back the bytes they stand for; other lone halves "?"
                       EncodeCase{u"\xDC80\xDCA0\xDCFD\xDCFF", "80a0fdff"},
-                      EncodeCase{u"\xDC7F\xDD00\xD800", "3f3f3f"}));
+                      EncodeCase{u"\xDC7F\xDD00\xD800", "3f3f3f"}),
+    [](const ::testing::TestParamInfo<EncodeCase>& info) {
+        return test::TextCaseName(info.param.text);
+    });
 
 struct WithinCase {
     const char16_t* text;
@@ -70,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WithinCase{u"\u3042A", 1, ""},         // and what follows it stays out
                       WithinCase{u"\u20AC\u3042", 2, "3f"},  // "?" takes one byte
                       WithinCase{u"\U0001F600\u3042", 1, "3f"},
-                      WithinCase{u"\uFF76\uFF9E", 1, "b6"}));
+                      WithinCase{u"\uFF76\uFF9E", 1, "b6"}),
+    [](const ::testing::TestParamInfo<WithinCase>& info) {
+        return test::TextCaseName(info.param.text) + "_in_" + std::to_string(info.param.width);
+    });
 
 TEST(Cp932DecodeTest, RoundTripsWhatItEncodes) {
     Cp932Codec codec;
@@ -147,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"8140"
                                  "81",
                                  u"\u3000\xDC81"},  // cut off after a character
-                      DecodeCase{"", u""}));
+                      DecodeCase{"", u""}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) {
+        return info.param.bytes[0] ? std::string("bytes_") + info.param.bytes : "no_bytes";
+    });
 
 // The conversion as iconv gives it when handed the whole text at once, with
 // the same rules written out here: "?" for what has no form, a byte that starts

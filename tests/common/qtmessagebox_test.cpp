@@ -149,6 +149,8 @@ TEST(QtMessageBoxTest, EachButtonAnswersToItsLetter) {
         {MessageButtons::AbortRetryIgnore, Qt::Key_I, Qt::AltModifier, MessageAnswer::Ignore},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.modifiers == Qt::AltModifier ? "Alt+" : "") << char(c.key));
         EXPECT_EQ(AskAndAct(c.buttons,
                             [&c](QMessageBox& shown) {
                                 ASSERT_TRUE(ActivateAndWait(shown));

@@ -37,14 +37,14 @@ TEST(CollectionAppender, AddsAfterTheLastRecipeAndSkipsOnesWithoutAName) {
 
 TEST(CollectionAppender, SkipsEveryRecipeOnceTheTableIsFull) {
     auto store = test::StoreOf({});
-    store->RecipeCount = kTablePositions - 1;
+    store->RecipeCount = 999;
     const QList<AppendVerdict> verdicts =
         CollectionAppender().append(*store, {Recipe("a"), Recipe("b"), Recipe("c")});
-    EXPECT_EQ(verdicts[0].position, kTablePositions);
+    EXPECT_EQ(verdicts[0].position, 1000);
     EXPECT_EQ(verdicts[1].position, 0);
     EXPECT_EQ(verdicts[1].skipped, QStringLiteral("the collection is full (1000 recipes)"));
     EXPECT_EQ(verdicts[2].position, 0);
-    EXPECT_EQ(store->RecipeCount, kTablePositions);
+    EXPECT_EQ(store->RecipeCount, 1000);
 }
 
 struct WarningCase {

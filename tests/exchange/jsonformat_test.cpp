@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "exchangefixtures.h"
+#include "recordlayout.h"
 
 namespace brodelia {
 namespace {
@@ -72,7 +73,7 @@ TEST(JsonImport, TakesItsOwnExportAsTheStoredTexts) {
     const ImportedRecipe& recipe = outcome.recipes.first();
     for (RecipeField field : kAllFields) {
         EXPECT_EQ(FieldOf(recipe, field) +
-                      QString(FieldWidth(field) - FieldOf(recipe, field).size(), u' '),
+                      QString(test::FilePlace(field).size - FieldOf(recipe, field).size(), u' '),
                   store->table.readField(1, field))
             << static_cast<int>(field);
     }

@@ -25,8 +25,8 @@ QByteArray ThroughJson(const QByteArray& file) {
     const DatabaseScan scan = ScanDatabase(QStringLiteral("brodelia.dat"));
     EXPECT_TRUE(scan.loadable());
     const std::unique_ptr<RecipeStore> shown = LoadedStore(scan);
-    const QByteArray json =
-        ExportJson(*shown, QByteArrayView(scan.record(1), qsizetype(scan.count) * kRecordWidth));
+    const QByteArray json = ExportJson(
+        *shown, QByteArrayView(scan.record(1), qsizetype(scan.count) * test::kRecordBytes));
 
     const ImportOutcome outcome = ImportJson(json);
     EXPECT_FALSE(outcome.error);
@@ -37,11 +37,11 @@ QByteArray ThroughJson(const QByteArray& file) {
 
 QByteArray CountedPart(const QByteArray& file) {
     const qint16 count = qint16(quint8(file[0]) | quint8(file[1]) << 8);
-    return file.first(2 + qsizetype(count) * kRecordWidth);
+    return file.first(test::kCountBytes + qsizetype(count) * test::kRecordBytes);
 }
 
 TEST(JsonRoundTrip, GivesAFullTableOfFullWidthRecipesBackByteForByte) {
-    const QByteArray original = test::SavedBytes(*FullWidthStore(kTablePositions));
+    const QByteArray original = test::SavedBytes(*FullWidthStore(test::kTableRoom));
     EXPECT_EQ(ThroughJson(original), original);
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "casename.h"
 #include "filefaults.h"
 #include "mainwinfixture.h"
 
@@ -87,11 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"count 2, one record",
                                      LittleEndianCount(2) + QByteArray(2276, 'x')},
                       UnreadableCase{"garbage", QByteArray("\xff\x7f not a recipe file")}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    test::NameByWhat());
 
 // A first run, with no file at all, behaves as always: no notice.
 TEST_F(MainWindowTest, AFirstRunSetsNothingAside) {

@@ -8,6 +8,7 @@
 
 #include "filefaults.h"
 #include "mainwinfixture.h"
+#include "recordlayout.h"
 #include "store/databasefile.h"
 
 namespace brodelia::test {
@@ -78,6 +79,7 @@ TEST_F(EditingTest, EachCommandAsksYesOrNoWithItsOwnTexts) {
         {"mnuRD", u"このお料理のデータを削除してもよろしいですね。", u"データ削除の確認"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
         messages.clear();
         messages.answer(MessageAnswer::No);
         pick(c.item);
@@ -166,7 +168,7 @@ TEST_F(EditingTest, RegisterStoresEmptyBoxesAsSpacesAndCutsLongTexts) {
     const RecipeTable& table = window->store().table;
     for (RecipeField field : kAllFields) {
         if (field == RecipeField::Reserved) continue;
-        EXPECT_EQ(table.readField(2, field), QString(FieldWidth(field), u' '));
+        EXPECT_EQ(table.readField(2, field), QString(test::FilePlace(field).size, u' '));
     }
     EXPECT_EQ(table.readField(3, RecipeField::Name), QString(40, u'名'));
     EXPECT_EQ(table.readField(3, RecipeField::Calories), QStringLiteral("1234"));
@@ -228,6 +230,7 @@ TEST_F(EditingTest, DeleteClosesTheGapAndShowsTheRecipeNowInPlace) {
         {"the first", 3, 1, "[0001/0002]", "Recipe 2", {u"Recipe 2"_qs, u"Recipe 3"_qs}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempWorkDir caseDir;
         openWith(c.recipes);
         showRecipe(c.deleted);

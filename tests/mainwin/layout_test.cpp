@@ -59,6 +59,7 @@ TEST_F(LayoutTest, EveryBoxHasItsDesignNameAndAnAccessibleCaption) {
     const Case longBoxes[] = {
         {"txtZairyou", u"材料"}, {"txtMake", u"作り方"}, {"txtMemo", u"一口メモ"}};
     for (const Case& c : longBoxes) {
+        SCOPED_TRACE(c.name);
         auto* box = find<QPlainTextEdit>(c.name);
         ASSERT_NE(box, nullptr) << c.name;
         EXPECT_EQ(box->accessibleName(), QString::fromUtf16(c.accessibleName));
@@ -302,6 +303,7 @@ TEST_F(LayoutTest, TabAndShiftTabWalkTheWholeChainShowingEachBoxsPage) {
     ASSERT_EQ(holder(), u"txtCookMain(0)"_qs);
     const auto walk = [&](const std::vector<Step>& steps, Qt::KeyboardModifiers modifiers) {
         for (const Step& step : steps) {
+            SCOPED_TRACE(step.control);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
             EXPECT_EQ(holder(), QString::fromLatin1(step.control));
             EXPECT_EQ(tabs->currentIndex(), step.page) << "at " << step.control;

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "recordlayout.h"
 #include "store/databasefile.h"
 
 namespace brodelia::test {
@@ -57,7 +58,7 @@ std::unique_ptr<RecipeStore> ReadDatabase(const QString& fileName) {
 }
 
 QString Padded(const QString& text, RecipeField field) {
-    return text.leftJustified(FieldWidth(field), u' ', true);
+    return text.leftJustified(test::FilePlace(field).size, u' ', true);
 }
 
 int ScriptedModalRunner::run(QDialog& dialog) {

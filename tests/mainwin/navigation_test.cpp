@@ -41,6 +41,7 @@ TEST_F(NavigationTest, PagingWrapsAroundInBothDirections) {
         {"mnuRF", "[0001/0005]"},    {"mnuRF", "[0005/0005]"}, {"mnuRL", "[0001/0005]"},
     };
     for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << "step " << (&step - steps) + 1 << ", " << step.how);
         const QString how = QString::fromLatin1(step.how);
         if (how == u"previous")
             clickPrevious();

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/cp932codec.h"
 #include "mainwinfixture.h"
+#include "plaincp932.h"
 
 namespace brodelia::test {
 namespace {
@@ -19,10 +19,10 @@ QString Stars(int count) { return QString(count, u'*'); }
 
 class RecipeTextTest : public MainWindowTest {
 protected:
-    // The lines of the text file, decoded from code page 932; each line must
-    // end with CR LF.
+    // The lines of the text file, decoded from code page 932 by iconv; each line
+    // must end with CR LF.
     QStringList fileLines() const {
-        const QString text = Cp932Codec().decode(dir.read(kTextFile));
+        const QString text = fuzz::PlainCp932Decoder().decode(dir.read(kTextFile));
         EXPECT_TRUE(text.endsWith(u"\r\n"_qs));
         QStringList lines = text.split(u"\r\n"_qs);
         lines.removeLast();

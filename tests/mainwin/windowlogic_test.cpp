@@ -27,6 +27,7 @@ TEST(CounterText, FourDigitsEachWithLeadingZeros) {
         {1000, 1000, "[1000/1000]"}, {1, 3, "[0001/0003]"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(CounterText(c.current, c.count), QString::fromLatin1(c.text));
     }
 }

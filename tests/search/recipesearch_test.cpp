@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "openedbook.h"
-#include "store/fixedtext.h"
 
 namespace brodelia {
 namespace {
@@ -18,7 +17,7 @@ const QString kSeveral =
     u"該当するお料理は複数有ります。黄色のコンボボックスの [↓] ボタンをクリックしてください。"_s;
 const QString kNone = u"該当するお料理はありません！！"_s;
 
-QString Name(const QString& text) { return FixedText(text, 40); }
+QString Name(const QString& text) { return text.leftJustified(40, u' '); }
 
 // Five recipes; the screen opens on recipe 1, as it does after loading them.
 class SearchCommandTest : public ::testing::Test {
@@ -94,7 +93,7 @@ TEST_F(SearchCommandTest, OneMatchIsShownBeforeTheNotice) {
     EXPECT_EQ(counterWhileBoxIsUp, u"[0003/0005]"_s);
     EXPECT_EQ(book.store().CurrentIndex, 3);
     EXPECT_EQ(screen.resultList.entries(), QStringList{Name(u"肉じゃが"_s)});
-    EXPECT_EQ(screen.boxText(ScreenBox::Genre), FixedText(u"和食"_s, 20));
+    EXPECT_EQ(screen.boxText(ScreenBox::Genre), u"和食"_s.leftJustified(20, u' '));
     EXPECT_TRUE(opened.keywordsEmpty());
     EXPECT_EQ(book.search().criteriaCaptured(), 0);
 }
@@ -300,10 +299,10 @@ TEST(PickDuplicateName, ShowsTheHigherIndex) {
     };
     RecipeBook& book = opened.book();
     ScreenValue& screen = opened.screen();
-    book.selectListedName(FixedText(u"カレー"_s, 40));
+    book.selectListedName(Name(u"カレー"_s));
 
     EXPECT_EQ(book.store().CurrentIndex, 3);
-    EXPECT_EQ(screen.boxText(ScreenBox::Genre), FixedText(u"三番目"_s, 20));
+    EXPECT_EQ(screen.boxText(ScreenBox::Genre), u"三番目"_s.leftJustified(20, u' '));
 }
 
 // After the clear the control still holds recipe 3: picking it moves nothing,

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "casename.h"
 #include "openedbook.h"
 #include "search/criteriamatcher.h"
 #include "search/recipesearch.h"
@@ -222,14 +222,8 @@ TEST_P(CriteriaMatcherTest, CapturedBoxesAgainstOneRecipe) {
     EXPECT_EQ(CriteriaMatcher(search.criteria()).matches(table, 1), c.matches) << c.what;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<MatchCase>& info) {
-    std::string name = info.param.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CriteriaMatcherTest, ::testing::ValuesIn(kMatchCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CriteriaMatcherTest, ::testing::ValuesIn(kMatchCases),
+                         test::NameByWhat());
 
 // The capture copies each box as it stands: nothing trimmed, no line break changed.
 TEST(CaptureCriteria, CopiesEveryBoxVerbatimAndMarksCaptured) {

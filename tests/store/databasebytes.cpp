@@ -3,17 +3,15 @@
 #include <QDir>
 #include <QtEndian>
 
-#include "store/databasesaver.h"
-
 namespace brodelia::test {
 
 QByteArray RecordBytes(const std::vector<std::pair<RecipeField, QByteArray>>& fields) {
-    QByteArray record(kRecordWidth, ' ');
-    record.replace(FieldOffset(RecipeField::Reserved), FieldWidth(RecipeField::Reserved),
-                   QByteArray(FieldWidth(RecipeField::Reserved), '\0'));
+    QByteArray record(kRecordBytes, ' ');
+    const FieldPlace reserved = FilePlace(RecipeField::Reserved);
+    record.replace(reserved.offset, reserved.size, QByteArray(reserved.size, '\0'));
     for (const auto& [field, bytes] : fields) {
-        QByteArray padded = bytes.leftJustified(FieldWidth(field), ' ', true);
-        record.replace(FieldOffset(field), FieldWidth(field), padded);
+        const FieldPlace place = FilePlace(field);
+        record.replace(place.offset, place.size, bytes.leftJustified(place.size, ' ', true));
     }
     return record;
 }
@@ -26,7 +24,8 @@ QByteArray DatabaseBytes(qint16 count, const QList<QByteArray>& records) {
 }
 
 QByteArray FieldBytes(const QByteArray& file, int k, RecipeField field) {
-    return file.mid(RecordFileOffset(k) + FieldOffset(field), FieldWidth(field));
+    const FieldPlace place = FilePlace(field);
+    return file.mid(kCountBytes + kRecordBytes * (k - 1) + place.offset, place.size);
 }
 
 int OpenDescriptorCount() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qstringprinter.h"
+#include "recordlayout.h"
 #include "store/recipefield.h"
 
 namespace brodelia::test {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QString>
 
+#include "casename.h"
 #include "databasebytes.h"
 #include "scriptedmessagebox.h"
 #include "store/databasefile.h"
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"most negative count", DatabaseBytes(-32768)},
         BadFileCase{"empty file", QByteArray()}, BadFileCase{"half a count", QByteArray(1, '\x01')},
         BadFileCase{"fewer records than counted", DatabaseBytes(3, NumberedRecords(2))},
-        BadFileCase{"last record cut short", DatabaseBytes(2, NumberedRecords(2)).chopped(1)}));
+        BadFileCase{"last record cut short", DatabaseBytes(2, NumberedRecords(2)).chopped(1)}),
+    test::NameByWhat());
 
 TEST(LoadDatabaseTest, MissingFileShowsTheBoxWithTheNameAsPassed) {
     test::TempWorkDir dir;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <random>
 
+#include "casename.h"
 #include "databasebytes.h"
 #include "filefaults.h"
 #include "scriptedmessagebox.h"
@@ -144,7 +145,8 @@ TEST_P(KilledDuringASaveTest, LeavesTheOldFileOrTheNewOneWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, KilledDuringASaveTest,
                          ::testing::Values(CrashCase{"register", TwentyRecipes, TwentyOneRecipes},
-                                           CrashCase{"delete", TwentyRecipes, TwentyLessTheThird}));
+                                           CrashCase{"delete", TwentyRecipes, TwentyLessTheThird}),
+                         test::NameByWhat());
 
 // The process keeps the default action of SIGXFSZ, which would end it at the
 // first write past the limit; the save must ask instead and leave the file.
@@ -238,7 +240,8 @@ TEST_P(NotARegularFileTest, IsRefusedByTheLoadAndTheSaveAlike) {
 INSTANTIATE_TEST_SUITE_P(Cases, NotARegularFileTest,
                          ::testing::Values(NotAFileCase{"a FIFO", MakeFifo},
                                            NotAFileCase{"a link to /dev/zero", LinkToDevZero},
-                                           NotAFileCase{"a folder", MakeFolder}));
+                                           NotAFileCase{"a folder", MakeFolder}),
+                         test::NameByWhat());
 
 // Where the folder takes no new file but the file may be written, the save
 // writes in place, the records first and the count last: a record that does not

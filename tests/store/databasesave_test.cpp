@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "casename.h"
 #include "databasebytes.h"
 #include "scriptedmessagebox.h"
 #include "store/databasefile.h"
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                        Repeated(u'\u20AC', 20), QByteArray(20, '?')},
         FieldBytesCase{"surrogate pairs filling the field", RecipeField::Genre,
                        QString::fromUtf16(u"\U0001F600").repeated(20),
-                       QByteArray(10, '?') + QByteArray(10, ' ')}));
+                       QByteArray(10, '?') + QByteArray(10, ' ')}),
+    test::NameByWhat());
 
 TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
     test::TempWorkDir dir;
@@ -114,7 +116,7 @@ TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
 
     const QByteArray file = SaveCleanly(dir, store);
 
-    ASSERT_EQ(file.size(), 2 + 2 * kRecordWidth);
+    ASSERT_EQ(file.size(), 2 + 2 * test::kRecordBytes);
     EXPECT_EQ(file.left(2), Hex("0200"));
     EXPECT_EQ(FieldBytes(file, 1, RecipeField::Name), QByteArray("one").leftJustified(40));
     EXPECT_EQ(FieldBytes(file, 2, RecipeField::Name), QByteArray("two").leftJustified(40));
@@ -151,8 +153,8 @@ TEST(SaveDatabaseTest, SavingOneRecordFewerLeavesTheOldLastRecordBehind) {
 
     const QByteArray file = SaveCleanly(dir, store);
 
-    EXPECT_EQ(file.size(), 2 + 3 * kRecordWidth);
-    EXPECT_EQ(file.right(kRecordWidth), oldLast);
+    EXPECT_EQ(file.size(), 2 + 3 * test::kRecordBytes);
+    EXPECT_EQ(file.right(test::kRecordBytes), oldLast);
     RecipeStore reloaded;
     LoadCleanly(reloaded);
     EXPECT_EQ(reloaded.RecipeCount, 2);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include "casename.h"
 #include "databasebytes.h"
 #include "filefaults.h"
 #include "scriptedmessagebox.h"
@@ -34,9 +35,9 @@ QByteArray SavedBytesOf(int count) {
     QList<QByteArray> records;
     for (int k = 1; k <= count; ++k) {
         records.append(RecordBytes({{RecipeField::Name, "recipe " + QByteArray::number(k)}}));
-        records.last().replace(FieldOffset(RecipeField::Genre),
-                               kRecordWidth - FieldOffset(RecipeField::Genre),
-                               QByteArray(kRecordWidth - FieldOffset(RecipeField::Genre), '\0'));
+        const qsizetype genre = test::FilePlace(RecipeField::Genre).offset;
+        records.last().replace(genre, test::kRecordBytes - genre,
+                               QByteArray(test::kRecordBytes - genre, '\0'));
     }
     return DatabaseBytes(qint16(count), records);
 }
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ignore every step", {A::Ignore, A::Ignore, A::Ignore, A::Ignore, A::Ignore}, 0},
         FullDiskCase{"retry runs the same failing step again",
                      {A::Ignore, A::Retry, A::Retry, A::Ignore, A::Ignore, A::Abort},
-                     1}));
+                     1}),
+    test::NameByWhat());
 
 struct RetryCase {
     const char* what;
@@ -194,7 +196,9 @@ TEST_P(RetryAfterRoomIsMadeTest, WritesTheFailedStepAndEverythingAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, RetryAfterRoomIsMadeTest,
                          ::testing::Values(RetryCase{"the count step", 0},
                                            // record 2 gets 100 bytes written before the write fails
-                                           RetryCase{"a record step", 2 + kRecordWidth + 100}));
+                                           RetryCase{"a record step",
+                                                     2 + test::kRecordBytes + 100}),
+                         test::NameByWhat());
 
 // The disk fills at the new last record: Ignore leaves a file whose count is
 // its whole records, which loads; Abort leaves the old file byte for byte.
@@ -203,7 +207,7 @@ TEST(SaveWriteFaultTest, ARecordThatDoesNotFitNeverLeavesAnUnreadableFile) {
         test::TempWorkDir dir;
         dir.write(kDatabase, SavedBytesOf(2));
         {
-            FileSizeLimit limit(2 + 2 * kRecordWidth);
+            FileSizeLimit limit(2 + 2 * test::kRecordBytes);
             test::ScriptedMessageBox box;
             box.answer(answer);
 
@@ -267,7 +271,8 @@ TEST_P(CloseStepTest, AsksOnceAndLeavesTheFileWrittenAndClosed) {
 INSTANTIATE_TEST_SUITE_P(Cases, CloseStepTest,
                          ::testing::Values(CloseCase{"abort", MessageAnswer::Abort, 1},
                                            CloseCase{"retry", MessageAnswer::Retry, 0},
-                                           CloseCase{"ignore", MessageAnswer::Ignore, 0}));
+                                           CloseCase{"ignore", MessageAnswer::Ignore, 0}),
+                         test::NameByWhat());
 
 }  // namespace
 }  // namespace brodelia

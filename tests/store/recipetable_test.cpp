@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "casename.h"
 #include "databasebytes.h"
 #include "store/fixedtext.h"
 
@@ -30,7 +31,7 @@ TEST_P(StoreFieldTest, KeepsExactlyTheFieldWidth) {
     RecipeTable table;
     table.storeField(7, c.field, c.text);
     EXPECT_EQ(table.readField(7, c.field), c.stored) << c.what;
-    EXPECT_EQ(table.fieldView(7, c.field).size(), FieldWidth(c.field)) << c.what;
+    EXPECT_EQ(table.fieldView(7, c.field).size(), c.stored.size()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QString::fromUtf16(u"  卵焼き") + Spaces(35)},
         StoreCase{"line break counts two characters", RecipeField::Memo, "a\r\nb",
                   "a\r\nb" + Spaces(196)},
-        StoreCase{"trailing spaces of the text count", RecipeField::Genre, "   ", Spaces(20)}));
+        StoreCase{"trailing spaces of the text count", RecipeField::Genre, "   ", Spaces(20)}),
+    test::NameByWhat());
 
 TEST(FixedTextTest, CutsOrPadsWithoutChangingAnything) {
     EXPECT_EQ(FixedText(u"abc", 5), "abc  ");
@@ -59,7 +61,7 @@ TEST(RecipeTableTest, NewTableHoldsNulInEveryFieldOfEveryPosition) {
     RecipeTable table;
     for (int position : {1, 500, 1000}) {
         for (RecipeField field : kAllFields) {
-            EXPECT_EQ(table.readField(position, field), Nuls(FieldWidth(field)))
+            EXPECT_EQ(table.readField(position, field), Nuls(test::FilePlace(field).size))
                 << "position " << position << " field " << int(field);
         }
     }

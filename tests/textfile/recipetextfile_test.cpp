@@ -247,7 +247,10 @@ TEST_P(OpenRecipeTextTest, StartsTheViewerOnTheBareFileName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FilePresentOrMissing, OpenRecipeTextTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FilePresentOrMissing, OpenRecipeTextTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FileThere" : "NoFile";
+                         });
 
 TEST_F(RecipeTextFileTest, OpenReportsAViewerThatCannotBeStarted) {
     launcher.failStarts();

@@ -196,8 +196,8 @@ CookMainForm::CookMainForm(QMainWindow& window) {
     ApplyTwipsLayout(*client, ClientAreaPlaces());
     setTabOrder();
 
-    Timer1 = Named(new QTimer(&window), "Timer1");
-    Timer1->setInterval(kClockIntervalMs);
+    clockTimer = Named(new QTimer(&window), "Timer1");
+    clockTimer->setInterval(kClockIntervalMs);
 
     window.resize(TwipsToPixels(kClientWidthTwips),
                   TwipsToPixels(kClientHeightTwips) + window.menuBar()->sizeHint().height());
@@ -208,40 +208,40 @@ void CookMainForm::buildHeader(QWidget& client) {
     Rule(client, "Line1", kRuleSilver);
 
     Panel(client, "SSPanel1", kNameCaption, kBlue);
-    txtCookMain[0] =
+    lineBoxes[0] =
         LineBox(client, "txtCookMain(0)", kNameCaption, DesignFont(kPMincho, 13.8), kBlue);
     Panel(client, "SSPanel2", kGenreCaption, kDarkRed);
-    txtCookMain[1] =
+    lineBoxes[1] =
         LineBox(client, "txtCookMain(1)", kGenreCaption, DesignFont(kPMincho, 10.2), kPurple);
 
     Panel(client, "SSPanel6", kCaloriesCaption, kDarkRed);
-    txtCookMain[2] = RightAlignedNumberBox(client, "txtCookMain(2)", kCaloriesCaption, kDarkRed);
+    lineBoxes[2] = RightAlignedNumberBox(client, "txtCookMain(2)", kCaloriesCaption, kDarkRed);
     Panel(client, "SSPanel17", texts::kCaloriesUnit, kDarkRed)
         ->setFont(DesignFont(kBritannicBold, 9));
     Panel(client, "SSPanel7", kSaltCaption, kBlue);
-    txtCookMain[3] = RightAlignedNumberBox(client, "txtCookMain(3)", kSaltCaption, kBlue);
+    lineBoxes[3] = RightAlignedNumberBox(client, "txtCookMain(3)", kSaltCaption, kBlue);
     Panel(client, "SSPanel18", texts::kSaltUnit, kBlue)->setFont(DesignFont(kCenturyGothic, 9));
     Panel(client, "SSPanel8", kUnitsCaption, kBlack);
-    txtCookMain[4] = RightAlignedNumberBox(client, "txtCookMain(4)", kUnitsCaption, kBlack);
+    lineBoxes[4] = RightAlignedNumberBox(client, "txtCookMain(4)", kUnitsCaption, kBlack);
 
     auto* image = Named(new QLabel(&client), "Image1");
     image->setPixmap(Picture(QStringLiteral(":/icons/image1.png")).pixmap(kImage1Size));
     image->setAlignment(Qt::AlignCenter);
 
-    pnlCount = BorderedLabel(client, "pnlCount", kBlue, kLightYellow,
-                             DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
-    pnlCount->setAlignment(Qt::AlignCenter);
-    pnlCount->setMargin(1);
-    pnlTime = Panel(client, "pnlTime", QString(), kBlue);
-    pnlTime->setFont(DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
-    SetBackground(*pnlTime, kLightYellow);
+    counterPanel = BorderedLabel(client, "pnlCount", kBlue, kLightYellow,
+                                 DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
+    counterPanel->setAlignment(Qt::AlignCenter);
+    counterPanel->setMargin(1);
+    clockPanel = Panel(client, "pnlTime", QString(), kBlue);
+    clockPanel->setFont(DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
+    SetBackground(*clockPanel, kLightYellow);
 
-    SSdata[0] = Named(new QPushButton(texts::kPreviousButton, &client), "SSdata(0)");
-    SSdata[1] = Named(new QPushButton(texts::kNextButton, &client), "SSdata(1)");
+    pageButtons[0] = Named(new QPushButton(texts::kPreviousButton, &client), "SSdata(0)");
+    pageButtons[1] = Named(new QPushButton(texts::kNextButton, &client), "SSdata(1)");
 
     // The position control is never shown: the user never operates it.
-    vsbCookMain = Named(new QScrollBar(Qt::Vertical, &client), "vsbCookMain");
-    vsbCookMain->setVisible(false);
+    positionBar = Named(new QScrollBar(Qt::Vertical, &client), "vsbCookMain");
+    positionBar->setVisible(false);
 }
 
 void CookMainForm::buildRangeFrame(QWidget& client) {
@@ -268,10 +268,10 @@ void CookMainForm::buildRangeFrame(QWidget& client) {
     };
     for (const Row& row : rows) {
         Panel(*frame, row.caption, row.captionText, row.colour);
-        txtCookMain[row.lowestBox] =
+        lineBoxes[row.lowestBox] =
             RightAlignedNumberBox(*frame, row.lowest, row.lowestName, row.colour);
         Panel(*frame, row.dash, texts::kRangeDash, row.colour)->setFont(DesignFont(kPGothic, 9));
-        txtCookMain[row.lowestBox + 1] =
+        lineBoxes[row.lowestBox + 1] =
             RightAlignedNumberBox(*frame, row.highest, row.highestName, row.colour);
     }
     ApplyTwipsLayout(*frame, RangeFramePlaces());
@@ -279,21 +279,21 @@ void CookMainForm::buildRangeFrame(QWidget& client) {
 
 void CookMainForm::buildTabs(QWidget& client) {
     // The tabs are as high as the strip the pages leave free below their controls.
-    SSTab1 = Named(new TabContainer(kTabHeight, &client), "SSTab1");
+    pages = Named(new TabContainer(kTabHeight, &client), "SSTab1");
     // The pages' controls stand from the container's top: the tabs run along its foot.
-    SSTab1->setTabPosition(QTabWidget::South);
+    pages->setTabPosition(QTabWidget::South);
 
     auto* ingredients = new QWidget;
-    txtZairyou = LongBox(*ingredients, "txtZairyou", kIngredientsCaption);
+    ingredientsBox = LongBox(*ingredients, "txtZairyou", kIngredientsCaption);
     Note(*ingredients, "Label27", texts::kIngredientsNote, DesignFont(kGothic, 7.8));
     ApplyTwipsLayout(*ingredients, IngredientsPagePlaces());
 
     auto* method = new QWidget;
-    txtMake = LongBox(*method, "txtMake", kMethodCaption);
+    methodBox = LongBox(*method, "txtMake", kMethodCaption);
     ApplyTwipsLayout(*method, MethodPagePlaces());
 
     auto* memo = new QWidget;
-    txtMemo = LongBox(*memo, "txtMemo", kMemoCaption);
+    memoBox = LongBox(*memo, "txtMemo", kMemoCaption);
     ApplyTwipsLayout(*memo, MemoPagePlaces());
 
     auto* keywords = new QWidget;
@@ -302,8 +302,9 @@ void CookMainForm::buildTabs(QWidget& client) {
     const char* numberNames[] = {"Label20", "Label21", "Label22", "Label23",
                                  "Label24", "Label25", "Label26"};
     for (int i = 0; i < 7; ++i) {
-        txtZaikey[i] = LineBox(*keywords, boxNames[i], texts::kKeywordsTab + QString::number(i + 1),
-                               DesignFont(kMincho, 10.2), kBlack);
+        keywordBoxes[i] =
+            LineBox(*keywords, boxNames[i], texts::kKeywordsTab + QString::number(i + 1),
+                    DesignFont(kMincho, 10.2), kBlack);
         auto* number = Named(new QLabel(QString::number(i + 1), keywords), numberNames[i]);
         number->setFont(DesignFont(kBraggadocio, 10.2));
         SetTextColour(*number, kPurple);
@@ -311,35 +312,35 @@ void CookMainForm::buildTabs(QWidget& client) {
     Note(*keywords, "Label1", texts::kKeywordsNote, DesignFont(kMincho, 10.2));
     ApplyTwipsLayout(*keywords, KeywordsPagePlaces());
 
-    SSTab1->addTab(ingredients, kIngredientsCaption);
-    SSTab1->addTab(method, kMethodCaption);
-    SSTab1->addTab(memo, kMemoCaption);
-    SSTab1->addTab(keywords, texts::kKeywordsTab);
-    for (int i = 0; i < SSTab1->count(); ++i) SSTab1->tabBar()->setTabTextColor(i, kPurple);
+    pages->addTab(ingredients, kIngredientsCaption);
+    pages->addTab(method, kMethodCaption);
+    pages->addTab(memo, kMemoCaption);
+    pages->addTab(keywords, texts::kKeywordsTab);
+    for (int i = 0; i < pages->count(); ++i) pages->tabBar()->setTabTextColor(i, kPurple);
     // The window's font, set on the bar itself: a desktop's own tab font would
     // otherwise take its place.
-    SSTab1->tabBar()->setFont(DesignFont(kMincho, kTabCaptionPoints));
-    SSTab1->setCurrentWidget(memo);
+    pages->tabBar()->setFont(DesignFont(kMincho, kTabCaptionPoints));
+    pages->setCurrentWidget(memo);
 }
 
 void CookMainForm::buildLists(QWidget& client) {
     Panel(client, "SSPanel3", texts::kNameListCaption, kBlue);
-    cboNameSearch = PickList(client, "cboNameSearch", texts::kNameListCaption, kGreen);
+    nameList = PickList(client, "cboNameSearch", texts::kNameListCaption, kGreen);
     Panel(client, "SSPanel4", texts::kResultListCaption, kBlue);
-    cboSearchResalt = PickList(client, "cboSearchResalt", texts::kResultListCaption, kYellow);
+    resultList = PickList(client, "cboSearchResalt", texts::kResultListCaption, kYellow);
     Panel(client, "SSPanel5", texts::kHitCountCaption, kBlue);
-    pnlGaitou = BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow,
-                              DesignFont(kTimesNewRoman, 9, QFont::Bold));
-    pnlGaitou->setAlignment(Qt::AlignCenter);
+    hitCountPanel = BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow,
+                                  DesignFont(kTimesNewRoman, 9, QFont::Bold));
+    hitCountPanel->setAlignment(Qt::AlignCenter);
 }
 
 void CookMainForm::buildToolbar(QWidget& client) {
-    Toolbar1 = Named(new QToolBar(&client), "Toolbar1");
-    Toolbar1->setOrientation(Qt::Vertical);
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
-    Toolbar1->setIconSize(kToolbarIconSize);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar = Named(new QToolBar(&client), "Toolbar1");
+    toolbar->setOrientation(Qt::Vertical);
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(kToolbarIconSize);
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const ToolbarEntry& entry : kToolbarButtons) {
         const auto item =
             std::find_if(kMenuItems.begin(), kMenuItems.end(),
@@ -350,7 +351,7 @@ void CookMainForm::buildToolbar(QWidget& client) {
         button->setIconVisibleInMenu(false);
         button->setData(entry.key);
         button->setToolTip(entry.tooltip);
-        Toolbar1->addAction(button);
+        toolbar->addAction(button);
     }
 }
 
@@ -374,17 +375,17 @@ void CookMainForm::buildMenus(QMainWindow& window) {
 
 void CookMainForm::setTabOrder() {
     tabOrder = {
-        txtCookMain[0],  txtCookMain[1], txtCookMain[2], txtCookMain[3], txtCookMain[4],
-        txtZairyou,      cboNameSearch,  txtZaikey[0],   txtZaikey[1],   txtZaikey[2],
-        txtZaikey[3],    txtZaikey[4],   txtZaikey[5],   txtZaikey[6],   cboSearchResalt,
-        txtMemo,         txtMake,        SSdata[0],      SSdata[1],      SSTab1,
-        txtCookMain[5],  txtCookMain[6], txtCookMain[7], txtCookMain[8], txtCookMain[9],
-        txtCookMain[10],
+        lineBoxes[0],    lineBoxes[1],    lineBoxes[2],    lineBoxes[3],    lineBoxes[4],
+        ingredientsBox,  nameList,        keywordBoxes[0], keywordBoxes[1], keywordBoxes[2],
+        keywordBoxes[3], keywordBoxes[4], keywordBoxes[5], keywordBoxes[6], resultList,
+        memoBox,         methodBox,       pageButtons[0],  pageButtons[1],  pages,
+        lineBoxes[5],    lineBoxes[6],    lineBoxes[7],    lineBoxes[8],    lineBoxes[9],
+        lineBoxes[10],
     };
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    txtCookMain[0]->setFocus();
+    lineBoxes[0]->setFocus();
 }
 
 }  // namespace brodelia

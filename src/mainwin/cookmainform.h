@@ -25,27 +25,29 @@ struct CookMainForm {
     // clock timer) and sizes the window to its client area below the menu bar.
     explicit CookMainForm(QMainWindow& window);
 
-    // The controls by their design names (also their object names); ScreenWidgets
-    // maps the boxes among them to the screen value's boxes.
-    // Name, genre, calories, salt and units, then the six range bounds.
-    std::array<QLineEdit*, 11> txtCookMain{};
-    QPlainTextEdit* txtZairyou = nullptr;   // ingredients for four
-    QPlainTextEdit* txtMake = nullptr;      // method
-    QPlainTextEdit* txtMemo = nullptr;      // memo
-    std::array<QLineEdit*, 7> txtZaikey{};  // the ingredient keywords
-    QComboBox* cboNameSearch = nullptr;     // every recipe's name
-    QComboBox* cboSearchResalt = nullptr;   // the names the searches found
-    QLabel* pnlCount = nullptr;             // the position counter [0007/0125]
-    QLabel* pnlTime = nullptr;              // the clock
-    QLabel* pnlGaitou = nullptr;            // the hit count
-    std::array<QPushButton*, 2> SSdata{};   // ▲ (previous recipe) and ▼ (next)
-    QScrollBar* vsbCookMain = nullptr;      // hidden; mirrors the position control
+    // The controls, named for what they are; each has its design name as its
+    // object name, given where it is made. ScreenWidgets maps the boxes among
+    // them to the screen value's boxes.
+    // The one-line boxes: name, genre, calories, salt and units, then the six
+    // range bounds (txtCookMain(0) to txtCookMain(10)).
+    std::array<QLineEdit*, 11> lineBoxes{};
+    QPlainTextEdit* ingredientsBox = nullptr;   // txtZairyou: the ingredients for four
+    QPlainTextEdit* methodBox = nullptr;        // txtMake
+    QPlainTextEdit* memoBox = nullptr;          // txtMemo
+    std::array<QLineEdit*, 7> keywordBoxes{};   // txtZaikey(0) to (6): the ingredient keywords
+    QComboBox* nameList = nullptr;              // cboNameSearch: every recipe's name
+    QComboBox* resultList = nullptr;            // cboSearchResalt: the names the searches found
+    QLabel* counterPanel = nullptr;             // pnlCount: the position counter [0007/0125]
+    QLabel* clockPanel = nullptr;               // pnlTime: the clock
+    QLabel* hitCountPanel = nullptr;            // pnlGaitou: the hit count
+    std::array<QPushButton*, 2> pageButtons{};  // SSdata(0) ▲ previous, SSdata(1) ▼ next
+    QScrollBar* positionBar = nullptr;          // vsbCookMain, hidden: the position control
     // One action per menu item, in the order of kMenuItems; a toolbar button
     // is the action of the first menu item with its command.
     std::array<QAction*, 15> menuItems{};
-    QToolBar* Toolbar1 = nullptr;  // the command buttons on the right
-    QTabWidget* SSTab1 = nullptr;  // the pages of ingredients, method, memo and keywords
-    QTimer* Timer1 = nullptr;      // the clock's tick
+    QToolBar* toolbar = nullptr;   // Toolbar1: the command buttons on the right
+    QTabWidget* pages = nullptr;   // SSTab1: ingredients, method, memo, keywords
+    QTimer* clockTimer = nullptr;  // Timer1: the clock's tick
     // The boxes, lists and buttons in the order Tab moves through them.
     std::array<QWidget*, 26> tabOrder{};
 

@@ -48,10 +48,10 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
       m_widgets(*m_form),
       m_box(m_services.messageBox, [this] { m_widgets.show(m_book.screen()); }),
       m_book(m_box, m_services.launcher),
-      m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->SSTab1)) {
+      m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->pages)) {
     connectControls();
     new LateCommitFilter(*this);
-    m_form->Timer1->start();
+    m_form->clockTimer->start();
     loadWindow();
 }
 
@@ -80,19 +80,19 @@ void CookMainWindow::connectControls() {
         });
     }
     for (int i = 0; i < 2; ++i) {
-        connect(m_form->SSdata[i], &QPushButton::clicked, this,
+        connect(m_form->pageButtons[i], &QPushButton::clicked, this,
                 [this, i] { onScreen([this, i] { m_book.ssDataClick(i); }); });
     }
     // activated, not a change of the current entry: emptying a list changes
     // that without a pick, and picking the entry already shown changes nothing.
-    for (QComboBox* list : {m_form->cboNameSearch, m_form->cboSearchResalt}) {
+    for (QComboBox* list : {m_form->nameList, m_form->resultList}) {
         connect(list, &QComboBox::activated, this, [this, list](int entry) {
             const QString picked = list->itemText(entry);
             onScreen([this, &picked] { m_book.selectListedName(picked); });
         });
     }
-    connect(m_form->Timer1, &QTimer::timeout, this, [this] { clockTick(); });
-    for (QLineEdit* box : m_form->txtCookMain) box->installEventFilter(this);
+    connect(m_form->clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
+    for (QLineEdit* box : m_form->lineBoxes) box->installEventFilter(this);
 }
 
 void CookMainWindow::runCommand(Command command) {
@@ -175,7 +175,7 @@ void CookMainWindow::showCalculator() {
 
 void CookMainWindow::clockTick() {
     const QString now = ClockText(QTime::currentTime(), QLocale());
-    if (now != m_form->pnlTime->text()) m_form->pnlTime->setText(now);
+    if (now != m_form->clockPanel->text()) m_form->clockPanel->setText(now);
 }
 
 void CookMainWindow::onScreen(const std::function<void()>& command) {

@@ -13,29 +13,29 @@ namespace brodelia {
 
 ScreenWidgets::ScreenWidgets(CookMainForm& form)
     : m_form(form),
-      m_longTexts{std::make_unique<LongBoxText>(*form.txtZairyou),
-                  std::make_unique<LongBoxText>(*form.txtMake),
-                  std::make_unique<LongBoxText>(*form.txtMemo)} {
+      m_longTexts{std::make_unique<LongBoxText>(*form.ingredientsBox),
+                  std::make_unique<LongBoxText>(*form.methodBox),
+                  std::make_unique<LongBoxText>(*form.memoBox)} {
     // Each box and the control of its design name.
     const auto line = [this](ScreenBox box, QLineEdit* control) {
         m_boxes[std::size_t(box)].line = control;
     };
-    line(ScreenBox::Name, form.txtCookMain[0]);
-    line(ScreenBox::Genre, form.txtCookMain[1]);
-    line(ScreenBox::Calories, form.txtCookMain[2]);
-    line(ScreenBox::Salt, form.txtCookMain[3]);
-    line(ScreenBox::Units, form.txtCookMain[4]);
-    line(ScreenBox::CaloriesLowest, form.txtCookMain[5]);
-    line(ScreenBox::CaloriesHighest, form.txtCookMain[6]);
-    line(ScreenBox::SaltLowest, form.txtCookMain[7]);
-    line(ScreenBox::SaltHighest, form.txtCookMain[8]);
-    line(ScreenBox::UnitsLowest, form.txtCookMain[9]);
-    line(ScreenBox::UnitsHighest, form.txtCookMain[10]);
+    line(ScreenBox::Name, form.lineBoxes[0]);
+    line(ScreenBox::Genre, form.lineBoxes[1]);
+    line(ScreenBox::Calories, form.lineBoxes[2]);
+    line(ScreenBox::Salt, form.lineBoxes[3]);
+    line(ScreenBox::Units, form.lineBoxes[4]);
+    line(ScreenBox::CaloriesLowest, form.lineBoxes[5]);
+    line(ScreenBox::CaloriesHighest, form.lineBoxes[6]);
+    line(ScreenBox::SaltLowest, form.lineBoxes[7]);
+    line(ScreenBox::SaltHighest, form.lineBoxes[8]);
+    line(ScreenBox::UnitsLowest, form.lineBoxes[9]);
+    line(ScreenBox::UnitsHighest, form.lineBoxes[10]);
     m_boxes[std::size_t(ScreenBox::Ingredients)].longText = m_longTexts[0].get();
     m_boxes[std::size_t(ScreenBox::Method)].longText = m_longTexts[1].get();
     m_boxes[std::size_t(ScreenBox::Memo)].longText = m_longTexts[2].get();
     for (std::size_t i = 0; i < kKeywordBoxes.size(); ++i)
-        line(kKeywordBoxes[i], form.txtZaikey[i]);
+        line(kKeywordBoxes[i], form.keywordBoxes[i]);
 }
 
 QString ScreenWidgets::text(ScreenBox box) const {
@@ -62,17 +62,18 @@ void ScreenWidgets::show(ScreenValue& screen) {
     for (int i = 0; i < kScreenBoxCount; ++i) {
         if (screen.takeWritten(ScreenBox(i))) setText(ScreenBox(i), screen.boxText(ScreenBox(i)));
     }
-    showList(screen.nameList, *m_form.cboNameSearch);
-    showList(screen.resultList, *m_form.cboSearchResalt);
-    if (m_form.pnlCount->text() != screen.counter) {
-        m_form.pnlCount->setText(screen.counter);
-        m_form.pnlCount->adjustSize();
+    showList(screen.nameList, *m_form.nameList);
+    showList(screen.resultList, *m_form.resultList);
+    if (m_form.counterPanel->text() != screen.counter) {
+        m_form.counterPanel->setText(screen.counter);
+        m_form.counterPanel->adjustSize();
     }
-    if (m_form.pnlGaitou->text() != screen.hitCount) m_form.pnlGaitou->setText(screen.hitCount);
+    if (m_form.hitCountPanel->text() != screen.hitCount)
+        m_form.hitCountPanel->setText(screen.hitCount);
     // The scroll bar only mirrors the position: the value runs the change handler.
-    const QSignalBlocker quiet(m_form.vsbCookMain);
-    m_form.vsbCookMain->setRange(screen.position.lowest(), screen.position.highest());
-    m_form.vsbCookMain->setValue(screen.position.value());
+    const QSignalBlocker quiet(m_form.positionBar);
+    m_form.positionBar->setRange(screen.position.lowest(), screen.position.highest());
+    m_form.positionBar->setValue(screen.position.value());
 }
 
 // A sorted pick list shows no entry as picked after a change.

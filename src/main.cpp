@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <optional>
 
 #include "cli/commandline.h"
@@ -30,6 +32,15 @@ int PrintHelpFilePath(int argc, char** argv) {
     return QFileInfo(path).isFile() ? 0 : 1;
 }
 
+// Qt's accessibility bridge connects to the D-Bus session bus when the window
+// makes its first label, and waits for it; where no session bus runs yet (a
+// bare X session), that first starts dbus-launch. The connection is asked for
+// on a thread of its own as soon as Qt has started, so the window is built
+// meanwhile and finds it made.
+std::future<void> ConnectSessionBusAhead() {
+    return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +54,7 @@ int main(int argc, char** argv) {
     if (folderLock) preload.emplace(brodelia::kDatabaseFile);
 
     QApplication app(argc, argv);
+    const std::future<void> sessionBus = ConnectSessionBusAhead();
     brodelia::RegisterFontSubstitutes();
     brodelia::InstallQtJapanese();
 

@@ -5,10 +5,7 @@
 #include <utility>
 
 #include "exchange/collectionappender.h"
-#include "exchange/csvformat.h"
 #include "exchange/importformat.h"
-#include "exchange/jsonformat.h"
-#include "exchange/mealmasterformat.h"
 
 namespace brodelia::fuzz {
 
@@ -28,18 +25,6 @@ constexpr std::array<std::pair<RecipeField, int>, 9> kFieldWidths = {{
     {RecipeField::Method, 1600},
     {RecipeField::Memo, 200},
 }};
-
-ImportOutcome ImportWith(Importer importer, const QByteArray& bytes) {
-    switch (importer) {
-        case Importer::Json:
-            return ImportJson(bytes);
-        case Importer::Csv:
-            return ImportCsv(bytes);
-        case Importer::MealMaster:
-            return ImportMealMaster(bytes);
-    }
-    return {};
-}
 
 QString CheckError(const ImportOutcome& outcome, int lastLine) {
     if (!outcome.recipes.isEmpty()) return QStringLiteral("an error came with recipes");
@@ -86,10 +71,10 @@ QString CheckAppend(const ImportOutcome& outcome) {
 
 }  // namespace
 
-QString CheckImport(Importer importer, const QByteArray& bytes) {
+QString CheckImport(ExchangeFormat format, const QByteArray& bytes) {
     // Each line break is LF, CR LF or a lone CR: no line lies past this one.
     const int lastLine = int(bytes.count('\n') + bytes.count('\r')) + 1;
-    const ImportOutcome outcome = ImportWith(importer, bytes);
+    const ImportOutcome outcome = ImportAs(format, bytes);
     QString violation =
         outcome.error ? CheckError(outcome, lastLine) : CheckRecipes(outcome, lastLine);
     if (violation.isEmpty() && !outcome.error) violation = CheckAppend(outcome);

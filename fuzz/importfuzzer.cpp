@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString violation =
-        brodelia::fuzz::CheckImport(brodelia::fuzz::Importer::BRODELIA_FUZZ_IMPORTER, bytes);
+        brodelia::fuzz::CheckImport(brodelia::ExchangeFormat::BRODELIA_FUZZ_IMPORTER, bytes);
     if (!violation.isEmpty()) {
         std::fprintf(stderr, "The import broke a promise: %s\n", qPrintable(violation));
         std::abort();

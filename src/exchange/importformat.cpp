@@ -84,10 +84,8 @@ SniffedFormat SniffFormat(QByteArrayView bytes) {
                                        "row this program writes")}};
 }
 
-ImportOutcome ImportRecipes(QByteArrayView bytes) {
-    const SniffedFormat sniffed = SniffFormat(bytes);
-    if (!sniffed.format) return ImportOutcome{{}, sniffed.error};
-    switch (*sniffed.format) {
+ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
+    switch (format) {
         case ExchangeFormat::Json:
             return ImportJson(bytes);
         case ExchangeFormat::MealMaster:
@@ -96,6 +94,12 @@ ImportOutcome ImportRecipes(QByteArrayView bytes) {
             return ImportCsv(bytes);
     }
     return {};
+}
+
+ImportOutcome ImportRecipes(QByteArrayView bytes) {
+    const SniffedFormat sniffed = SniffFormat(bytes);
+    if (!sniffed.format) return ImportOutcome{{}, sniffed.error};
+    return ImportAs(*sniffed.format, bytes);
 }
 
 }  // namespace brodelia

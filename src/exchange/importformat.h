@@ -24,7 +24,10 @@ struct SniffedFormat {
 };
 SniffedFormat SniffFormat(QByteArrayView bytes);
 
-// Reads an import file of any of the three formats.
+// Reads an import file with the importer of `format`.
+ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes);
+
+// Reads an import file of any of the three formats, told from its content.
 ImportOutcome ImportRecipes(QByteArrayView bytes);
 
 }  // namespace brodelia

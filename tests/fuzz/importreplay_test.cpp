@@ -16,7 +16,7 @@ namespace {
 // One file to replay through one importer: its seeds and the inputs its
 // fuzzer kept.
 struct ImportInput {
-    fuzz::Importer importer;
+    ExchangeFormat importer;
     QString path;
     std::string testName;
 };
@@ -27,11 +27,11 @@ void PrintTo(const ImportInput& input, std::ostream* out) {
 
 std::vector<ImportInput> ImportInputs() {
     const struct {
-        fuzz::Importer importer;
+        ExchangeFormat importer;
         const char* format;
-    } importers[] = {{fuzz::Importer::Json, "json"},
-                     {fuzz::Importer::Csv, "csv"},
-                     {fuzz::Importer::MealMaster, "mealmaster"}};
+    } importers[] = {{ExchangeFormat::Json, "json"},
+                     {ExchangeFormat::Csv, "csv"},
+                     {ExchangeFormat::MealMaster, "mealmaster"}};
     std::vector<ImportInput> inputs;
     for (const auto& [importer, format] : importers) {
         for (const char* kind : {"corpus", "found"}) {
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ImportReplay, ::testing::ValuesIn(ImportInputs(
 TEST(ImportCorpus, HoldsSeedsForEveryImporter) {
     int json = 0, csv = 0, mealMaster = 0;
     for (const ImportInput& input : ImportInputs()) {
-        ++(input.importer == fuzz::Importer::Json  ? json
-           : input.importer == fuzz::Importer::Csv ? csv
+        ++(input.importer == ExchangeFormat::Json  ? json
+           : input.importer == ExchangeFormat::Csv ? csv
                                                    : mealMaster);
     }
     EXPECT_GE(json, 3);

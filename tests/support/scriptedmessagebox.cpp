@@ -2,22 +2,6 @@
 
 namespace brodelia::test {
 
-namespace {
-
-MessageAnswer DefaultAnswer(MessageButtons buttons) {
-    switch (buttons) {
-        case MessageButtons::YesNo:
-            return MessageAnswer::Yes;
-        case MessageButtons::AbortRetryIgnore:
-            return MessageAnswer::Abort;
-        case MessageButtons::Ok:
-            break;
-    }
-    return MessageAnswer::Ok;
-}
-
-}  // namespace
-
 void ScriptedMessageBox::answer(MessageAnswer answer) {
     m_script.push_back([answer](const MessageRecord&) { return answer; });
 }

@@ -42,15 +42,7 @@ class SilentMessageBox : public MessageBox {
 public:
     MessageAnswer ask(const QString&, const QString&, MessageButtons buttons,
                       MessageIcon) override {
-        switch (buttons) {
-            case MessageButtons::YesNo:
-                return MessageAnswer::Yes;
-            case MessageButtons::AbortRetryIgnore:
-                return MessageAnswer::Abort;
-            case MessageButtons::Ok:
-                break;
-        }
-        return MessageAnswer::Ok;
+        return DefaultAnswer(buttons);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "common/modalrunner.h"
 #include "common/qtjapanese.h"
 #include "mainwin/cookmainwindow.h"
+#include "mainwin/toolbarextensionstyle.h"
 #include "peakmemory.h"
 #include "textfile/launcher.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
     brodelia::InstallQtJapanese();
+    brodelia::UseToolbarExtensionStyle();
 
     UnexpectedMessageBox box;
     NoModalRunner runner;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QPlainTextEdit;
@@ -14,22 +15,32 @@ namespace brodelia {
 // edited the box since. Once edited, every line break the user sees (a new
 // paragraph or a line separator) comes back as CR LF and every other character
 // as it stands.
-class LongBoxText {
+//
+// Laying out a long field costs milliseconds, and two of the three boxes stand
+// on tab pages that are not shown: a text set into a box nobody sees is handed
+// to the editor only when the box is shown.
+class LongBoxText : public QObject {
 public:
     explicit LongBoxText(QPlainTextEdit& box);
 
     QString text() const;
-    // Laying out a long field costs milliseconds, and a move shows the same
-    // record twice in a row: a text that stands in the box already is kept.
+    // A move shows the same record twice in a row: a text that stands in the
+    // box already is kept.
     void setText(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString editorText() const;
+    void showSetText();
 
     QPlainTextEdit& m_box;
     // The text last set, and what the editor made of it.
     QString m_set;
     QString m_shown;
+    // The text last set waits for the box to be shown.
+    bool m_waiting = false;
 };
 
 }  // namespace brodelia

@@ -3,6 +3,7 @@
 // the user types into a multi-line box comes back with CR LF line breaks.
 
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include "mainwinfixture.h"
@@ -61,6 +62,37 @@ TEST_F(BoxTextTest, AnUpdateWithoutEditingKeepsLoneLineBreaksAndForeignBytes) {
     EXPECT_EQ(stored->table.readField(1, RecipeField::Method),
               Padded(foreign, RecipeField::Method));
     EXPECT_EQ(stored->table.readField(1, RecipeField::Memo), Padded(u"\n"_qs, RecipeField::Memo));
+}
+
+// A long box on a tab page that is not shown takes its text when its page is
+// shown, and meanwhile gives back the text last set; what the user types once
+// it is shown stays when another page is picked.
+TEST_F(BoxTextTest, ABoxOnAPageNotShownTakesItsTextWhenItsPageIsShown) {
+    WriteDatabase(u"brodelia.dat"_qs, {{.name = u"卵焼き"_qs, .ingredients = u"卵\r\n砂糖"_qs},
+                                       {.name = u"肉じゃが"_qs, .ingredients = u"肉"_qs}});
+    open();
+    auto* tabs = find<QTabWidget>("SSTab1");
+    auto* ingredients = find<QPlainTextEdit>("txtZairyou");
+    ASSERT_FALSE(ingredients->isVisible());
+    clickNext();
+    const QString shown = Padded(u"肉"_qs, RecipeField::Ingredients);
+    EXPECT_EQ(box(ScreenBox::Ingredients), shown);
+
+    tabs->setCurrentWidget(ingredients->parentWidget());
+    ASSERT_TRUE(ingredients->isVisible());
+    EXPECT_EQ(ingredients->toPlainText(), shown);
+    ingredients->moveCursor(QTextCursor::End);
+    QTest::keyClicks(ingredients, u"onion"_qs);
+    tabs->setCurrentIndex(tabs->indexOf(find<QPlainTextEdit>("txtMemo")->parentWidget()));
+    EXPECT_FALSE(ingredients->isVisible());
+    EXPECT_EQ(box(ScreenBox::Ingredients), shown + u"onion"_qs);
+
+    clickPrevious();
+    EXPECT_EQ(box(ScreenBox::Ingredients), Padded(u"卵\r\n砂糖"_qs, RecipeField::Ingredients));
+    tabs->setCurrentWidget(ingredients->parentWidget());
+    EXPECT_EQ(ingredients->document()->blockCount(), 2);
+    EXPECT_EQ(ingredients->toPlainText(),
+              Padded(u"卵\r\n砂糖"_qs, RecipeField::Ingredients).replace(u"\r\n"_qs, u"\n"_qs));
 }
 
 // Typing into a long box: the characters stand as typed, no-break spaces

@@ -3,6 +3,7 @@
 // position changes, and clearScreen.
 
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextDocument>
 
 #include "mainwinfixture.h"
@@ -161,6 +162,8 @@ TEST_F(NavigationTest, LineBreaksAreShownAsLinesAndStoredBackUnchanged) {
     const QByteArray before = dir.read(QStringLiteral("brodelia.dat"));
     open();
     auto* make = find<QPlainTextEdit>("txtMake");
+    find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    ASSERT_TRUE(make->isVisible());
     EXPECT_EQ(make->document()->blockCount(), 4);
     EXPECT_FALSE(make->toPlainText().contains(u'\r'));
     EXPECT_EQ(box(ScreenBox::Method), Padded(method, RecipeField::Method));

@@ -100,6 +100,10 @@ public:
         m_window = std::make_unique<CookMainWindow>(CookMainServices{
             .messageBox = m_box, .modalRunner = m_runner, .launcher = m_launcher, .endProcess = [] {
             }});
+        // On screen, as a user has it: the boxes of the page shown are laid out
+        // at every command, the others when their page is shown.
+        m_window->show();
+        QCoreApplication::processEvents();
     }
     ~WindowBench() { QDir::setCurrent(QDir::tempPath()); }
 

@@ -13,7 +13,6 @@
 #include "common/modalrunner.h"
 #include "common/qtjapanese.h"
 #include "mainwin/cookmainwindow.h"
-#include "mainwin/toolbarextensionstyle.h"
 #include "peakmemory.h"
 #include "textfile/launcher.h"
 
@@ -50,7 +49,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
     brodelia::InstallQtJapanese();
-    brodelia::UseToolbarExtensionStyle();
 
     UnexpectedMessageBox box;
     NoModalRunner runner;

@@ -15,7 +15,6 @@
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
-#include "mainwin/toolbarextensionstyle.h"
 #include "store/databasefilenames.h"
 #include "store/databasepreload.h"
 #include "store/folderlock.h"
@@ -58,7 +57,6 @@ int main(int argc, char** argv) {
     const std::future<void> sessionBus = ConnectSessionBusAhead();
     brodelia::RegisterFontSubstitutes();
     brodelia::InstallQtJapanese();
-    brodelia::UseToolbarExtensionStyle();
 
     brodelia::QtMessageBox messageBox;
     if (!folderLock) {

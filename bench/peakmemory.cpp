@@ -30,7 +30,7 @@ protected:
 // it. A grab would paint a second copy into a pixmap of the window's size and
 // lay out its menus as well, which an open window does not do.
 int PrintPeakAfterPaint(QWidget& window) {
-    const PaintWatch watch(window);
+    PaintWatch watch(window);
     QCoreApplication::processEvents();
     window.repaint();
     rusage usage{};

@@ -1,8 +1,8 @@
 // brodelia_renderpictures OUTDIR SIZE SVG...: draws each SVG picture as a PNG
 // file of SIZE x SIZE pixels, OUTDIR/NAME.png, and of twice that,
 // OUTDIR/NAME@2x.png, which Qt takes on a screen scaled by more than one. The
-// build draws the pictures once, so the program never loads an SVG renderer
-// at start.
+// build draws the pictures once, so the program never draws an SVG picture at
+// start.
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -47,12 +47,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
     if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;
 
-    // The folder's lock first; then the recipes are read and decoded on a
-    // thread of their own while Qt starts and the window is built.
     const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
-    std::optional<brodelia::DatabasePreload> preload;
-    if (folderLock) preload.emplace(brodelia::kDatabaseFile);
-
     QApplication app(argc, argv);
     const std::future<void> sessionBus = ConnectSessionBusAhead();
     brodelia::RegisterFontSubstitutes();
@@ -63,13 +58,18 @@ int main(int argc, char** argv) {
         brodelia::ReportWorkingFolderInUse(messageBox);
         return 1;
     }
+    // The recipes are read and decoded on a thread of their own while the
+    // window is built. Not earlier: beside Qt's own start, which maps its
+    // libraries and plugins, the read slowed the main thread by more than it
+    // saved.
+    brodelia::DatabasePreload preload(brodelia::kDatabaseFile);
     brodelia::ExecModalRunner modalRunner;
     brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,
                                      .modalRunner = modalRunner,
                                      .launcher = launcher,
                                      .endProcess = [] { brodelia::EndProcessNow(); },
-                                     .preload = &*preload});
+                                     .preload = &preload});
     window.show();
     return app.exec();
 }

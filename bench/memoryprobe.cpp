@@ -11,6 +11,7 @@
 #include "common/fontsubstitutes.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
+#include "common/picturefreestyle.h"
 #include "common/qtjapanese.h"
 #include "mainwin/cookmainwindow.h"
 #include "peakmemory.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brodelia::RegisterFontSubstitutes();
     brodelia::InstallQtJapanese();
+    brodelia::UsePictureFreeStyle();
 
     UnexpectedMessageBox box;
     NoModalRunner runner;

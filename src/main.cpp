@@ -10,6 +10,7 @@
 #include "cli/commandline.h"
 #include "common/fontsubstitutes.h"
 #include "common/modalrunner.h"
+#include "common/picturefreestyle.h"
 #include "common/qtjapanese.h"
 #include "common/qtmessagebox.h"
 #include "dialogs/endprocess.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     const std::future<void> sessionBus = ConnectSessionBusAhead();
     brodelia::RegisterFontSubstitutes();
     brodelia::InstallQtJapanese();
+    brodelia::UsePictureFreeStyle();
 
     brodelia::QtMessageBox messageBox;
     if (!folderLock) {

@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "centredoffset.h"
+#include "common/picturefreestyle.h"
+#include "imageplugins.h"
 #include "localeguard.h"
 #include "mainwinfixture.h"
 
@@ -32,6 +34,19 @@ TEST_F(StartupTest, TheWindowsOuterFrameIsCentredOnTheScreen) {
     EXPECT_EQ(outer.topLeft(),
               area.topLeft() + QPoint(CentredOffset(area.width() - outer.width()),
                                       CentredOffset(area.height() - outer.height())));
+}
+
+// The pictures are read as the PNG files they are, and the style the program
+// starts with draws the frame and the toolbar without Fusion's picture files:
+// no image plugin is loaded to ask whether it reads them.
+TEST_F(StartupTest, TheWindowIsBuiltAndDrawnWithoutLoadingAnImagePlugin) {
+    ASSERT_FALSE(ImagePluginLoaded());
+    UsePictureFreeStyle();
+    WriteDatabase(u"brodelia.dat"_qs, NumberedRecipes(2));
+    open();
+    window->grab();
+    EXPECT_FALSE(ImagePluginLoaded());
+    EXPECT_FALSE(window->windowIcon().pixmap(QSize(32, 32)).isNull());
 }
 
 TEST_F(StartupTest, WithoutDatabaseTheReadErrorComesBeforeTheWindow) {

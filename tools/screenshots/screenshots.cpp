@@ -23,6 +23,7 @@
 #include "common/fontsubstitutes.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
+#include "common/picturefreestyle.h"
 #include "common/qtjapanese.h"
 #include "common/qtmessagebox.h"
 #include "darkdesktop.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     }
     RegisterFontSubstitutes();
     InstallQtJapanese();
+    UsePictureFreeStyle();
     // The dark desktop the tests check against, for as long as the pictures take.
     std::optional<test::DarkDesktop> darkDesktop;
     if (dark) darkDesktop.emplace();

@@ -1,25 +1,36 @@
-// brodelia_renderpictures OUTDIR SIZE SVG...: draws each SVG picture as a PNG
-// file of SIZE x SIZE pixels, OUTDIR/NAME.png, and of twice that,
-// OUTDIR/NAME@2x.png, which Qt takes on a screen scaled by more than one. The
-// build draws the pictures once, so the program never draws an SVG picture at
-// start.
+// brodelia_renderpictures OUTDIR SIZE SVG...: draws each SVG picture at SIZE x
+// SIZE pixels, and at twice that for screens scaled by more than one, in two
+// forms: the program's pixel form for its windows, OUTDIR/NAME.pixels and
+// OUTDIR/NAME@2x.pixels, and PNG for the pages of the help file,
+// OUTDIR/NAME.png and OUTDIR/NAME@2x.png. The build draws the pictures once, so
+// the program never draws an SVG picture, nor decodes a PNG, while it starts.
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
 
+#include "common/pixelpicture.h"
+
 namespace {
 
-bool Render(QSvgRenderer& picture, int size, const QString& path) {
+bool Save(const QByteArray& bytes, const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// `name` + ".pixels" and `name` + ".png".
+bool Render(QSvgRenderer& picture, int size, const QString& name) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     picture.render(&painter);
     painter.end();
-    return image.save(path, "PNG");
+    return Save(brodelia::EncodePixelPicture(image), name + QStringLiteral(".pixels")) &&
+           image.save(name + QStringLiteral(".png"), "PNG");
 }
 
 }  // namespace
@@ -36,8 +47,8 @@ int main(int argc, char** argv) {
     for (const QString& svg : arguments.mid(3)) {
         QSvgRenderer picture(svg);
         const QString name = outDir + u'/' + QFileInfo(svg).completeBaseName();
-        if (!picture.isValid() || !Render(picture, size, name + QStringLiteral(".png")) ||
-            !Render(picture, 2 * size, name + QStringLiteral("@2x.png"))) {
+        if (!picture.isValid() || !Render(picture, size, name) ||
+            !Render(picture, 2 * size, name + QStringLiteral("@2x"))) {
             std::fprintf(stderr, "cannot draw %s\n", qPrintable(svg));
             return 1;
         }

@@ -71,36 +71,33 @@ inline const std::array<MenuEntry, 6> kMenus = {{
 struct ToolbarEntry {
     QString key;
     QString tooltip;
-    QString image;  // resource path of the button's picture
+    QString image;  // the button's picture, by its name in the image list (Picture)
     Command command;
 };
 
 // The toolbar's buttons, top to bottom.
 inline const std::array<ToolbarEntry, 12> kToolbarButtons = {{
-    {QStringLiteral("clear"), QStringLiteral("画面データのクリア"),
-     QStringLiteral(":/icons/i1.png"), Command::ClearScreen},
-    {QStringLiteral("regist"), QStringLiteral("レシピの登録"), QStringLiteral(":/icons/i2.png"),
+    {QStringLiteral("clear"), QStringLiteral("画面データのクリア"), QStringLiteral("i1"),
+     Command::ClearScreen},
+    {QStringLiteral("regist"), QStringLiteral("レシピの登録"), QStringLiteral("i2"),
      Command::RegisterRecipe},
-    {QStringLiteral("renew"), QStringLiteral("レシピの更新"), QStringLiteral(":/icons/i3.png"),
+    {QStringLiteral("renew"), QStringLiteral("レシピの更新"), QStringLiteral("i3"),
      Command::UpdateRecipe},
-    {QStringLiteral("del"), QStringLiteral("レシピの削除"), QStringLiteral(":/icons/i4.png"),
+    {QStringLiteral("del"), QStringLiteral("レシピの削除"), QStringLiteral("i4"),
      Command::DeleteRecipe},
-    {QStringLiteral("search"), QStringLiteral("レシピの検索"), QStringLiteral(":/icons/i5.png"),
+    {QStringLiteral("search"), QStringLiteral("レシピの検索"), QStringLiteral("i5"),
      Command::RunSearch},
-    {QStringLiteral("fileout"), QStringLiteral("レシピをファイルへ出力"),
-     QStringLiteral(":/icons/i6.png"), Command::ExportRecipe},
-    {QStringLiteral("fileopen"), QStringLiteral("レシピ・ファイルのオープン"),
-     QStringLiteral(":/icons/i7.png"), Command::OpenRecipeText},
-    {QStringLiteral("kill"), QStringLiteral("レシピ・ファイルの削除"),
-     QStringLiteral(":/icons/i8.png"), Command::DeleteRecipeText},
-    {QStringLiteral("calc"), QStringLiteral("電卓"), QStringLiteral(":/icons/i9.png"),
-     Command::ShowCalculator},
-    {QStringLiteral("help"), QStringLiteral("ヘルプ"), QStringLiteral(":/icons/i10.png"),
-     Command::OpenHelp},
-    {QStringLiteral("about"), QStringLiteral("バージョン情報"), QStringLiteral(":/icons/i11.png"),
+    {QStringLiteral("fileout"), QStringLiteral("レシピをファイルへ出力"), QStringLiteral("i6"),
+     Command::ExportRecipe},
+    {QStringLiteral("fileopen"), QStringLiteral("レシピ・ファイルのオープン"), QStringLiteral("i7"),
+     Command::OpenRecipeText},
+    {QStringLiteral("kill"), QStringLiteral("レシピ・ファイルの削除"), QStringLiteral("i8"),
+     Command::DeleteRecipeText},
+    {QStringLiteral("calc"), QStringLiteral("電卓"), QStringLiteral("i9"), Command::ShowCalculator},
+    {QStringLiteral("help"), QStringLiteral("ヘルプ"), QStringLiteral("i10"), Command::OpenHelp},
+    {QStringLiteral("about"), QStringLiteral("バージョン情報"), QStringLiteral("i11"),
      Command::ShowAbout},
-    {QStringLiteral("end"), QStringLiteral("終了"), QStringLiteral(":/icons/i12.png"),
-     Command::RequestExit},
+    {QStringLiteral("end"), QStringLiteral("終了"), QStringLiteral("i12"), Command::RequestExit},
 }};
 
 // The command of a toolbar button's key: the first button of the table whose

@@ -179,7 +179,7 @@ QFrame* Rule(QWidget& parent, const char* name, const QColor& colour) {
 CookMainForm::CookMainForm(QMainWindow& window) {
     window.setObjectName(QStringLiteral("frmCookMain"));
     window.setWindowTitle(kProgramName);
-    window.setWindowIcon(Picture(QStringLiteral(":/icons/app.png")));
+    window.setWindowIcon(Picture(QStringLiteral("app")));
     UseDesignPalette(window);
 
     auto* client = new QWidget(&window);
@@ -225,7 +225,7 @@ void CookMainForm::buildHeader(QWidget& client) {
     lineBoxes[4] = RightAlignedNumberBox(client, "txtCookMain(4)", kUnitsCaption, kBlack);
 
     auto* image = Named(new QLabel(&client), "Image1");
-    image->setPixmap(Picture(QStringLiteral(":/icons/image1.png")).pixmap(kImage1Size));
+    image->setPixmap(Picture(QStringLiteral("image1")).pixmap(kImage1Size));
     image->setAlignment(Qt::AlignCenter);
 
     counterPanel = BorderedLabel(client, "pnlCount", kBlue, kLightYellow,

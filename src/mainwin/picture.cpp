@@ -1,29 +1,28 @@
 #include "picture.h"
 
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
+
+#include "common/pixelpicture.h"
 
 namespace brodelia {
 
 namespace {
 
-// The reader is told the format and not to detect one: detecting it would load
-// and ask every image plugin installed (SVG, GIF, JPEG, ICO…) at the first
-// picture of the start. A name ending in @2x gives a picture of device pixel
-// ratio 2.
-QPixmap ReadPng(const QString& path) {
-    QImageReader reader(path, QByteArrayLiteral("png"));
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+// The picture of the resource at `path`, drawn for `scale` device pixels per pixel.
+QPixmap ResourcePicture(const QString& path, qreal scale) {
+    QImage image = DecodePixelPicture(QResource(path).uncompressedData());
+    image.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace
 
-QIcon Picture(const QString& path) {
+QIcon Picture(const QString& name) {
+    const QString path = QStringLiteral(":/icons/") + name;
     QIcon picture;
-    picture.addPixmap(ReadPng(path));
-    picture.addPixmap(
-        ReadPng(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))));
+    picture.addPixmap(ResourcePicture(path + QStringLiteral(".pixels"), 1));
+    picture.addPixmap(ResourcePicture(path + QStringLiteral("@2x.pixels"), 2));
     return picture;
 }
 

@@ -5,9 +5,9 @@
 
 namespace brodelia {
 
-// The picture of the resource at `path` (":/icons/NAME.png") together with its
-// NAME@2x.png, so a screen scaled by more than one draws it from the larger one,
-// whatever the scale was when the picture was made.
-QIcon Picture(const QString& path);
+// The picture called `name` in the program's resources (":/icons/NAME.pixels")
+// together with its NAME@2x.pixels, so a screen scaled by more than one draws it
+// from the larger one, whatever the scale was when the picture was made.
+QIcon Picture(const QString& name);
 
 }  // namespace brodelia

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QIcon>
 #include <QImage>
-#include <QPixmap>
+#include <QResource>
 #include <vector>
+
+#include "common/pixelpicture.h"
 
 namespace brodelia {
 namespace {
@@ -12,10 +12,20 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const char* const kIconPaths[] = {
-    ":/icons/app.png", ":/icons/image1.png", ":/icons/i1.png",  ":/icons/i2.png",  ":/icons/i3.png",
-    ":/icons/i4.png",  ":/icons/i5.png",     ":/icons/i6.png",  ":/icons/i7.png",  ":/icons/i8.png",
-    ":/icons/i9.png",  ":/icons/i10.png",    ":/icons/i11.png", ":/icons/i12.png",
+    ":/icons/app", ":/icons/image1", ":/icons/i1",  ":/icons/i2",  ":/icons/i3",
+    ":/icons/i4",  ":/icons/i5",     ":/icons/i6",  ":/icons/i7",  ":/icons/i8",
+    ":/icons/i9",  ":/icons/i10",    ":/icons/i11", ":/icons/i12",
 };
+
+QImage ResourceImage(const QString& path) {
+    return DecodePixelPicture(QResource(path).uncompressedData());
+}
+
+// The picture at `path` as drawn for an ordinary screen, scaled to 24 pixels.
+QImage AtToolbarSize(const char* path) {
+    return ResourceImage(QString::fromUtf8(path) + u".pixels"_s)
+        .scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 int OpaquePixels(const QImage& image) {
     int count = 0;
@@ -26,19 +36,17 @@ int OpaquePixels(const QImage& image) {
 }
 
 // Every picture is in the resource both as drawn for an ordinary screen and at twice
-// that for a scaled one, loads as an icon and as a pixmap, and draws something visible.
+// that for a scaled one, and draws something visible.
 TEST(IconResourceTest, EveryPictureLoadsAndDrawsAtToolbarSize) {
     for (const char* path : kIconPaths) {
         SCOPED_TRACE(path);
         const QString name = QString::fromUtf8(path);
-        const QPixmap plain(name);
-        const QPixmap doubled(QString(name).replace(u".png"_s, u"@2x.png"_s));
+        const QImage plain = ResourceImage(name + u".pixels"_s);
+        const QImage doubled = ResourceImage(name + u"@2x.pixels"_s);
         ASSERT_FALSE(plain.isNull());
         ASSERT_FALSE(doubled.isNull());
         EXPECT_EQ(doubled.size(), 2 * plain.size());
-        const QIcon icon(name);
-        ASSERT_FALSE(icon.isNull());
-        const QImage image = icon.pixmap(24, 24).toImage();
+        const QImage image = AtToolbarSize(path);
         ASSERT_FALSE(image.isNull());
         const int opaque = OpaquePixels(image);
         EXPECT_GT(opaque, 24 * 24 / 10);
@@ -49,8 +57,7 @@ TEST(IconResourceTest, EveryPictureLoadsAndDrawsAtToolbarSize) {
 // Each command has a picture of its own: no two resources draw the same image.
 TEST(IconResourceTest, NoTwoPicturesAreTheSame) {
     std::vector<QImage> images;
-    for (const char* path : kIconPaths)
-        images.push_back(QIcon(QString::fromUtf8(path)).pixmap(24, 24).toImage());
+    for (const char* path : kIconPaths) images.push_back(AtToolbarSize(path));
     for (size_t i = 0; i < images.size(); ++i)
         for (size_t j = i + 1; j < images.size(); ++j)
             EXPECT_NE(images[i], images[j]) << kIconPaths[i] << " and " << kIconPaths[j];

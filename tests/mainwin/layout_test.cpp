@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResource>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 #include "common/fontsubstitutes.h"
+#include "common/pixelpicture.h"
 #include "mainwinfixture.h"
 
 namespace brodelia::test {
@@ -169,7 +171,8 @@ TEST_F(LayoutTest, AScaledScreenGetsThePicturesDrawnForIt) {
         EXPECT_FALSE(drawn.isNull());
     }
     const QImage icon = window->windowIcon().pixmap(QSize(48, 48), 2.0).toImage();
-    const QImage doubled(u":/icons/app@2x.png"_qs);
+    const QImage doubled =
+        DecodePixelPicture(QResource(u":/icons/app@2x.pixels"_qs).uncompressedData());
     ASSERT_EQ(icon.size(), QSize(96, 96));
     EXPECT_EQ(icon, doubled.convertToFormat(icon.format()));
 }

@@ -36,9 +36,9 @@ TEST_F(StartupTest, TheWindowsOuterFrameIsCentredOnTheScreen) {
                                       CentredOffset(area.height() - outer.height())));
 }
 
-// The pictures are read as the PNG files they are, and the style the program
-// starts with draws the frame and the toolbar without Fusion's picture files:
-// no image plugin is loaded to ask whether it reads them.
+// The pictures are copied from their pixels, and the style the program starts
+// with draws the frame and the toolbar without Fusion's picture files: no image
+// plugin is loaded to ask whether it reads them.
 TEST_F(StartupTest, TheWindowIsBuiltAndDrawnWithoutLoadingAnImagePlugin) {
     ASSERT_FALSE(ImagePluginLoaded());
     UsePictureFreeStyle();

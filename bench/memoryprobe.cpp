@@ -8,11 +8,9 @@
 #include <QDir>
 #include <cstdio>
 
-#include "common/fontsubstitutes.h"
+#include "common/applicationsetup.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
-#include "common/picturefreestyle.h"
-#include "common/qtjapanese.h"
 #include "mainwin/cookmainwindow.h"
 #include "peakmemory.h"
 #include "textfile/launcher.h"
@@ -48,9 +46,7 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    brodelia::RegisterFontSubstitutes();
-    brodelia::InstallQtJapanese();
-    brodelia::UsePictureFreeStyle();
+    brodelia::PrepareApplication();
 
     UnexpectedMessageBox box;
     NoModalRunner runner;

@@ -8,10 +8,8 @@
 #include <optional>
 
 #include "cli/commandline.h"
-#include "common/fontsubstitutes.h"
+#include "common/applicationsetup.h"
 #include "common/modalrunner.h"
-#include "common/picturefreestyle.h"
-#include "common/qtjapanese.h"
 #include "common/qtmessagebox.h"
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
@@ -51,9 +49,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
     QApplication app(argc, argv);
     const std::future<void> sessionBus = ConnectSessionBusAhead();
-    brodelia::RegisterFontSubstitutes();
-    brodelia::InstallQtJapanese();
-    brodelia::UsePictureFreeStyle();
+    brodelia::PrepareApplication();
 
     brodelia::QtMessageBox messageBox;
     if (!folderLock) {

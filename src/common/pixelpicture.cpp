@@ -1,5 +1,6 @@
 #include "pixelpicture.h"
 
+#include <QResource>
 #include <QtEndian>
 
 namespace brodelia {
@@ -42,6 +43,10 @@ QImage DecodePixelPicture(QByteArrayView bytes) {
         in += qsizetype(width) * 4;
     }
     return image;
+}
+
+QImage ReadPixelPicture(const QString& path) {
+    return DecodePixelPicture(QResource(path).uncompressedData());
 }
 
 }  // namespace brodelia

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QString>
 
 namespace brodelia {
 
@@ -16,10 +17,14 @@ namespace brodelia {
 // little-endian premultiplied ARGB value (QImage::Format_ARGB32_Premultiplied).
 QByteArray EncodePixelPicture(const QImage& image);
 
+inline constexpr int kMaxPixelPictureSide = 1024;
+
 // The picture the bytes hold, or a null image when they hold none: too short,
 // a side of 0 or beyond kMaxPixelPictureSide, or a pixel too many or too few.
 QImage DecodePixelPicture(QByteArrayView bytes);
 
-inline constexpr int kMaxPixelPictureSide = 1024;
+// The picture of the program's resource at `path`, read in place when the
+// resource is stored uncompressed; a null image when there is none.
+QImage ReadPixelPicture(const QString& path);
 
 }  // namespace brodelia

@@ -1,7 +1,6 @@
 #include "picture.h"
 
 #include <QPixmap>
-#include <QResource>
 
 #include "common/pixelpicture.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 // The picture of the resource at `path`, drawn for `scale` device pixels per pixel.
 QPixmap ResourcePicture(const QString& path, qreal scale) {
-    QImage image = DecodePixelPicture(QResource(path).uncompressedData());
+    QImage image = ReadPixelPicture(path);
     image.setDevicePixelRatio(scale);
     return QPixmap::fromImage(std::move(image));
 }

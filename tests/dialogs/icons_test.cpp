@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QResource>
 #include <vector>
 
 #include "common/pixelpicture.h"
@@ -17,13 +16,9 @@ const char* const kIconPaths[] = {
     ":/icons/i9",  ":/icons/i10",    ":/icons/i11", ":/icons/i12",
 };
 
-QImage ResourceImage(const QString& path) {
-    return DecodePixelPicture(QResource(path).uncompressedData());
-}
-
 // The picture at `path` as drawn for an ordinary screen, scaled to 24 pixels.
 QImage AtToolbarSize(const char* path) {
-    return ResourceImage(QString::fromUtf8(path) + u".pixels"_s)
+    return ReadPixelPicture(QString::fromUtf8(path) + u".pixels"_s)
         .scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -41,8 +36,8 @@ TEST(IconResourceTest, EveryPictureLoadsAndDrawsAtToolbarSize) {
     for (const char* path : kIconPaths) {
         SCOPED_TRACE(path);
         const QString name = QString::fromUtf8(path);
-        const QImage plain = ResourceImage(name + u".pixels"_s);
-        const QImage doubled = ResourceImage(name + u"@2x.pixels"_s);
+        const QImage plain = ReadPixelPicture(name + u".pixels"_s);
+        const QImage doubled = ReadPixelPicture(name + u"@2x.pixels"_s);
         ASSERT_FALSE(plain.isNull());
         ASSERT_FALSE(doubled.isNull());
         EXPECT_EQ(doubled.size(), 2 * plain.size());

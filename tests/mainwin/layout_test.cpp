@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QResource>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -171,8 +170,7 @@ TEST_F(LayoutTest, AScaledScreenGetsThePicturesDrawnForIt) {
         EXPECT_FALSE(drawn.isNull());
     }
     const QImage icon = window->windowIcon().pixmap(QSize(48, 48), 2.0).toImage();
-    const QImage doubled =
-        DecodePixelPicture(QResource(u":/icons/app@2x.pixels"_qs).uncompressedData());
+    const QImage doubled = ReadPixelPicture(u":/icons/app@2x.pixels"_qs);
     ASSERT_EQ(icon.size(), QSize(96, 96));
     EXPECT_EQ(icon, doubled.convertToFormat(icon.format()));
 }

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "centredoffset.h"
-#include "common/picturefreestyle.h"
+#include "common/applicationsetup.h"
 #include "imageplugins.h"
 #include "localeguard.h"
 #include "mainwinfixture.h"
@@ -37,11 +37,12 @@ TEST_F(StartupTest, TheWindowsOuterFrameIsCentredOnTheScreen) {
 }
 
 // The pictures are copied from their pixels, and the style the program starts
-// with draws the frame and the toolbar without Fusion's picture files: no image
-// plugin is loaded to ask whether it reads them.
+// with draws the frame and the toolbar without Fusion's picture files: set up
+// as the program sets itself up, the window loads no image plugin to ask
+// whether it reads them.
 TEST_F(StartupTest, TheWindowIsBuiltAndDrawnWithoutLoadingAnImagePlugin) {
     ASSERT_FALSE(ImagePluginLoaded());
-    UsePictureFreeStyle();
+    PrepareApplication();
     WriteDatabase(u"brodelia.dat"_qs, NumberedRecipes(2));
     open();
     window->grab();

@@ -20,11 +20,9 @@
 
 #include "calc/calcengine.h"
 #include "calc/calcwindow.h"
-#include "common/fontsubstitutes.h"
+#include "common/applicationsetup.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
-#include "common/picturefreestyle.h"
-#include "common/qtjapanese.h"
 #include "common/qtmessagebox.h"
 #include "darkdesktop.h"
 #include "dialogs/aboutdialog.h"
@@ -149,9 +147,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--dark] <output folder>\n", argv[0]);
         return 2;
     }
-    RegisterFontSubstitutes();
-    InstallQtJapanese();
-    UsePictureFreeStyle();
+    PrepareApplication();
     // The dark desktop the tests check against, for as long as the pictures take.
     std::optional<test::DarkDesktop> darkDesktop;
     if (dark) darkDesktop.emplace();

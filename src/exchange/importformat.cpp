@@ -96,7 +96,8 @@ ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
     return {};
 }
 
-ImportOutcome ImportRecipes(QByteArrayView bytes) {
+ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options) {
+    Q_UNUSED(options);
     const SniffedFormat sniffed = SniffFormat(bytes);
     if (!sniffed.format) return ImportOutcome{{}, sniffed.error};
     return ImportAs(*sniffed.format, bytes);

@@ -14,6 +14,16 @@ inline constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
 
 enum class ExchangeFormat { Json, MealMaster, Csv };
 
+// How an import reads its file.
+struct ImportOptions {
+    // The encoding to read the file in (an iconv name, as --encoding gives
+    // it); empty: told from the bytes.
+    QString encoding;
+    // All or nothing: a recipe that cannot be read refuses the whole file,
+    // where otherwise it is left out and named while the others are read.
+    bool strict = false;
+};
+
 // The format of an import file from its content: JSON where the text starts
 // with an object or an array, MealMaster where a line opens a MealMaster
 // recipe, CSV where the first line is this program's header. A binary file or
@@ -27,7 +37,8 @@ SniffedFormat SniffFormat(QByteArrayView bytes);
 // Reads an import file with the importer of `format`.
 ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes);
 
-// Reads an import file of any of the three formats, told from its content.
-ImportOutcome ImportRecipes(QByteArrayView bytes);
+// Reads an import file of any of the formats, told from its content, and fits
+// every recipe to the collection's fields.
+ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options = {});
 
 }  // namespace brodelia

@@ -174,7 +174,7 @@ ImportOutcome ImportCsv(QByteArrayView bytes) {
     CsvReader reader(text);
     const std::optional<CsvReader::Row> header = reader.next();
     if (!header) {
-        if (reader.error()) return ImportOutcome{{}, reader.error()};
+        if (reader.error()) return ImportOutcome::failure(*reader.error());
         return ImportOutcome::failure(1, QStringLiteral("no header row"));
     }
     std::vector<const Column*> layout;
@@ -210,7 +210,7 @@ ImportOutcome ImportCsv(QByteArrayView bytes) {
         }
         outcome.recipes.append(std::move(recipe));
     }
-    if (reader.error()) return ImportOutcome{{}, reader.error()};
+    if (reader.error()) return ImportOutcome::failure(*reader.error());
     return outcome;
 }
 

@@ -81,6 +81,11 @@ struct ImportOutcome {
         outcome.error = ImportError{line, recipe, std::move(what)};
         return outcome;
     }
+    static ImportOutcome failure(ImportError error) {
+        ImportOutcome outcome;
+        outcome.error = std::move(error);
+        return outcome;
+    }
 };
 
 }  // namespace brodelia

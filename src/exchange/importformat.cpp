@@ -99,7 +99,7 @@ ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
 ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options) {
     Q_UNUSED(options);
     const SniffedFormat sniffed = SniffFormat(bytes);
-    if (!sniffed.format) return ImportOutcome{{}, sniffed.error};
+    if (!sniffed.format) return ImportOutcome::failure(*sniffed.error);
     return ImportAs(*sniffed.format, bytes);
 }
 

@@ -126,7 +126,7 @@ ImportOutcome RecipeParser::parse() {
         ImportedRecipe recipe;
         recipe.ordinal = int(outcome.recipes.size()) + 1;
         recipe.line = int(m_index) + 1;
-        if (!readRecipe(recipe)) return ImportOutcome{{}, m_error};
+        if (!readRecipe(recipe)) return ImportOutcome::failure(*m_error);
         outcome.recipes.append(std::move(recipe));
     }
     if (outcome.recipes.isEmpty()) {

@@ -79,6 +79,9 @@ ImportReport Report(const QString& fileName, const QList<AppendVerdict>& verdict
         report.lines.append(label + (dryRun ? QStringLiteral(": would be added at position %1")
                                             : QStringLiteral(": added at position %1"))
                                         .arg(verdict.position));
+        for (const QString& note : verdict.notes) {
+            report.lines.append(label + QStringLiteral(": note: ") + note);
+        }
         for (const QString& warning : verdict.warnings) {
             report.lines.append(label + QStringLiteral(": warning: ") + warning);
         }

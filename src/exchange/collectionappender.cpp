@@ -1,5 +1,6 @@
 #include "collectionappender.h"
 
+#include "cp932fitting.h"
 #include "recipetexts.h"
 
 namespace brodelia {
@@ -35,6 +36,7 @@ AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRe
         if (!recipe.exact[static_cast<int>(field)]) checkField(field, value, verdict.warnings);
     }
     verdict.position = position;
+    verdict.notes = recipe.notes;
     return verdict;
 }
 
@@ -42,9 +44,9 @@ void CollectionAppender::checkField(RecipeField field, const QString& text, QStr
     const QStringView kept = WithoutTrailingSpaces(text);
     const QByteArray bytes = m_codec.encode(kept);
     if (bytes.contains('?') && bytes.count('?') > kept.count(u'?')) {
-        warnings.append(
-            QStringLiteral("%1: a character that code page 932 cannot hold became \"?\"")
-                .arg(FieldName(field)));
+        warnings.append(QStringLiteral("%1: characters that code page 932 cannot hold became "
+                                       "\"?\": %2")
+                            .arg(FieldName(field), UnholdableCharacters(kept, m_codec)));
     }
     const int width = FieldWidth(field);
     if (kept.size() > width) {

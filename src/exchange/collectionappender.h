@@ -18,6 +18,7 @@ struct AppendVerdict {
     int position = 0;      // where it was added; 0 when it was skipped
     QString skipped;       // why it was skipped
     QStringList warnings;  // fields cut to their width, characters that became "?"
+    QStringList notes;     // what the import did to fit the recipe (its yield)
 };
 
 // Appends imported recipes after RecipeCount, as the window's register does:

@@ -5,6 +5,7 @@
 #include "csvformat.h"
 #include "jsonformat.h"
 #include "mealmasterformat.h"
+#include "recipemapping.h"
 #include "recipetexts.h"
 
 namespace brodelia {
@@ -100,7 +101,10 @@ ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options) 
     Q_UNUSED(options);
     const SniffedFormat sniffed = SniffFormat(bytes);
     if (!sniffed.format) return ImportOutcome::failure(*sniffed.error);
-    return ImportAs(*sniffed.format, bytes);
+    ImportOutcome outcome = ImportAs(*sniffed.format, bytes);
+    RecipeMapping mapping;
+    for (ImportedRecipe& recipe : outcome.recipes) mapping.fit(recipe);
+    return outcome;
 }
 
 }  // namespace brodelia

@@ -80,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{
             "NotInCodePage932",
             RecipeField::Memo,
-            U(u"美味しい😋 ?"),
-            {QStringLiteral("Memo: a character that code page 932 cannot hold became \"?\"")}},
+            U(u"美味しい😋 ?♥😋"),
+            {U(u"Memo: characters that code page 932 cannot hold became \"?\": \"😋\" (U+1F60B), "
+               u"\"♥\" (U+2665)")}},
         WarningCase{"QuestionMarkTypedAsSuch", RecipeField::Memo, QStringLiteral("why?"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

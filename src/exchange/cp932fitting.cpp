@@ -70,7 +70,16 @@ QString NearestCp932Text(QStringView text, Cp932Codec& codec) {
     fitted.reserve(text.size());
     for (char32_t code : text.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
-        fitted += Holds(character, codec) ? character : NearestForm(code, codec);
+        if (Holds(character, codec)) {
+            fitted += character;
+            continue;
+        }
+        const QString form = NearestForm(code, codec);
+        // "2½" is two and a half: "2 1/2", not "21/2".
+        if (!fitted.isEmpty() && fitted.back().isDigit() && !form.isEmpty() && form[0].isDigit()) {
+            fitted += u' ';
+        }
+        fitted += form;
     }
     return fitted;
 }

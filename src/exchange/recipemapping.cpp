@@ -55,22 +55,28 @@ QString YieldLine(const QString& yield) {
 }  // namespace
 
 void RecipeMapping::fit(ImportedRecipe& recipe) {
-    fitTexts(recipe);
-    if (recipe.origin == RecipeOrigin::Collection) return;
-    fitNutrition(recipe);
-    fitYield(recipe);
+    if (recipe.origin != RecipeOrigin::Collection) {
+        tidyTexts(recipe);
+        fitNutrition(recipe);
+        fitYield(recipe);
+    }
+    // Last, so that the amounts are read as the source wrote them ("2½", not "21/2").
+    fitCharacters(recipe);
 }
 
-void RecipeMapping::fitTexts(ImportedRecipe& recipe) {
+void RecipeMapping::tidyTexts(ImportedRecipe& recipe) {
     for (RecipeField field : kAllFields) {
         if (!Given(recipe, field)) continue;
         QString text = *recipe[field];
         if (recipe.origin == RecipeOrigin::WebPage) text = PlainTextOfMarkup(text);
-        if (recipe.origin != RecipeOrigin::Collection) {
-            text = IsLongField(field) ? TidiedLines(text, field != RecipeField::Ingredients)
-                                      : FoldedSpaces(text);
-        }
-        recipe[field] = NearestCp932Text(text, m_codec);
+        recipe[field] = IsLongField(field) ? TidiedLines(text, field != RecipeField::Ingredients)
+                                           : FoldedSpaces(text);
+    }
+}
+
+void RecipeMapping::fitCharacters(ImportedRecipe& recipe) {
+    for (RecipeField field : kAllFields) {
+        if (Given(recipe, field)) recipe[field] = NearestCp932Text(*recipe[field], m_codec);
     }
 }
 

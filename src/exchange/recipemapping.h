@@ -24,7 +24,8 @@ public:
     void fit(ImportedRecipe& recipe);
 
 private:
-    void fitTexts(ImportedRecipe& recipe);
+    static void tidyTexts(ImportedRecipe& recipe);
+    void fitCharacters(ImportedRecipe& recipe);
     static void fitNutrition(ImportedRecipe& recipe);
     static void fitYield(ImportedRecipe& recipe);
 

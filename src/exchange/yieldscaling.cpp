@@ -157,8 +157,8 @@ std::optional<double> PeopleInYield(QStringView yield) {
         QStringLiteral("(\\d+)(?:\\s*(?:-|–|〜|～|~)\\s*\\d+)?\\s*(?:人分|人前|人|名分|名)"));
     static const QRegularExpression western(
         QStringLiteral("(\\d+)(?:\\s*(?:-|–|~|to)\\s*\\d+)?\\s*(?:servings?|serves|people|persons?|"
-                       "portions?|Portionen|Personen|porciones|personas|porzioni|persone|"
-                       "personnes|porties|personen|personer|porcie|porcji|osoby|adults?)\\b"),
+                       "portions?|Portionen|Person\\w*|porc\\w*|porz\\w*|porti\\w*|persone?\\w*|"
+                       "osob\\w*|adults?)(?!\\w)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression serves(
         QStringLiteral("(?:serves|servings?|für|pour|para|per|voor)\\s*:?\\s*(\\d+)"),

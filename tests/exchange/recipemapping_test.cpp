@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"WesternLeading", u"2 pounds beef", 0.5, u"1 pounds beef"},
         ScaleCase{"EquivalentInBrackets", u"4 cups (950ml) water", 0.5, u"2 cups (475ml) water"},
         ScaleCase{"VulgarFraction", u"½ cup tomato paste", 0.5, u"1/4 cup tomato paste"},
+        ScaleCase{"VulgarMixedNumber", u"2½ teaspoons salt", 2, u"5 teaspoons salt"},
         ScaleCase{"WesternMixedFraction", u"1 1/2 cups flour", 2, u"3 cups flour"},
         ScaleCase{"ToAWesternMixedFraction", u"3 tbsp butter", 0.5, u"1 1/2 tbsp butter"},
         ScaleCase{"Decimal", u"0.5 l milk", 2, u"1 l milk"},
@@ -179,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"HeldAsItIs", u"肉じゃが “煮物” ～ ①", u"肉じゃが “煮物” ～ ①"},
                       TextCase{"NoBreakSpace", u"1\u00A0cup", u"1 cup"},
                       TextCase{"Fractions", u"½ ¼ ⅓", u"1/2 1/4 1/3"},
+                      TextCase{"MixedNumber", u"2½ cups", u"2 1/2 cups"},
                       TextCase{"Dashes", u"1–2 cups — or more", u"1－2 cups — or more"},
                       TextCase{"LowQuotes", u"„gut‚", u"\"gut'"},
                       TextCase{"Diacritics", u"crème brûlée, Müsli", u"creme brulee, Musli"},
@@ -254,6 +256,16 @@ TEST(RecipeMapping, KeepsAYieldThatIsNotPeopleOnTheFirstLine) {
                   QStringLiteral("（元のレシピは%1）\r\n塩 少々\r\n油 適量").arg(yield));
         EXPECT_EQ(recipe.notes.size(), 1);
     }
+}
+
+TEST(RecipeMapping, ScalesTheAmountsAsTheSourceWroteThem) {
+    ImportedRecipe recipe;
+    recipe.origin = RecipeOrigin::WebPage;
+    recipe[RecipeField::Ingredients] = QStringLiteral("2½ teaspoons salt\r\n1½ cups rice");
+    recipe.yield = QStringLiteral("6 servings");
+    RecipeMapping().fit(recipe);
+    EXPECT_EQ(recipe[RecipeField::Ingredients],
+              QStringLiteral("1 2/3 teaspoons salt\r\n1 cups rice"));
 }
 
 TEST(RecipeMapping, LeavesThisProgramsTextsAsTheyAre) {

@@ -72,19 +72,23 @@ std::optional<QByteArray> ConvertedOrNothing(const char* from, QByteArrayView by
     return ConvertToUtf8(converter, bytes).utf8;
 }
 
-// Whether bytes that decode as code page 932 read as Japanese: two-byte
-// characters, at least as many of them with their second byte from 0x80 up
-// as with it in ASCII.
+// Whether bytes that decode as code page 932 read as Japanese: at least as
+// many of its two-byte characters look Japanese as look like Western text
+// misread. Japanese text runs its characters together, and hiragana and most
+// kanji have their second byte from 0x80 up; a Western letter misread stands
+// alone between ASCII bytes, with the ASCII letter after it as its second byte.
 bool ReadsAsJapanese(QByteArrayView bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    qsizetype highSecond = 0, asciiSecond = 0;
-    for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
+    const qsizetype size = bytes.size();
+    qsizetype japanese = 0, western = 0;
+    for (qsizetype i = 0; i + 1 < size; ++i) {
         const unsigned char b = data[i];
         if ((b < 0x81 || b > 0x9F) && (b < 0xE0 || b > 0xFC)) continue;
-        ++(data[i + 1] >= 0x80 ? highSecond : asciiSecond);
+        const bool inRun = (i > 0 && data[i - 1] >= 0x80) || (i + 2 < size && data[i + 2] >= 0x80);
+        ++(data[i + 1] >= 0x80 || inRun ? japanese : western);
         ++i;
     }
-    return highSecond > 0 && highSecond >= asciiSecond;
+    return japanese > 0 && japanese >= western;
 }
 
 bool IsAsciiLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }

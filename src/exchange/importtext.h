@@ -28,10 +28,10 @@ struct ImportText {
 // that is empty, in the encoding told from the bytes:
 // - UTF-8 when they are UTF-8 (a byte-order mark or not);
 // - else CP932 when they decode as code page 932 and read as Japanese: at
-//   least one two-byte character, and at least as many of them with a second
-//   byte from 0x80 up as below it (hiragana and most kanji have it there,
-//   while Western text misread as code page 932 pairs a high byte with the
-//   ASCII letter after it);
+//   least as many of the two-byte characters stand in a run of characters
+//   or have a second byte from 0x80 up (hiragana, most kanji) as stand alone
+//   between ASCII bytes with an ASCII second byte, as a Western letter
+//   misread as code page 932 does;
 // - else CP1252 or CP437, the two encodings MealMaster files come in, by the
 //   votes of their bytes (CP1252Cp437Votes in the .cpp): CP437 outright where
 //   a byte has no CP1252 character (0x81, 0x8D, 0x8F, 0x90, 0x9D), CP1252

@@ -80,6 +80,18 @@ const char16_t* const kDosFrenchMealMaster =
     u"\r\n"
     u"MMMMM\r\n";
 
+// Katakana runs, whose second bytes are mostly ASCII.
+const char16_t* const kKatakanaCsv =
+    u"料理名,材料\r\nトマトスープ,トマト 2個 キャベツ 1/4個 ベーコン 50g コンソメ\r\n";
+
+// Every byte of it decodes as code page 932 too ("M《li mit Kгe").
+const char16_t* const kDosGermanMealMaster =
+    u"MMMMM----- Recipe via Meal-Master\r\n"
+    u"      Title: Müsli mit Käse\r\n"
+    u"\r\n"
+    u"  Rühren.\r\n"
+    u"MMMMM\r\n";
+
 struct EncodingCase {
     const char* name;
     QByteArray bytes;
@@ -118,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                      u"肉じゃが,和食,280,\"じゃがいも 4個\r\n牛肉 200g\r\n"
                      u"しょうゆ 大さじ3\"\r\nｶﾂ丼,丼もの,650,とんかつ 1枚\r\n"},
         EncodingCase{"Cp932Csv", Encoded(kJapaneseCsv, "CP932"), {}, kCp932Name, kJapaneseCsv},
+        EncodingCase{
+            "Cp932KatakanaCsv", Encoded(kKatakanaCsv, "CP932"), {}, kCp932Name, kKatakanaCsv},
+        EncodingCase{"Cp437ThatDecodesAsCp932Too",
+                     Encoded(kDosGermanMealMaster, "CP437"),
+                     {},
+                     kCp437Name,
+                     kDosGermanMealMaster},
         EncodingCase{"Cp1252MealMaster",
                      Encoded(kWindowsMealMaster, "CP1252"),
                      {},

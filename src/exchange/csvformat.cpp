@@ -170,9 +170,17 @@ const Column* ColumnOf(const QString& caption) {
 // The column of each cell of a row, from the header's captions.
 using Layout = std::vector<const Column*>;
 
+// The cells of a row up to its last one that holds text: a spreadsheet pads
+// rows, the header too, with empty cells to the width of its sheet.
+qsizetype FilledWidth(const QStringList& cells) {
+    qsizetype width = cells.size();
+    while (width > 1 && cells[width - 1].isEmpty()) --width;
+    return width;
+}
+
 std::variant<Layout, ImportError> LayoutOf(const QStringList& captions) {
     Layout layout;
-    for (qsizetype i = 0; i < captions.size(); ++i) {
+    for (qsizetype i = 0; i < FilledWidth(captions); ++i) {
         const Column* column = ColumnOf(captions[i]);
         if (!column) {
             return ImportError{1, 0,
@@ -195,14 +203,6 @@ std::variant<Layout, ImportError> LayoutOf(const QStringList& captions) {
                                .arg(Columns()[0].caption, CsvCaptionList())};
     }
     return layout;
-}
-
-// The cells of a row up to its last one that holds text: a spreadsheet pads
-// rows with empty cells to the width of its sheet.
-qsizetype FilledWidth(const QStringList& cells) {
-    qsizetype width = cells.size();
-    while (width > 1 && cells[width - 1].isEmpty()) --width;
-    return width;
 }
 
 ImportedRecipe RecipeOf(const CsvReader::Row& row, const Layout& columns, int ordinal) {

@@ -119,6 +119,15 @@ TEST(CsvImport, LeavesOutARowOfMoreCellsNamingItsLineAndReadsTheOthers) {
     EXPECT_EQ(FieldOf(outcome.recipes[2], RecipeField::Ingredients), QStringLiteral("w"));
 }
 
+TEST(CsvImport, TakesAHeaderPaddedWithEmptyCellsAsItsCaptions) {
+    const ImportOutcome outcome = ImportCsv(Utf8(u"料理名,材料,,\r\nA,x,,\r\nB,y,,z\r\n"));
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    EXPECT_EQ(FieldOf(outcome.recipes[0], RecipeField::Ingredients), QStringLiteral("x"));
+    ASSERT_EQ(outcome.unreadable.size(), 1);
+    EXPECT_EQ(outcome.unreadable[0].what, QStringLiteral("4 cells in a row, the header has 2"));
+}
+
 TEST(CsvImport, SkipsRowsOfEmptyCellsAsBlankLines) {
     const ImportOutcome outcome = ImportCsv(Utf8(u"料理名,材料\r\n,\r\nA,x\r\n,,,\r\n"));
     ASSERT_FALSE(outcome.error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "exchange/collectionappender.h"
 #include "exchange/importformat.h"
@@ -35,11 +36,36 @@ QString CheckError(const ImportOutcome& outcome, int lastLine) {
     return {};
 }
 
+// The recipes read and those left out are numbered 1, 2, ... in the file's
+// order, each number given once.
+QString CheckNumbering(const ImportOutcome& outcome) {
+    std::vector<int> numbers;
+    for (const ImportedRecipe& recipe : outcome.recipes) numbers.push_back(recipe.ordinal);
+    if (!std::is_sorted(numbers.begin(), numbers.end())) {
+        return QStringLiteral("recipes out of order");
+    }
+    for (const ImportError& left : outcome.unreadable) numbers.push_back(left.recipe);
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != int(i) + 1) {
+            return QStringLiteral("recipe %1 numbered %2").arg(i + 1).arg(numbers[i]);
+        }
+    }
+    return {};
+}
+
 QString CheckRecipes(const ImportOutcome& outcome, int lastLine) {
+    if (QString violation = CheckNumbering(outcome); !violation.isEmpty()) return violation;
+    for (const ImportError& left : outcome.unreadable) {
+        if (left.what.isEmpty()) return QStringLiteral("a recipe left out without a reason");
+        if (left.line < 0 || left.line > lastLine) {
+            return QStringLiteral("a recipe left out on line %1 of %2")
+                .arg(left.line)
+                .arg(lastLine);
+        }
+    }
     for (qsizetype i = 0; i < outcome.recipes.size(); ++i) {
         const ImportedRecipe& recipe = outcome.recipes[i];
-        if (recipe.ordinal != i + 1)
-            return QStringLiteral("recipe %1 numbered %2").arg(i + 1).arg(recipe.ordinal);
         if (recipe.line < 0 || recipe.line > lastLine) {
             return QStringLiteral("recipe %1 on line %2 of %3")
                 .arg(i + 1)

@@ -11,6 +11,7 @@
 #include "databasereport.h"
 #include "exchange/collectionappender.h"
 #include "exchange/importformat.h"
+#include "exchange/importtext.h"
 #include "store/databasefile.h"
 #include "store/folderlock.h"
 #include "usage.h"
@@ -58,6 +59,24 @@ QString RecipeLabel(const QString& fileName, const AppendVerdict& verdict) {
     if (verdict.line > 0) label += QStringLiteral(" (line %1)").arg(verdict.line);
     if (!verdict.name.isEmpty()) label += QStringLiteral(" %1").arg(verdict.name);
     return label;
+}
+
+// The recipes of the file that could not be read, as skipped ones among the
+// others, in the file's order.
+QList<AppendVerdict> WithUnreadable(QList<AppendVerdict> verdicts,
+                                    const QList<ImportError>& unreadable) {
+    for (const ImportError& error : unreadable) {
+        AppendVerdict verdict;
+        verdict.ordinal = error.recipe;
+        verdict.line = error.line;
+        verdict.skipped = QStringLiteral("cannot be read: ") + error.what;
+        verdicts.append(std::move(verdict));
+    }
+    std::stable_sort(verdicts.begin(), verdicts.end(),
+                     [](const AppendVerdict& a, const AppendVerdict& b) {
+                         return a.line != b.line ? a.line < b.line : a.ordinal < b.ordinal;
+                     });
+    return verdicts;
 }
 
 // A line per recipe, printed once the recipes are in the file (or, for a dry
@@ -112,12 +131,20 @@ int RunImport(const QStringList& arguments) {
     const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
                                       kDatabaseFile);
     const QCommandLineOption dryRunOption(QStringLiteral("dry-run"));
+    const QCommandLineOption strictOption(QStringLiteral("strict"));
+    const QCommandLineOption encodingOption(QStringLiteral("encoding"), QString(),
+                                            QStringLiteral("NAME"));
     parser.addOption(dbOption);
     parser.addOption(dryRunOption);
+    parser.addOption(strictOption);
+    parser.addOption(encodingOption);
     if (const std::optional<int> status = parser.parse(arguments, 1, 1)) return *status;
     const QString inName = parser.positional().first();
     const QString dbName = parser.value(dbOption);
     const bool dryRun = parser.isSet(dryRunOption);
+    ImportOptions options;
+    options.strict = parser.isSet(strictOption);
+    options.encoding = parser.value(encodingOption);
 
     const InputFile input = ReadInput(inName);
     if (!input.problem.isEmpty()) {
@@ -125,7 +152,7 @@ int RunImport(const QStringList& arguments) {
                        .arg(inName, input.problem));
         return kExitFailed;
     }
-    const ImportOutcome outcome = ImportRecipes(input.bytes);
+    const ImportOutcome outcome = ImportRecipes(input.bytes, options);
     if (outcome.error) {
         PrintError(QStringLiteral("brodelia: %1: %2; nothing imported")
                        .arg(Place(inName, *outcome.error), outcome.error->what));
@@ -143,9 +170,10 @@ int RunImport(const QStringList& arguments) {
     const std::unique_ptr<RecipeStore> store = OpenCollection(dbName);
     if (!store) return kExitFailed;
     const int before = store->RecipeCount;
-    const ImportReport done =
-        Report(inName, CollectionAppender().append(*store, outcome.recipes), dryRun);
-    const int skipped = int(outcome.recipes.size()) - done.added;
+    const QList<AppendVerdict> verdicts =
+        WithUnreadable(CollectionAppender().append(*store, outcome.recipes), outcome.unreadable);
+    const ImportReport done = Report(inName, verdicts, dryRun);
+    const int skipped = int(verdicts.size()) - done.added;
     if (!dryRun && done.added > 0) {
         ConsoleMessageBox box;
         if (SaveDatabase(*store, dbName, box) != 0) {
@@ -153,6 +181,9 @@ int RunImport(const QStringList& arguments) {
                 QStringLiteral("brodelia: %1 could not be written; nothing imported").arg(dbName));
             return kExitFailed;
         }
+    }
+    if (!outcome.encoding.isEmpty() && outcome.encoding != kUtf8Name) {
+        PrintOut(QStringLiteral("%1: read as %2").arg(inName, outcome.encoding));
     }
     for (const QString& line : done.lines) PrintOut(line);
     if (dryRun) {

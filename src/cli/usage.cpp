@@ -75,19 +75,28 @@ QString ExportUsage() {
 QString ImportUsage() {
     return Pick(
         QStringLiteral(
-            "brodelia import [--db FILE] [--dry-run] IN\n"
-            "  IN のレシピ（schema.org の Recipe の JSON、MealMaster、この CSV。形式は中身から\n"
-            "  見分けます）をレシピ集（--db のファイル、なければいまのフォルダの brodelia.dat）\n"
-            "  の後ろに足し、1品ごとに何番目に足したか、足さなかった理由を表示します。\n"
+            "brodelia import [--db FILE] [--dry-run] [--strict] [--encoding NAME] IN\n"
+            "  IN のレシピ（schema.org の Recipe の JSON、MealMaster、この CSV（列の順は\n"
+            "  自由）。形式は中身から見分けます）をレシピ集（--db のファイル、なければいまの\n"
+            "  フォルダの brodelia.dat）の後ろに足し、1品ごとに何番目に足したか、足さなかった\n"
+            "  理由を表示します。読めないレシピは行を示して飛ばし、ほかのレシピを足します。\n"
+            "  --strict では1品でも読めなければ何も足しません。UTF-8 でないファイルは中身から\n"
+            "  CP932（Shift-JIS）、CP1252、CP437 のどれかとして読み、どれで読んだかを表示\n"
+            "  します。--encoding NAME では NAME（iconv の名前）の文字コードとして読みます。\n"
             "  --dry-run では表示だけをして何も書きません。IN "
             "全体を読めないときも何も書きません。\n"),
         QStringLiteral(
-            "brodelia import [--db FILE] [--dry-run] IN\n"
+            "brodelia import [--db FILE] [--dry-run] [--strict] [--encoding NAME] IN\n"
             "  Appends the recipes of IN (JSON of schema.org Recipes, MealMaster or this\n"
-            "  program's CSV; the format is told from the content) to the collection (--db,\n"
-            "  else brodelia.dat in the current folder), and says for each recipe where it\n"
-            "  went or why it was skipped. --dry-run reports the same and writes nothing.\n"
-            "  Nothing is written when IN cannot be read as a whole.\n"));
+            "  program's CSV with its columns in any order; the format is told from the\n"
+            "  content) to the collection (--db, else brodelia.dat in the current folder),\n"
+            "  and says for each recipe where it went or why it was skipped. A recipe that\n"
+            "  cannot be read is skipped and named with its line, and the others arrive;\n"
+            "  --strict refuses the whole file over it instead. A file that is not UTF-8\n"
+            "  is read as CP932 (Shift-JIS), CP1252 or CP437, told from its bytes, and the\n"
+            "  report says which; --encoding NAME reads it in NAME (a name iconv knows).\n"
+            "  --dry-run reports the same and writes nothing. Nothing is written when IN\n"
+            "  cannot be read as a whole.\n"));
 }
 
 QString ProgramUsage() {

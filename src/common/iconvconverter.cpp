@@ -22,9 +22,9 @@ IconvConverter::Result IconvConverter::convert(const char* in, std::size_t inSiz
     std::size_t outLeft = outSize;
     iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     if (iconv(m_cd, &inPtr, &inSize, &outPtr, &outLeft) == std::size_t(-1)) {
-        return {errno == EINVAL ? Status::Incomplete : Status::Invalid, 0};
+        return {errno == EINVAL ? Status::Incomplete : Status::Invalid, 0, std::size_t(inPtr - in)};
     }
-    return {Status::Converted, outSize - outLeft};
+    return {Status::Converted, outSize - outLeft, std::size_t(inPtr - in)};
 }
 
 }  // namespace brodelia

@@ -20,6 +20,7 @@ public:
     struct Result {
         Status status;
         std::size_t written;  // bytes written to the output, counted on success only
+        std::size_t read;     // bytes of the input converted before it stopped
     };
 
     // Throws std::runtime_error when the C library cannot convert between the two.

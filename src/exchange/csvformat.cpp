@@ -1,6 +1,8 @@
 #include "csvformat.h"
 
+#include <algorithm>
 #include <array>
+#include <variant>
 
 #include "recipetexts.h"
 #include "store/fieldcaptions.h"
@@ -31,20 +33,34 @@ const std::array<Column, 8>& Columns() {
 
 const QString kRowEnd = QStringLiteral("\r\n");
 
-QString CaptionList() {
-    QStringList captions;
-    for (const Column& column : Columns()) captions.append(column.caption);
-    return captions.join(QStringLiteral(", "));
+// A spreadsheet runs a cell that starts with one of these as a formula. Such a
+// cell is written after an apostrophe, which a spreadsheet takes as "text
+// follows" and shows nothing of; so is a cell that starts with the apostrophe
+// itself, so that the import takes one apostrophe off exactly the cells the
+// export put one on.
+constexpr QChar kFormulaGuard = u'\'';
+bool StartsLikeAFormula(QStringView text) {
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && (starts.contains(text.front()) || text.front() == kFormulaGuard);
+}
+
+QString WithoutFormulaGuard(QString cell) {
+    if (cell.startsWith(kFormulaGuard) && StartsLikeAFormula(QStringView(cell).sliced(1))) {
+        cell.remove(0, 1);
+    }
+    return cell;
 }
 
 void AppendCell(QString& out, QStringView text) {
+    const bool guard = StartsLikeAFormula(text);
     const bool quote =
         text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
+    if (quote) out += u'"';
+    if (guard) out += kFormulaGuard;
     if (!quote) {
         out += text;
         return;
     }
-    out += u'"';
     for (QChar c : text) {
         if (c == u'"') out += u'"';
         out += c;
@@ -143,6 +159,65 @@ std::optional<CsvReader::Row> CsvReader::next() {
     }
 }
 
+// The column of a header caption, its surrounding white space aside.
+const Column* ColumnOf(const QString& caption) {
+    const QString trimmed = caption.trimmed();
+    const auto found = std::find_if(Columns().begin(), Columns().end(),
+                                    [&](const Column& c) { return c.caption == trimmed; });
+    return found == Columns().end() ? nullptr : &*found;
+}
+
+// The column of each cell of a row, from the header's captions.
+using Layout = std::vector<const Column*>;
+
+// The cells of a row up to its last one that holds text: a spreadsheet pads
+// rows, the header too, with empty cells to the width of its sheet.
+qsizetype FilledWidth(const QStringList& cells) {
+    qsizetype width = cells.size();
+    while (width > 1 && cells[width - 1].isEmpty()) --width;
+    return width;
+}
+
+std::variant<Layout, ImportError> LayoutOf(const QStringList& captions) {
+    Layout layout;
+    for (qsizetype i = 0; i < FilledWidth(captions); ++i) {
+        const Column* column = ColumnOf(captions[i]);
+        if (!column) {
+            return ImportError{1, 0,
+                               QStringLiteral("column %1 has the caption \"%2\", which is not "
+                                              "one of %3")
+                                   .arg(i + 1)
+                                   .arg(captions[i].trimmed(), CsvCaptionList())};
+        }
+        if (std::find(layout.begin(), layout.end(), column) != layout.end()) {
+            return ImportError{
+                1, 0,
+                QStringLiteral("column %1 repeats the caption %2").arg(i + 1).arg(column->caption)};
+        }
+        layout.push_back(column);
+    }
+    if (std::find(layout.begin(), layout.end(), &Columns()[0]) == layout.end()) {
+        return ImportError{1, 0,
+                           QStringLiteral("no column has the caption %1, which every recipe "
+                                          "needs; the captions are %2")
+                               .arg(Columns()[0].caption, CsvCaptionList())};
+    }
+    return layout;
+}
+
+ImportedRecipe RecipeOf(const CsvReader::Row& row, const Layout& columns, int ordinal) {
+    ImportedRecipe recipe;
+    recipe.ordinal = ordinal;
+    recipe.line = row.line;
+    for (const Column* column : columns) recipe[column->field] = QString();
+    for (qsizetype i = 0; i < std::min(row.cells.size(), qsizetype(columns.size())); ++i) {
+        const Column& column = *columns[i];
+        const QString cell = WithoutFormulaGuard(row.cells[i]);
+        recipe[column.field] = column.longText ? StoredLineBreaks(cell) : cell;
+    }
+    return recipe;
+}
+
 }  // namespace
 
 QByteArray ExportCsv(const RecipeStore& store) {
@@ -167,7 +242,18 @@ QByteArray ExportCsv(const RecipeStore& store) {
     return kUtf8ByteOrderMark + out.toUtf8();
 }
 
-bool LooksLikeCsv(QStringView text) { return text.startsWith(Columns()[0].caption); }
+QString CsvCaptionList() {
+    QStringList captions;
+    for (const Column& column : Columns()) captions.append(column.caption);
+    return captions.join(QStringLiteral(", "));
+}
+
+bool LooksLikeCsv(QStringView text) {
+    CsvReader reader(text);
+    const std::optional<CsvReader::Row> header = reader.next();
+    return header && std::any_of(header->cells.begin(), header->cells.end(),
+                                 [](const QString& cell) { return ColumnOf(cell); });
+}
 
 ImportOutcome ImportCsv(QByteArrayView bytes) {
     const QString text = QString::fromUtf8(WithoutByteOrderMark(bytes));
@@ -177,38 +263,25 @@ ImportOutcome ImportCsv(QByteArrayView bytes) {
         if (reader.error()) return ImportOutcome::failure(*reader.error());
         return ImportOutcome::failure(1, QStringLiteral("no header row"));
     }
-    std::vector<const Column*> layout;
-    for (qsizetype i = 0; i < header->cells.size(); ++i) {
-        const QString caption = header->cells[i].trimmed();
-        const auto found = std::find_if(Columns().begin(), Columns().end(),
-                                        [&](const Column& c) { return c.caption == caption; });
-        if (found == Columns().end()) {
-            return ImportOutcome::failure(
-                1, QStringLiteral("column %1 has the caption \"%2\", which is not one of %3")
-                       .arg(i + 1)
-                       .arg(caption, CaptionList()));
-        }
-        layout.push_back(&*found);
+    std::variant<Layout, ImportError> layout = LayoutOf(header->cells);
+    if (const ImportError* error = std::get_if<ImportError>(&layout)) {
+        return ImportOutcome::failure(*error);
     }
+    const Layout& columns = std::get<Layout>(layout);
     ImportOutcome outcome;
+    int ordinal = 0;
     while (std::optional<CsvReader::Row> row = reader.next()) {
-        if (row->cells.size() == 1 && row->cells[0].isEmpty()) continue;
-        if (row->cells.size() > qsizetype(layout.size())) {
-            return ImportOutcome::failure(row->line,
-                                          QStringLiteral("%1 fields in a row, the header has %2")
-                                              .arg(row->cells.size())
-                                              .arg(layout.size()));
+        if (FilledWidth(row->cells) == 1 && row->cells[0].isEmpty()) continue;
+        ++ordinal;
+        if (const qsizetype cells = FilledWidth(row->cells); cells > qsizetype(columns.size())) {
+            outcome.unreadable.append(
+                ImportError{row->line, ordinal,
+                            QStringLiteral("%1 cells in a row, the header has %2")
+                                .arg(cells)
+                                .arg(columns.size())});
+            continue;
         }
-        ImportedRecipe recipe;
-        recipe.ordinal = int(outcome.recipes.size()) + 1;
-        recipe.line = row->line;
-        for (const Column* column : layout) recipe[column->field] = QString();
-        for (qsizetype i = 0; i < row->cells.size(); ++i) {
-            const Column& column = *layout[i];
-            recipe[column.field] =
-                column.longText ? StoredLineBreaks(row->cells[i]) : row->cells[i];
-        }
-        outcome.recipes.append(std::move(recipe));
+        outcome.recipes.append(RecipeOf(*row, columns, ordinal));
     }
     if (reader.error()) return ImportOutcome::failure(*reader.error());
     return outcome;

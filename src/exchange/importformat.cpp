@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "csvformat.h"
+#include "importtext.h"
 #include "jsonformat.h"
 #include "mealmasterformat.h"
 #include "recipemapping.h"
@@ -11,47 +12,6 @@
 namespace brodelia {
 
 namespace {
-
-int LineAt(QByteArrayView bytes, qsizetype offset) {
-    return int(std::count(bytes.begin(), bytes.begin() + offset, '\n')) + 1;
-}
-
-// The offset of the first byte that does not belong to a well-formed UTF-8
-// sequence (overlong forms, surrogates and values past U+10FFFF included), or -1.
-qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char b = data[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        } else {
-            return i;
-        }
-        if (size - i < length) return i;
-        if (data[i + 1] < low || data[i + 1] > high) return i;
-        for (int k = 2; k < length; ++k) {
-            if ((data[i + k] & 0xC0) != 0x80) return i;
-        }
-        i += length;
-    }
-    return -1;
-}
 
 bool HasMealMasterHeader(QStringView text) {
     for (QStringView line : text.tokenize(u'\n')) {
@@ -62,27 +22,30 @@ bool HasMealMasterHeader(QStringView text) {
 
 }  // namespace
 
-SniffedFormat SniffFormat(QByteArrayView bytes) {
+SniffedFormat SniffFormat(QByteArrayView bytes, const QString& encoding) {
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) {
         return {std::nullopt,
                 ImportError{LineAt(bytes, nul), 0,
                             QStringLiteral("a NUL byte: a binary file, not a recipe file")}};
     }
-    const qsizetype invalid = FirstInvalidUtf8(bytes);
-    if (invalid >= 0) {
-        return {std::nullopt, ImportError{LineAt(bytes, invalid), 0,
-                                          QStringLiteral("bytes that are not UTF-8 text")}};
-    }
-    const QString text = QString::fromUtf8(WithoutByteOrderMark(bytes));
+    ImportText decoded = DecodeImportText(bytes, encoding);
+    if (decoded.error) return {std::nullopt, decoded.error};
+    const QString text =
+        QString::fromUtf8(WithoutByteOrderMark(decoded.converted ? *decoded.converted : bytes));
+    const auto sniffed = [&](ExchangeFormat format) {
+        return SniffedFormat{format, std::nullopt, std::move(decoded.converted),
+                             std::move(decoded.encoding)};
+    };
     const QStringView start = QStringView(text).trimmed();
-    if (start.startsWith(u'{') || start.startsWith(u'[')) return {ExchangeFormat::Json, {}};
-    if (HasMealMasterHeader(text)) return {ExchangeFormat::MealMaster, {}};
-    if (LooksLikeCsv(text)) return {ExchangeFormat::Csv, {}};
+    if (start.startsWith(u'{') || start.startsWith(u'[')) return sniffed(ExchangeFormat::Json);
+    if (HasMealMasterHeader(text)) return sniffed(ExchangeFormat::MealMaster);
+    if (LooksLikeCsv(text)) return sniffed(ExchangeFormat::Csv);
     return {std::nullopt,
             ImportError{1, 0,
-                        QStringLiteral("neither JSON, nor MealMaster, nor CSV with the header "
-                                       "row this program writes")}};
+                        QStringLiteral("neither JSON, nor MealMaster, nor CSV with a header "
+                                       "row of %1")
+                            .arg(CsvCaptionList())}};
 }
 
 ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
@@ -98,10 +61,13 @@ ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
 }
 
 ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options) {
-    Q_UNUSED(options);
-    const SniffedFormat sniffed = SniffFormat(bytes);
+    const SniffedFormat sniffed = SniffFormat(bytes, options.encoding);
     if (!sniffed.format) return ImportOutcome::failure(*sniffed.error);
-    ImportOutcome outcome = ImportAs(*sniffed.format, bytes);
+    ImportOutcome outcome = ImportAs(*sniffed.format, sniffed.text ? *sniffed.text : bytes);
+    if (outcome.encoding.isEmpty()) outcome.encoding = sniffed.encoding;
+    if (options.strict && !outcome.error && !outcome.unreadable.isEmpty()) {
+        return ImportOutcome::failure(outcome.unreadable.first());
+    }
     RecipeMapping mapping;
     for (ImportedRecipe& recipe : outcome.recipes) mapping.fit(recipe);
     return outcome;

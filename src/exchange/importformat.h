@@ -24,21 +24,27 @@ struct ImportOptions {
     bool strict = false;
 };
 
-// The format of an import file from its content: JSON where the text starts
+// The format of an import file from its content, read in `encoding` or the
+// encoding told from its bytes (DecodeImportText): JSON where the text starts
 // with an object or an array, MealMaster where a line opens a MealMaster
-// recipe, CSV where the first line is this program's header. A binary file or
-// text that is not UTF-8 is refused with the line it happens on.
+// recipe, CSV where the first row names a column by this program's captions.
+// A binary file, or bytes that are not text in the encoding, are refused with
+// the line it happens on.
 struct SniffedFormat {
     std::optional<ExchangeFormat> format;
     std::optional<ImportError> error;
+    // The text in UTF-8 where the file is in another encoding, for the reader.
+    std::optional<QByteArray> text = std::nullopt;
+    QString encoding = {};  // the encoding the file was read in
 };
-SniffedFormat SniffFormat(QByteArrayView bytes);
+SniffedFormat SniffFormat(QByteArrayView bytes, const QString& encoding = {});
 
 // Reads an import file with the importer of `format`.
 ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes);
 
 // Reads an import file of any of the formats, told from its content, and fits
-// every recipe to the collection's fields.
+// every recipe to the collection's fields. A strict import refuses the whole
+// file over the first recipe that cannot be read.
 ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options = {});
 
 }  // namespace brodelia

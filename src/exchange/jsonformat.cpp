@@ -6,8 +6,10 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "common/cp932codec.h"
+#include "common/leadingnumber.h"
 #include "exactrecord.h"
 #include "recipetexts.h"
 #include "store/fixedtext.h"
@@ -30,6 +32,7 @@ const QString kDescriptionKey = QStringLiteral("description");
 const QString kNutritionKey = QStringLiteral("nutrition");
 const QString kNutritionType = QStringLiteral("NutritionInformation");
 const QString kCaloriesKey = QStringLiteral("calories");
+const QString kSodiumKey = QStringLiteral("sodiumContent");
 // Names only the import reads: older and other writers' properties, the parts of
 // a HowToStep or HowToSection, and the holders of a recipe inside a larger graph.
 const QString kOldIngredientsKey = QStringLiteral("ingredients");
@@ -43,6 +46,7 @@ const QString kFieldBytesKey = QStringLiteral("brodeliaFieldBytes");
 const QString kSaltKey = QStringLiteral("brodeliaSaltGrams");
 const QString kUnitsKey = QStringLiteral("brodeliaExchangeUnits");
 const QString kYield = QStringLiteral("4");
+constexpr double kSaltPerSodium = 2.54;
 constexpr int kMaxNesting = 64;
 
 // ---- Writing
@@ -156,13 +160,13 @@ bool NeedsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
 // "brodeliaFields": the stored texts that the schema.org values do not give
 // back, Reserved always.
 void WriteStoredTexts(JsonText& json, const RecipeRecord& record,
-                      const std::array<bool, kFieldCount>& needsBytes) {
+                      const std::array<bool, kFieldCount>& stored) {
     json.raw(QStringLiteral(","));
     json.key(kFieldsKey, 2);
     json.raw(QStringLiteral("{"));
     bool first = true;
     for (RecipeField f : kAllFields) {
-        if (!NeedsStoredText(f, record.field(f), needsBytes[static_cast<int>(f)])) continue;
+        if (!stored[static_cast<int>(f)]) continue;
         if (!first) json.raw(QStringLiteral(","));
         first = false;
         json.key(FieldName(f), 3);
@@ -194,55 +198,85 @@ void WriteFieldBytes(JsonText& json, const char* fileBytes,
     }
 }
 
+// "sodiumContent" for a salt in grams: the sodium in it, in whole mg (salt is
+// sodium chloride, 2.54 g of it per g of sodium); nothing where the salt text
+// does not start with a number.
+QString SodiumText(QStringView salt) {
+    const bool number =
+        !salt.isEmpty() &&
+        (salt.front().isDigit() || (salt.size() > 1 && salt.front() == u'.' && salt[1].isDigit()));
+    if (!number) return {};
+    return QStringLiteral("%1 mg").arg(std::llround(LeadingNumber(salt) * 1000 / kSaltPerSodium));
+}
+
+// Writes the recipe's properties one after the other, leaving out an empty
+// one, except where the field's stored text is written too: the import checks
+// that text against the property it would otherwise read.
+class RecipeProperties {
+public:
+    RecipeProperties(JsonText& json, const std::array<bool, kFieldCount>& stored, int indent)
+        : m_json(json), m_stored(stored), m_indent(indent) {}
+
+    void string(const QString& key, const QString& text,
+                std::optional<RecipeField> field = std::nullopt) {
+        if (!wanted(!text.isEmpty(), field)) return;
+        open(key);
+        m_json.string(text);
+    }
+    void list(const QString& key, const QStringList& items, RecipeField field) {
+        if (!wanted(!items.isEmpty(), field)) return;
+        open(key);
+        m_json.raw(QStringLiteral("["));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0) m_json.raw(QStringLiteral(","));
+            m_json.newline(m_indent + 1);
+            m_json.string(items[i]);
+        }
+        if (!items.isEmpty()) m_json.newline(m_indent);
+        m_json.raw(QStringLiteral("]"));
+    }
+    // Opens a nested object under `key`; `close` ends it.
+    void object(const QString& key) {
+        open(key);
+        m_json.raw(QStringLiteral("{"));
+    }
+    void close() {
+        m_json.newline(m_indent - 1);
+        m_json.raw(QStringLiteral("}"));
+    }
+    bool wanted(bool filled, std::optional<RecipeField> field) const {
+        return filled || (field && m_stored[static_cast<int>(*field)]);
+    }
+
+private:
+    void open(const QString& key) {
+        if (!m_first) m_json.raw(QStringLiteral(","));
+        m_first = false;
+        m_json.key(key, m_indent);
+    }
+
+    JsonText& m_json;
+    const std::array<bool, kFieldCount>& m_stored;
+    int m_indent;
+    bool m_first = true;
+};
+
+void WriteNutrition(JsonText& json, RecipeProperties& recipe, const RecipeRecord& record,
+                    const std::array<bool, kFieldCount>& stored) {
+    const QString calories = CaloriesText(record.field(RecipeField::Calories));
+    const QString sodium = SodiumText(ShortFieldText(record.field(RecipeField::Salt)));
+    if (!recipe.wanted(!calories.isEmpty() || !sodium.isEmpty(), RecipeField::Calories)) return;
+    recipe.object(kNutritionKey);
+    RecipeProperties nutrition(json, stored, 3);
+    nutrition.string(kTypeKey, kNutritionType);
+    nutrition.string(kCaloriesKey, calories, RecipeField::Calories);
+    nutrition.string(kSodiumKey, sodium);
+    nutrition.close();
+}
+
 void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
                  ExactRecords& exact) {
     const auto field = [&](RecipeField f) { return record.field(f); };
-    json.raw(QStringLiteral("{"));
-    json.key(kContextKey, 2);
-    json.string(kSchemaOrg);
-    json.raw(QStringLiteral(","));
-    json.key(kTypeKey, 2);
-    json.string(kRecipeType);
-    json.raw(QStringLiteral(","));
-    json.key(kNameKey, 2);
-    json.string(ShortFieldText(field(RecipeField::Name)));
-    json.raw(QStringLiteral(","));
-    json.key(kCategoryKey, 2);
-    json.string(ShortFieldText(field(RecipeField::Genre)));
-    json.raw(QStringLiteral(","));
-    json.key(kYieldKey, 2);
-    json.string(kYield);
-    json.raw(QStringLiteral(","));
-    json.key(kIngredientsKey, 2);
-    json.raw(QStringLiteral("["));
-    const QStringList lines = FieldLines(field(RecipeField::Ingredients));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) json.raw(QStringLiteral(","));
-        json.newline(3);
-        json.string(lines[i]);
-    }
-    if (!lines.isEmpty()) json.newline(2);
-    json.raw(QStringLiteral("],"));
-    json.key(kInstructionsKey, 2);
-    json.string(LongFieldText(field(RecipeField::Method)));
-    json.raw(QStringLiteral(","));
-    json.key(kDescriptionKey, 2);
-    json.string(LongFieldText(field(RecipeField::Memo)));
-    json.raw(QStringLiteral(","));
-    json.key(kNutritionKey, 2);
-    json.raw(QStringLiteral("{"));
-    json.key(kTypeKey, 3);
-    json.string(kNutritionType);
-    json.raw(QStringLiteral(","));
-    json.key(kCaloriesKey, 3);
-    json.string(CaloriesText(field(RecipeField::Calories)));
-    json.newline(2);
-    json.raw(QStringLiteral("},"));
-    json.key(kSaltKey, 2);
-    json.string(ShortFieldText(field(RecipeField::Salt)));
-    json.raw(QStringLiteral(","));
-    json.key(kUnitsKey, 2);
-    json.string(ShortFieldText(field(RecipeField::ExchangeUnits)));
     std::array<bool, kFieldCount> needsBytes{};
     if (fileBytes) {
         needsBytes = exact.differingFields(record, fileBytes);
@@ -250,7 +284,27 @@ void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
             needsBytes[static_cast<int>(f)] |= HoldsEscapedBytes(field(f));
         }
     }
-    WriteStoredTexts(json, record, needsBytes);
+    std::array<bool, kFieldCount> stored{};
+    for (RecipeField f : kAllFields) {
+        const int i = static_cast<int>(f);
+        stored[i] = NeedsStoredText(f, field(f), needsBytes[i]);
+    }
+    json.raw(QStringLiteral("{"));
+    RecipeProperties recipe(json, stored, 2);
+    recipe.string(kContextKey, kSchemaOrg);
+    recipe.string(kTypeKey, kRecipeType);
+    recipe.string(kNameKey, ShortFieldText(field(RecipeField::Name)), RecipeField::Name);
+    recipe.string(kCategoryKey, ShortFieldText(field(RecipeField::Genre)), RecipeField::Genre);
+    recipe.string(kYieldKey, kYield);
+    recipe.list(kIngredientsKey, FieldLines(field(RecipeField::Ingredients)),
+                RecipeField::Ingredients);
+    recipe.string(kInstructionsKey, LongFieldText(field(RecipeField::Method)), RecipeField::Method);
+    recipe.string(kDescriptionKey, LongFieldText(field(RecipeField::Memo)), RecipeField::Memo);
+    WriteNutrition(json, recipe, record, stored);
+    recipe.string(kSaltKey, ShortFieldText(field(RecipeField::Salt)), RecipeField::Salt);
+    recipe.string(kUnitsKey, ShortFieldText(field(RecipeField::ExchangeUnits)),
+                  RecipeField::ExchangeUnits);
+    WriteStoredTexts(json, record, stored);
     if (fileBytes) WriteFieldBytes(json, fileBytes, needsBytes);
     json.newline(1);
     json.raw(QStringLiteral("}"));

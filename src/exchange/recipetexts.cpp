@@ -23,6 +23,10 @@ QStringList FieldLines(QStringView field) {
     return lines;
 }
 
+QString WithUnit(const QString& value, const QString& unit) {
+    return !value.isEmpty() && value.back().isDigit() ? value + unit : value;
+}
+
 QString FieldName(RecipeField field) {
     static const std::array<QString, kFieldCount> names = {
         QStringLiteral("Name"),          QStringLiteral("Genre"),  QStringLiteral("Calories"),

@@ -28,6 +28,11 @@ QString LongFieldText(QStringView field);
 // left out.
 QStringList FieldLines(QStringView field);
 
+// A value with its unit after it (kCaloriesUnit, kSaltUnit) where the value
+// ends in a digit: nothing is put after an empty value, nor after one that
+// states a unit or a word of its own ("320kcal", "320k", "少々").
+QString WithUnit(const QString& value, const QString& unit);
+
 // The English name of a field, as the formats' keys and the messages use it.
 QString FieldName(RecipeField field);
 

@@ -94,8 +94,8 @@ TextColumn CookbookPages::recipe(const RecipeTable& table, int k) const {
     const qreal valueWidth = m_columnSize.width() - valueX;
     const std::array<std::pair<QString, QString>, 4> values = {
         std::pair{kGenreCaption, shortText(RecipeField::Genre)},
-        std::pair{kCaloriesCaption, shortText(RecipeField::Calories) + kCaloriesUnit},
-        std::pair{kSaltCaption, shortText(RecipeField::Salt) + kSaltUnit},
+        std::pair{kCaloriesCaption, WithUnit(shortText(RecipeField::Calories), kCaloriesUnit)},
+        std::pair{kSaltCaption, WithUnit(shortText(RecipeField::Salt), kSaltUnit)},
         std::pair{kUnitsCaption, shortText(RecipeField::ExchangeUnits)}};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::array cells = {

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ExportUnknownFormat", {"export", "--format", "xml", "out.xml"}},
                       UsageCase{"ExportPdfToStandardOutput", {"export", "--format", "pdf", "-"}},
                       UsageCase{"ImportNothing", {"import"}},
-                      UsageCase{"ImportDbWithoutValue", {"import", "in.json", "--db"}}),
+                      UsageCase{"ImportDbWithoutValue", {"import", "in.json", "--db"}},
+                      UsageCase{"ImportEncodingWithoutValue", {"import", "in.json", "--encoding"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Help, ListsEveryCommand) {
@@ -117,7 +118,8 @@ TEST(Help, ListsEveryCommand) {
     for (const char* line :
          {"brodelia check [FILE]", "brodelia salvage FILE OUT",
           "brodelia export --format json|mealmaster|csv|text|pdf [--db FILE] OUT",
-          "brodelia import [--db FILE] [--dry-run] IN", "brodelia --help-file"}) {
+          "brodelia import [--db FILE] [--dry-run] [--strict] [--encoding NAME] IN",
+          "brodelia --help-file"}) {
         EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line;
     }
     const test::ProgramRun one = RunProgram({QStringLiteral("import"), QStringLiteral("--help")});
@@ -136,7 +138,9 @@ TEST(Help, IsInJapaneseWhereTheLocaleIsJapanese) {
     ASSERT_TRUE(process.waitForFinished(-1));
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(help.startsWith(QString::fromUtf16(u"使いかた: brodelia"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("brodelia import [--db FILE] [--dry-run] IN")));
+    EXPECT_TRUE(help.contains(
+        QStringLiteral("brodelia import [--db FILE] [--dry-run] [--strict] [--encoding NAME] IN")));
+    EXPECT_TRUE(help.contains(QString::fromUtf16(u"--strict では1品でも読めなければ")));
 }
 
 TEST(Help, TheHelpFileOptionStillSaysWhereTheHelpFileIs) {

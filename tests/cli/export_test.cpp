@@ -77,6 +77,45 @@ TEST(ExportPdf, WritesATitlePageAListAndAPagePerRecipeWithItsFontsEmbedded) {
     EXPECT_TRUE(pdf.contains("IPAPGothic"));
 }
 
+// The lines of the text of a PDF as poppler's pdftotext lays them out, each
+// trimmed and with its runs of spaces as one.
+QStringList PdfTextLines(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(-1)) << "pdftotext (poppler-utils) is needed";
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+        lines.append(line.simplified());
+    }
+    return lines;
+}
+
+TEST(ExportPdf, PutsAUnitOnlyAfterAValueThatEndsInADigit) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"),
+              test::SavedBytes(*test::StoreOf({{{RecipeField::Name, QStringLiteral("plain")},
+                                                {RecipeField::Calories, QStringLiteral("280")},
+                                                {RecipeField::Salt, QStringLiteral("0.8")}},
+                                               {{RecipeField::Name, QStringLiteral("units")},
+                                                {RecipeField::Calories, QStringLiteral("320k")},
+                                                {RecipeField::Salt, QStringLiteral("1.5g")}},
+                                               {{RecipeField::Name, QStringLiteral("empty")}}})));
+    const test::ProgramRun run = RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
+                                             QStringLiteral("pdf"), QStringLiteral("book.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = PdfTextLines(dir.filePath(QStringLiteral("book.pdf")));
+    const QString calories = QString::fromUtf16(u"熱量"), salt = QString::fromUtf16(u"塩分");
+    QStringList values;
+    for (const QString& line : lines) {
+        if (line.startsWith(calories) || line.startsWith(salt)) values.append(line);
+    }
+    EXPECT_EQ(values,
+              QStringList({calories + QStringLiteral(" 280 kcal"), salt + QStringLiteral(" 0.8 g"),
+                           calories + QStringLiteral(" 320k"), salt + QStringLiteral(" 1.5g"),
+                           calories, salt}));
+}
+
 int PdfPagesOf(const std::vector<test::RecipeTexts>& recipes) {
     test::TempWorkDir dir;
     dir.write(QStringLiteral("brodelia.dat"), test::SavedBytes(*test::StoreOf(recipes)));

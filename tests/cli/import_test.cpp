@@ -163,11 +163,84 @@ INSTANTIATE_TEST_SUITE_P(
                                     "file can be")},
         BadInputCase{"Binary", "photo.jpg", BinaryFile(),
                      QStringLiteral("photo.jpg:1: a NUL byte: a binary file, not a recipe file")},
-        BadInputCase{"ShiftJisText", "sjis.csv", "\x97\xBF\x97\x9D\x96\xBC,x\r\n",
-                     QStringLiteral("sjis.csv:1: bytes that are not UTF-8 text")},
+        BadInputCase{"ShiftJisCsvOfOtherColumns", "sjis.csv", "\x97\xBF\x97\x9D\x96\xBC,x\r\n",
+                     U(u"sjis.csv:1: column 2 has the caption \"x\", which is not one of 料理名")},
+        BadInputCase{"TextOfNoFormat", "notes.txt", "shopping: eggs, milk\n",
+                     QStringLiteral("notes.txt:1: neither JSON, nor MealMaster, nor CSV")},
         BadInputCase{"NoSuchFile", "none.json", QByteArray(),
                      QStringLiteral("none.json: cannot be read: no such file")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A CSV whose third row has a cell too many, in code page 932 as a
+// spreadsheet on Japanese Windows saves it.
+QByteArray CsvWithAnUnreadableRow() {
+    return QByteArray(
+        "\x97\xBF\x97\x9D\x96\xBC,\x8D\xDE\x97\xBF\r\n"  // 料理名,材料
+        "A,x\r\n"
+        "B,y,z\r\n"
+        "C,w\r\n");
+}
+
+TEST(Import, SkipsARecipeThatCannotBeReadNamingItsLineAndAddsTheOthers) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("sheet.csv"), CsvWithAnUnreadableRow());
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("sheet.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              QStringLiteral("sheet.csv: read as CP932\n"
+                             "sheet.csv: recipe 1 (line 2) A: added at position 1\n"
+                             "sheet.csv: recipe 2 (line 3): skipped: cannot be read: 3 "
+                             "cells in a row, the header has 2\n"
+                             "sheet.csv: recipe 3 (line 4) C: added at position 2\n"
+                             "2 added, 1 skipped: brodelia.dat holds 2 recipes (0 before)\n"));
+    EXPECT_EQ(
+        test::FieldBytes(dir.read(QStringLiteral("brodelia.dat")), 2, RecipeField::Name).left(2),
+        QByteArray("C "));
+}
+
+TEST(Import, StrictRefusesTheWholeFileOverARecipeThatCannotBeRead) {
+    test::TempWorkDir dir;
+    const QByteArray collection =
+        test::DatabaseBytes(1, {test::RecordBytes({{RecipeField::Name, "kept"}})});
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    dir.write(QStringLiteral("sheet.csv"), CsvWithAnUnreadableRow());
+    const test::ProgramRun run = RunProgram(
+        {QStringLiteral("import"), QStringLiteral("--strict"), QStringLiteral("sheet.csv")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("brodelia: sheet.csv:3: recipe 2: 3 cells in a row, the "
+                                      "header has 2; nothing imported\n"));
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
+}
+
+TEST(Import, ReadsTheFileInTheEncodingGiven) {
+    test::TempWorkDir dir;
+    // Müsli in code page 850, which the guess would read as CP437 alike, and
+    // ¤ (0xCF in CP850, ╧ in CP437).
+    dir.write(QStringLiteral("dos.mmf"),
+              "MMMMM----- Recipe via Meal-Master\n Title: M\x81sli \xCF\n\n  oats\nMMMMM\n");
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("--dry-run"),
+                                             QStringLiteral("--encoding"), QStringLiteral("CP850"),
+                                             QStringLiteral("dos.mmf")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("dos.mmf: read as CP850\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(U(u"dos.mmf: recipe 1 (line 1) Müsli ¤: would be added")))
+        << run.out.toStdString();
+}
+
+TEST(Import, RefusesAnEncodingItDoesNotKnowNamingIt) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("in.json"), TwoRecipesJson());
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--encoding"),
+                    QStringLiteral("NO-SUCH-CODE"), QStringLiteral("in.json")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("brodelia: in.json: the encoding \"NO-SUCH-CODE\" is not "
+                                      "one this system knows (see iconv --list); nothing "
+                                      "imported\n"));
+    EXPECT_FALSE(dir.exists(QStringLiteral("brodelia.dat")));
+}
 
 TEST(Import, RefusesAFifoForInputWithoutWaitingOnIt) {
     test::TempWorkDir dir;

@@ -58,6 +58,54 @@ TEST(JsonExport, WritesASchemaOrgRecipeWithTheValuesSchemaOrgHasNoPlaceFor) {
     EXPECT_FALSE(recipe.contains("brodeliaFieldBytes"));
 }
 
+TEST(JsonExport, LeavesOutTheEmptyProperties) {
+    const auto store = StoreOf({{{RecipeField::Name, QStringLiteral("only a name")}},
+                                {{RecipeField::Salt, QStringLiteral("2")}}});
+    QJsonParseError error;
+    const QJsonArray recipes = QJsonDocument::fromJson(ExportJson(*store), &error).array();
+    ASSERT_EQ(recipes.size(), 2);
+    EXPECT_EQ(recipes[0].toObject().keys(),
+              QStringList({"@context", "@type", "brodeliaFields", "name", "recipeYield"}));
+    const QJsonObject salted = recipes[1].toObject();
+    EXPECT_EQ(salted.keys(), QStringList({"@context", "@type", "brodeliaFields",
+                                          "brodeliaSaltGrams", "nutrition", "recipeYield"}));
+    EXPECT_EQ(salted.value("nutrition").toObject(),
+              QJsonObject({{"@type", "NutritionInformation"}, {"sodiumContent", "787 mg"}}));
+}
+
+struct SodiumCase {
+    const char* name;
+    const char16_t* salt;
+    const char* sodium;  // nullptr: no sodiumContent
+};
+
+class Sodium : public ::testing::TestWithParam<SodiumCase> {};
+
+TEST_P(Sodium, IsWrittenBesideTheSaltInWholeMilligrams) {
+    const auto store = StoreOf({{{RecipeField::Name, QStringLiteral("n")},
+                                 {RecipeField::Calories, QStringLiteral("100")},
+                                 {RecipeField::Salt, U(GetParam().salt)}}});
+    const QJsonObject nutrition = FirstExported(*store).value("nutrition").toObject();
+    EXPECT_EQ(nutrition.value("calories").toString(), QStringLiteral("100 kcal"));
+    if (GetParam().sodium) {
+        EXPECT_EQ(nutrition.value("sodiumContent").toString(), QLatin1String(GetParam().sodium));
+    } else {
+        EXPECT_FALSE(nutrition.contains("sodiumContent"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Salts, Sodium,
+                         ::testing::Values(SodiumCase{"Grams", u"1.3", "512 mg"},
+                                           SodiumCase{"WholeGrams", u"2", "787 mg"},
+                                           SodiumCase{"LessThanOne", u".5", "197 mg"},
+                                           SodiumCase{"Zero", u"0", "0 mg"},
+                                           SodiumCase{"FullWidthDigits", u"１.５", "591 mg"},
+                                           SodiumCase{"WithItsUnit", u"1.5g", "591 mg"},
+                                           SodiumCase{"Empty", u"", nullptr},
+                                           SodiumCase{"AWord", u"少々", nullptr},
+                                           SodiumCase{"Negative", u"-1", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(JsonExport, AnEmptyCollectionIsAnEmptyArray) {
     const RecipeStore empty;
     EXPECT_EQ(QJsonDocument::fromJson(ExportJson(empty)).array(), QJsonArray());

@@ -55,6 +55,20 @@ TEST(JsonRoundTrip, KeepsReservedPaddingLeadingSpacesAndControlCharacters) {
     EXPECT_EQ(ThroughJson(original), original);
 }
 
+// Empty properties are left out of the JSON, but not where the stored text
+// beside them is checked against them.
+TEST(JsonRoundTrip, KeepsEmptyAndEmptyLookingFields) {
+    const QByteArray original =
+        DatabaseBytes(3, {RecordBytes({{RecipeField::Name, "a"}}),
+                          RecordBytes({{RecipeField::Name, "b"},
+                                       {RecipeField::Ingredients, "\r\n\r\n"},
+                                       {RecipeField::Salt, "1.3"}}),
+                          RecordBytes({{RecipeField::Name, "c"},
+                                       {RecipeField::Calories, "320k"},
+                                       {RecipeField::Memo, "\r\n"}})});
+    EXPECT_EQ(ThroughJson(original), original);
+}
+
 // Code page 932 gives some characters two byte forms (the NEC and IBM
 // duplicates) and a save writes one of them; a field held in the other form,
 // or in bytes that are no character, comes back through its bytes.

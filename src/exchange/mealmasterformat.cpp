@@ -44,8 +44,10 @@ constexpr int kAmountWidth = 7;
 constexpr int kUnitColumn = 8;
 constexpr int kTextColumn = 11;
 constexpr int kRightColumn = 41;
-// The display columns an ingredient text takes on one line.
+// The display columns an ingredient text and a direction line of this
+// program take on one line.
 constexpr int kIngredientWidth = 28;
+constexpr int kDirectionWidth = 72;
 const QString kTextIndent(kTextColumn, u' ');
 // Every direction and memo line of this program's own recipes.
 const QString kDirectionIndent = QStringLiteral("  ");
@@ -120,9 +122,9 @@ QString UnguardedIngredient(QString line) {
     return line;
 }
 
-// The pieces of an ingredient text that each fit the column: cut at the last
-// space within the width (the space starts the next piece), else at the width.
-QStringList IngredientPieces(QStringView text) {
+// The pieces of a text that each fit `columns`: cut at the last space within
+// the width (the space starts the next piece), else at the width.
+QStringList Pieces(QStringView text, int columns) {
     QStringList pieces;
     while (true) {
         int width = 0;
@@ -130,7 +132,7 @@ QStringList IngredientPieces(QStringView text) {
         qsizetype lastSpace = -1;
         while (cut < text.size()) {
             const int w = IsWide(text[cut].unicode()) ? 2 : 1;
-            if (width + w > kIngredientWidth) break;
+            if (width + w > columns) break;
             if (text[cut] == u' ' && cut > 0) lastSpace = cut;
             width += w;
             ++cut;
@@ -152,7 +154,7 @@ void AppendLine(QString& out, QStringView line) {
 
 void AppendIngredients(QString& out, QStringView field) {
     for (const QString& line : WrittenLines(field)) {
-        const QStringList pieces = IngredientPieces(GuardedIngredient(line));
+        const QStringList pieces = Pieces(GuardedIngredient(line), kIngredientWidth);
         AppendLine(out, kTextIndent + pieces.first());
         for (qsizetype i = 1; i < pieces.size(); ++i) {
             AppendLine(out, kTextIndent + kContinuation + pieces[i]);
@@ -160,13 +162,18 @@ void AppendIngredients(QString& out, QStringView field) {
     }
 }
 
-// A paragraph of indented lines, its first line after `label`, and a blank line.
-void AppendParagraph(QString& out, const QString& label, const QStringList& lines) {
-    if (lines.isEmpty()) return;
+// Each line a paragraph of its own, as other programs take it, hard-wrapped
+// within the width: the first line after `label`, every other line indented,
+// a blank line after each.
+void AppendParagraphs(QString& out, const QString& label, const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        AppendLine(out, (i == 0 && !label.isEmpty() ? label : kDirectionIndent) + lines[i]);
+        const QStringList pieces = Pieces(lines[i], kDirectionWidth);
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            AppendLine(
+                out, (i == 0 && p == 0 && !label.isEmpty() ? label : kDirectionIndent) + pieces[p]);
+        }
+        AppendLine(out, QString());
     }
-    AppendLine(out, QString());
 }
 
 void AppendValue(QString& out, const QString& label, QStringView field, const QString& unit) {
@@ -190,8 +197,8 @@ void AppendRecipe(QString& out, const RecipeTable& table, int k) {
     AppendLine(out, QString());
     AppendIngredients(out, table.fieldView(k, RecipeField::Ingredients));
     AppendLine(out, QString());
-    AppendParagraph(out, QString(), WrittenLines(table.fieldView(k, RecipeField::Method)));
-    AppendParagraph(out, kMemoLabel, WrittenLines(table.fieldView(k, RecipeField::Memo)));
+    AppendParagraphs(out, QString(), WrittenLines(table.fieldView(k, RecipeField::Method)));
+    AppendParagraphs(out, kMemoLabel, WrittenLines(table.fieldView(k, RecipeField::Memo)));
     AppendValue(out, kCaloriesLabel, table.fieldView(k, RecipeField::Calories), kCaloriesUnit);
     AppendValue(out, kSaltLabel, table.fieldView(k, RecipeField::Salt), kSaltUnit);
     AppendValue(out, kUnitsLabel, table.fieldView(k, RecipeField::ExchangeUnits), QString());
@@ -201,6 +208,15 @@ void AppendRecipe(QString& out, const RecipeTable& table, int k) {
 }
 
 // ---- Reading
+
+// Appends the next piece of a wrapped text: after a space, or straight on
+// between two Japanese characters.
+void AppendJoined(QString& text, const QString& next) {
+    if (!text.isEmpty() && !(IsWide(text.back().unicode()) && IsWide(next.front().unicode()))) {
+        text += u' ';
+    }
+    text += next;
+}
 
 // A column that holds an ingredient: an amount of digits and fractions (or
 // none), a MealMaster unit code (or none), and the text.
@@ -272,7 +288,7 @@ private:
             QStringList& target = column.isEmpty() ? (m_left.isEmpty() ? m_lines : m_left) : column;
             const QString rest = text.sliced(1).trimmed();
             if (!target.isEmpty()) {
-                if (!rest.isEmpty()) target.last() += u' ' + rest;
+                if (!rest.isEmpty()) AppendJoined(target.last(), rest);
                 return;
             }
         }
@@ -328,11 +344,7 @@ QString UnwrappedDirections(const QStringList& lines) {
             EndsParagraphLine(WithoutTrailingSpaces(previous), line.trimmed(), width)) {
             endParagraph();
         }
-        if (!paragraph.isEmpty()) {
-            if (!IsWide(paragraph.back().unicode()) || !IsWide(text.front().unicode()))
-                paragraph += u' ';
-        }
-        paragraph += text;
+        AppendJoined(paragraph, text);
         previous = line;
     }
     endParagraph();
@@ -346,6 +358,25 @@ void GiveEmptyValues(ImportedRecipe& recipe) {
                               RecipeField::Salt, RecipeField::ExchangeUnits}) {
         recipe[field] = QString();
     }
+}
+
+bool StartsWithLabel(QStringView line) {
+    return line.startsWith(kMemoLabel) || line.startsWith(kCaloriesLabel) ||
+           line.startsWith(kSaltLabel) || line.startsWith(kUnitsLabel);
+}
+
+// Directions as this program writes them, though the line that marks the
+// recipe is gone: labelled lines, and every other line indented.
+bool InOwnLayout(const QStringList& directions) {
+    bool labelled = false;
+    for (const QString& line : directions) {
+        if (StartsWithLabel(line)) {
+            labelled = true;
+        } else if (!IsBlank(line) && !line.startsWith(kDirectionIndent)) {
+            return false;
+        }
+    }
+    return labelled;
 }
 
 // One recipe: the lines after its header and before its end line.
@@ -373,7 +404,13 @@ private:
 
 void RecipeReader::read(ImportedRecipe& recipe) {
     readHeaderFields(recipe);
+    const qsizetype ingredients = m_index;
     recipe[RecipeField::Ingredients] = m_collection ? readOwnIngredients() : readOtherIngredients();
+    if (!m_collection && InOwnLayout(m_lines.mid(m_index))) {
+        m_collection = true;
+        m_index = ingredients;
+        recipe[RecipeField::Ingredients] = readOwnIngredients();
+    }
     if (m_collection) {
         GiveEmptyValues(recipe);
         readOwnDirections(recipe);
@@ -459,6 +496,8 @@ QString RecipeReader::readOtherIngredients() {
     return groups.text();
 }
 
+// Each paragraph one line of the method or the memo, its hard-wrapped
+// pieces joined as they were cut.
 void RecipeReader::readOwnDirections(ImportedRecipe& recipe) {
     struct Value {
         const QString* label;
@@ -472,45 +511,36 @@ void RecipeReader::readOwnDirections(ImportedRecipe& recipe) {
         {&kUnitsLabel, RecipeField::ExchangeUnits, &kNoUnit},
     }};
     QStringList method;
-    const auto indentedLines = [&](QStringList& into) {
-        for (; m_index < m_lines.size() && m_lines[m_index].startsWith(kDirectionIndent);
+    std::optional<QStringList> memo;
+    const auto paragraph = [&](QString text) {
+        for (++m_index; m_index < m_lines.size() && m_lines[m_index].startsWith(kDirectionIndent);
              ++m_index) {
-            into.append(m_lines[m_index].sliced(kDirectionIndent.size()));
+            text += m_lines[m_index].sliced(kDirectionIndent.size());
         }
+        (memo ? *memo : method).append(text);
     };
     while (m_index < m_lines.size()) {
         const QString& line = m_lines[m_index];
-        if (IsBlank(line) && !line.startsWith(kDirectionIndent)) {
-            ++m_index;
-            continue;
-        }
-        if (line.startsWith(kMemoLabel)) {
-            QStringList memo{line.sliced(kMemoLabel.size())};
-            ++m_index;
-            indentedLines(memo);
-            recipe[RecipeField::Memo] = memo.join(kLineBreak);
-            continue;
-        }
         const auto value = std::find_if(values.begin(), values.end(),
                                         [&](const Value& v) { return line.startsWith(*v.label); });
-        if (value != values.end()) {
+        if (line.startsWith(kDirectionIndent)) {
+            paragraph(line.sliced(kDirectionIndent.size()));
+        } else if (line.startsWith(kMemoLabel)) {
+            memo.emplace();
+            paragraph(line.sliced(kMemoLabel.size()));
+        } else if (value != values.end()) {
             QString text = line.sliced(value->label->size());
             if (text.endsWith(*value->unit)) text.chop(value->unit->size());
             recipe[value->field] = text;
             ++m_index;
-            continue;
-        }
-        // A blank line inside the method stands for an empty line whose
-        // indent was lost.
-        if (!method.isEmpty()) method.append(QString());
-        if (line.startsWith(kDirectionIndent)) {
-            indentedLines(method);
+        } else if (!IsBlank(line)) {
+            paragraph(line);
         } else {
-            method.append(line);
             ++m_index;
         }
     }
     recipe[RecipeField::Method] = method.join(kLineBreak);
+    if (memo) recipe[RecipeField::Memo] = memo->join(kLineBreak);
 }
 
 bool RecipeReader::readLabelledDirections(ImportedRecipe& recipe, QStringList directions) {

@@ -13,14 +13,15 @@ namespace brodelia {
 // peer recipe managers read it: each recipe between an "MMMMM----- Recipe via
 // Meal-Master" line and an "MMMMM" line, with its title, its genre as the
 // category, a yield of 4 servings, its ingredient lines in the text column
-// (a line too long for the column goes on "-" continuation lines), the method
-// as directions, and after them the memo and the three values as paragraphs
-// of their own ("一口メモ: ", "熱量: ", "塩分: ", "DM単位: "). A line naming this
-// program after each recipe's end line tells the import that the recipe is one
-// of its own, whose texts come back exactly: every direction and memo line is
-// indented by two spaces, so that a blank line only ever separates, and an
-// ingredient line whose text starts with "-" has a "・" put before the dash.
-// A tab is written as a space.
+// (a line too long for the column goes on "-" continuation lines), then each
+// line of the method and of the memo as a paragraph of its own, hard-wrapped
+// to 74 columns and indented by two spaces, the memo's first after "一口メモ: ",
+// and the three values as paragraphs ("熱量: ", "塩分: ", "DM単位: "). A line
+// naming this program after each recipe's end line tells the import that the
+// recipe is one of its own, whose texts come back exactly: a hard wrap is
+// joined as it was cut, a paragraph is a line. An ingredient text that starts
+// with "-" has a "・" put before the dash, so that no reader takes it for a
+// continuation. A tab is written as a space.
 QByteArray ExportMealMaster(const RecipeStore& store);
 
 // Reads every recipe of a MealMaster file (the "MMMMM" and the "-----" forms).

@@ -48,10 +48,13 @@ TEST(MealMasterExport, WritesTheClassicLayoutWithTheMemoAndTheValuesAsParagraphs
                                                   u"           牛肉 200g\n"
                                                   u"\n"
                                                   u"  切る。\n"
+                                                  u"\n"
                                                   u"  \n"
+                                                  u"\n"
                                                   u"  煮る。\n"
                                                   u"\n"
                                                   u"一口メモ: 冷めると\n"
+                                                  u"\n"
                                                   u"  おいしい\n"
                                                   u"\n"
                                                   u"熱量: 280 kcal\n"
@@ -149,6 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OwnRecipeCase{"OnlyAMethod", {{RecipeField::Method, U(u"切る。\r\n煮る。")}}},
         OwnRecipeCase{"OnlyCalories", {{RecipeField::Calories, QStringLiteral("999")}}},
+        OwnRecipeCase{
+            "MethodLinesLongerThanALine",
+            {{RecipeField::Method,
+              U(u"Heat the oil in a large skillet and fry the onions until they are "
+                u"golden,   stirring now and then.\r\n"
+                u"玉ねぎを薄切りにして、油を引いたフライパンで飴色になるまでじっくり炒め"
+                u"る。焦げそうなら水を少し足す。\r\n"
+                u"  字下げした行も折り返して元の通りに戻ることを確かめるための長い一行")}}},
         OwnRecipeCase{"OnlyAMemo", {{RecipeField::Memo, U(u"熱量: 多め\r\n\r\n")}}},
         OwnRecipeCase{"MethodOfStructureLines",
                       {{RecipeField::Method, U(u"-----\r\nMMMMM\r\n           1 c  rice\r\n"
@@ -163,6 +174,23 @@ INSTANTIATE_TEST_SUITE_P(
             "LeadingSpacesInNameAndValues",
             {{RecipeField::Genre, U(u"  汁物")}, {RecipeField::ExchangeUnits, U(u" 1.")}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MealMasterImport, ReadsItsOwnLayoutBackExactlyWhenTheMarkIsGone) {
+    const auto store = StoreOf({{{RecipeField::Name, U(u"肉じゃが")},
+                                 {RecipeField::Ingredients, U(u"-塩\r\n牛肉 200g")},
+                                 {RecipeField::Method, U(u"切る。\r\n\r\n  煮る。")},
+                                 {RecipeField::Memo, U(u"冷めると\r\nおいしい")},
+                                 {RecipeField::Calories, QStringLiteral("280")}}});
+    const ImportOutcome outcome = ImportMealMaster(WithoutTheMark(ExportMealMaster(*store)));
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    const ImportedRecipe& recipe = outcome.recipes[0];
+    EXPECT_EQ(recipe.origin, RecipeOrigin::Collection);
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(u"-塩\r\n牛肉 200g"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Method), U(u"切る。\r\n\r\n  煮る。"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Memo), U(u"冷めると\r\nおいしい"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), QStringLiteral("280"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Salt), QString());
+}
 
 TEST(MealMasterImport, ReadsAnOlderExportOfThisProgramByItsLabelledLines) {
     const ImportOutcome outcome =

@@ -284,13 +284,14 @@ private:
     void addColumn(QStringList& column, QStringView part) {
         const QString text = IngredientText(part);
         if (text.isEmpty()) return;
-        if (text.startsWith(kContinuation)) {
-            QStringList& target = column.isEmpty() ? (m_left.isEmpty() ? m_lines : m_left) : column;
+        // A continuation at the top of the right column continues the left
+        // column's last line; one with no line before it in its group stays
+        // a line of its own.
+        QStringList& target = column.isEmpty() ? m_left : column;
+        if (text.startsWith(kContinuation) && !target.isEmpty()) {
             const QString rest = text.sliced(1).trimmed();
-            if (!target.isEmpty()) {
-                if (!rest.isEmpty()) AppendJoined(target.last(), rest);
-                return;
-            }
+            if (!rest.isEmpty()) AppendJoined(target.last(), rest);
+            return;
         }
         column.append(text);
     }

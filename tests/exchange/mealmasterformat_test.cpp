@@ -308,6 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "      1 c  Rice, washed and                    1 ts Salt, coarse or\r\n"
                  "           -drained                                 -fine\r\n\r\n  Cook.\r\n",
                  u"1 c Rice, washed and drained\r\n1 ts Salt, coarse or fine", u"Cook."},
+        PeerCase{"ContinuationAfterAHeadingStaysALine",
+                 "      1 c  Dashi\r\nMMMMM-----GARNISH-----\r\n           -to taste\r\n\r\n"
+                 "  Serve.\r\n",
+                 u"1 c Dashi\r\nGARNISH\r\n-to taste", u"Serve."},
         PeerCase{"NoIngredients", "  Just mix it all.\r\n", u"", u"Just mix it all."},
         PeerCase{"WrappedDirectionsAndShortLines",
                  "      1 c  Rice\r\n\r\n"

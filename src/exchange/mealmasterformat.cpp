@@ -54,16 +54,18 @@ const QString kDirectionIndent = QStringLiteral("  ");
 
 // The unit codes of the MealMaster format.
 bool IsUnitCode(QStringView unit) {
-    static const std::array<QStringView, 36> units = {
+    static const std::array<QStringView, 35> units = {
         u"x ", u"sm", u"md", u"lg", u"cn", u"pk", u"pn", u"dr", u"ds", u"ct", u"bn", u"sl",
         u"ea", u"t ", u"ts", u"T ", u"tb", u"fl", u"c ", u"pt", u"qt", u"ga", u"oz", u"lb",
-        u"ml", u"cb", u"cl", u"dl", u"l ", u"mg", u"cg", u"dg", u"g ", u"kg", u"  ", u"cc",
+        u"ml", u"cb", u"cl", u"dl", u"l ", u"mg", u"cg", u"dg", u"g ", u"kg", u"  ",
     };
     return std::find(units.begin(), units.end(), unit) != units.end();
 }
 
 bool IsBlank(QStringView line) { return line.trimmed().isEmpty(); }
 
+// Whether a character takes two columns on a fixed-width screen (Japanese,
+// Chinese and Korean text, full-width forms; a surrogate counts as wide).
 bool IsWide(char16_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -102,23 +104,26 @@ QStringList WrittenLines(QStringView field) {
     return text.split(u'\n');
 }
 
-// An ingredient text whose first character after its spaces is "-", or a
-// run of guards and then "-", gets one guard more before it; reading takes one off.
-QString GuardedIngredient(QString line) {
+// Where an ingredient text that starts with "-" after its spaces and any
+// guards has its guards, and how many: (start, count).
+std::optional<std::pair<qsizetype, qsizetype>> LeadingDash(QStringView line) {
     qsizetype start = 0;
     while (start < line.size() && line[start] == u' ') ++start;
     qsizetype dash = start;
     while (dash < line.size() && line[dash] == kDashGuard) ++dash;
-    if (dash < line.size() && line[dash] == kContinuation) line.insert(start, kDashGuard);
+    if (dash == line.size() || line[dash] != kContinuation) return std::nullopt;
+    return std::pair{start, dash - start};
+}
+
+// Such a text gets one guard more before its dash; reading takes one off.
+QString GuardedIngredient(QString line) {
+    if (const auto dash = LeadingDash(line)) line.insert(dash->first, kDashGuard);
     return line;
 }
 
 QString UnguardedIngredient(QString line) {
-    qsizetype start = 0;
-    while (start < line.size() && line[start] == u' ') ++start;
-    qsizetype dash = start;
-    while (dash < line.size() && line[dash] == kDashGuard) ++dash;
-    if (dash > start && dash < line.size() && line[dash] == kContinuation) line.remove(start, 1);
+    const auto dash = LeadingDash(line);
+    if (dash && dash->second > 0) line.remove(dash->first, 1);
     return line;
 }
 
@@ -212,6 +217,7 @@ void AppendRecipe(QString& out, const RecipeTable& table, int k) {
 // Appends the next piece of a wrapped text: after a space, or straight on
 // between two Japanese characters.
 void AppendJoined(QString& text, const QString& next) {
+    if (next.isEmpty()) return;
     if (!text.isEmpty() && !(IsWide(text.back().unicode()) && IsWide(next.front().unicode()))) {
         text += u' ';
     }
@@ -342,7 +348,7 @@ QString UnwrappedDirections(const QStringList& lines) {
         }
         const QString text = line.trimmed();
         if (!paragraph.isEmpty() &&
-            EndsParagraphLine(WithoutTrailingSpaces(previous), line.trimmed(), width)) {
+            EndsParagraphLine(WithoutTrailingSpaces(previous), text, width)) {
             endParagraph();
         }
         AppendJoined(paragraph, text);

@@ -1,6 +1,7 @@
 // Export and import of a full table of 1000 full-width recipes in every
 // exchange format: the whole collection to bytes, and those bytes back to
-// recipes appended to an empty collection.
+// recipes appended to an empty collection; and 1000 MealMaster recipes of
+// other programs imported.
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,51 @@ void BM_Import(benchmark::State& state) {
     ReportSize(state, bytes);
 }
 
+// 1000 recipes as other recipe managers write them: two-column ingredients
+// with continuations and a group, and directions wrapped into paragraphs.
+QByteArray PeerMealMasterFile() {
+    QByteArray recipe =
+        "MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n\r\n"
+        "      Title: Chiles Rellenos %1\r\n"
+        " Categories: Appetizers, Main dish, Cheese, Mexican\r\n"
+        "      Yield: 2 servings\r\n\r\n";
+    for (int i = 0; i < 6; ++i) {
+        recipe +=
+            "      2    Chiles, calif.; roast & peel        1    Eggs; separated\r\n"
+            "           -and seeded                           -into whites\r\n";
+    }
+    recipe += "\r\nMMMMM------------------------TOMATO SAUCE-----------------------------\r\n";
+    for (int i = 0; i < 4; ++i) {
+        recipe += "  1 1/3 sm Tomatoes; peeled                 3/16 ts Salt\r\n";
+    }
+    recipe += "\r\n";
+    for (int i = 0; i < 4; ++i) {
+        recipe +=
+            "  Pour oil 1/4\" deep into large skillet. Heat oil to 365 F. Beat egg\r\n"
+            "  whites in a medium bowl until stiff. Beat egg yolks lightly in a\r\n"
+            "  small bowl and add all at once to beaten egg whites.\r\n\r\n";
+    }
+    recipe += "MMMMM\r\n\r\n";
+    QByteArray file;
+    for (int k = 1; k <= kTablePositions; ++k) {
+        file += QByteArray(recipe).replace("%1", QByteArray::number(k));
+    }
+    return file;
+}
+
+void BM_ImportPeerMealMaster(benchmark::State& state) {
+    const QByteArray bytes = PeerMealMasterFile();
+    auto store = std::make_unique<RecipeStore>();
+    for (auto _ : state) {
+        store->RecipeCount = 0;
+        const ImportOutcome outcome = ImportMealMaster(bytes);
+        CollectionAppender().append(*store, outcome.recipes);
+        if (store->RecipeCount != kTablePositions)
+            state.SkipWithError("not every recipe came back");
+    }
+    ReportSize(state, bytes);
+}
+
 void BM_ExportPdf(benchmark::State& state) {
     static int argc = 1;
     static char name[] = "brodelia_bench";
@@ -97,6 +143,9 @@ BENCHMARK(BM_Import<JsonOf, ImportJson>)->Name("ImportJson")->Unit(benchmark::kM
 BENCHMARK(BM_Import<ExportCsv, ImportCsv>)->Name("ImportCsv")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import<ExportMealMaster, ImportMealMaster>)
     ->Name("ImportMealMaster")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPeerMealMaster)
+    ->Name("ImportMealMasterOfOtherPrograms")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Name("ExportPdf")->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -155,9 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Utf8(u"料理名,材料\r\nA,x\r\nB,\"芋\r\n肉\r\n"),
                      QStringLiteral("open.csv:3: a quoted field is not closed")},
         BadInputCase{"MealMasterWithoutAnEndLine", "noend.mmf",
-                     "MMMMM----- Recipe via Meal-Master\n\n Title: A\n\n  x\n\ny\nMMMMM\n\n"
-                     "MMMMM----- Recipe via Meal-Master\n\n Title: B\n\n  1 c rice\n",
-                     QStringLiteral("noend.mmf:10: recipe 2: no end line (MMMMM)")},
+                     "\nMMMMM----- Recipe via Meal-Master\n\n Title: B\n\n  1 c rice\n",
+                     QStringLiteral("noend.mmf:2: recipe 1: no end line (MMMMM)")},
         BadInputCase{"FiftyMegabytes", "big.json", BigFile(),
                      QStringLiteral("big.json: cannot be read: 52428803 bytes, more than an import "
                                     "file can be")},

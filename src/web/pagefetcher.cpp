@@ -75,7 +75,7 @@ public:
     }
 
     FetchedPage page() {
-        if (m_refusal.isEmpty()) take();
+        take();
         FetchedPage page;
         page.address = m_reply.url();
         page.problem = problem();
@@ -95,16 +95,19 @@ private:
     }
 
     void take() {
+        if (!m_refusal.isEmpty() || !m_reply.isOpen()) return;
         m_bytes += m_reply.readAll();
         if (m_bytes.size() > kMaxPageBytes)
             refuse(QStringLiteral("more than %1 bytes, %2").arg(kMaxPageBytes).arg(kTooLarge));
     }
 
+    // The reply is aborted once its signal has returned: aborting it from
+    // within its own metaDataChanged makes Qt report the abort twice.
     void refuse(const QString& why) {
         if (!m_refusal.isEmpty()) return;
         m_refusal = why;
         m_bytes.clear();
-        m_reply.abort();
+        QMetaObject::invokeMethod(&m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
     }
 
     QString problem() const {

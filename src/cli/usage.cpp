@@ -80,14 +80,19 @@ QString ImportUsage() {
             "  見分けます）をレシピ集（--db のファイル、なければいまのフォルダの brodelia.dat）\n"
             "  の後ろに足し、1品ごとに何番目に足したか、足さなかった理由を表示します。\n"
             "  --dry-run では表示だけをして何も書きません。IN "
-            "全体を読めないときも何も書きません。\n"),
+            "全体を読めないときも何も書きません。\n"
+            "  IN が http:// か https:// のアドレスなら、そのページを取ってきて、保存した\n"
+            "  ページと同じように読みます（10 MB まで、リダイレクトは5回まで、15秒なにも\n"
+            "  届かなければやめます）。\n"),
         QStringLiteral(
             "brodelia import [--db FILE] [--dry-run] IN\n"
             "  Appends the recipes of IN (JSON of schema.org Recipes, MealMaster or this\n"
             "  program's CSV; the format is told from the content) to the collection (--db,\n"
             "  else brodelia.dat in the current folder), and says for each recipe where it\n"
             "  went or why it was skipped. --dry-run reports the same and writes nothing.\n"
-            "  Nothing is written when IN cannot be read as a whole.\n"));
+            "  Nothing is written when IN cannot be read as a whole. IN may be an http or\n"
+            "  https address: the page is fetched (at most 10 MB and 5 redirects, given up\n"
+            "  after 15 s without data) and read like a saved page.\n"));
 }
 
 QString ProgramUsage() {

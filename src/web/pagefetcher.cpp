@@ -54,24 +54,22 @@ int StatusOf(const QNetworkReply& reply) {
 
 bool IsSuccess(int status) { return status >= 200 && status < 300; }
 
-// One request and its answer, gathered as it arrives; refused, and the reply
-// aborted, as soon as it is too large.
+// One request and its answer, gathered as it arrives; refused as soon as it
+// is too large.
 class Transfer {
 public:
     Transfer(QNetworkReply& reply, std::chrono::milliseconds timeout)
         : m_reply(reply), m_timeout(timeout) {
         QObject::connect(&reply, &QNetworkReply::metaDataChanged, [this] { checkLength(); });
         QObject::connect(&reply, &QNetworkReply::readyRead, [this] { take(); });
+        QObject::connect(&reply, &QNetworkReply::finished, &m_loop, &QEventLoop::quit);
         QObject::connect(&reply, &QNetworkReply::sslErrors, [this](const QList<QSslError>& errors) {
             for (const QSslError& error : errors) m_sslErrors.append(error.errorString());
         });
     }
 
     void wait() {
-        if (m_reply.isFinished()) return;
-        QEventLoop loop;
-        QObject::connect(&m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+        if (!m_reply.isFinished()) m_loop.exec();
     }
 
     FetchedPage page() {
@@ -101,13 +99,14 @@ private:
             refuse(QStringLiteral("more than %1 bytes, %2").arg(kMaxPageBytes).arg(kTooLarge));
     }
 
-    // The reply is aborted once its signal has returned: aborting it from
-    // within its own metaDataChanged makes Qt report the abort twice.
+    // Stops waiting and leaves the reply to be deleted, which ends its
+    // request: aborting it from within its own signals makes Qt report the
+    // abort twice.
     void refuse(const QString& why) {
         if (!m_refusal.isEmpty()) return;
         m_refusal = why;
         m_bytes.clear();
-        QMetaObject::invokeMethod(&m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        m_loop.quit();
     }
 
     QString problem() const {
@@ -157,6 +156,7 @@ private:
 
     QNetworkReply& m_reply;
     std::chrono::milliseconds m_timeout;
+    QEventLoop m_loop;
     QByteArray m_bytes;
     QString m_refusal;
     QStringList m_sslErrors;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "localhttpserver.h"
 #include "qstringprinter.h"
@@ -155,6 +158,54 @@ TEST(PageFetcher, RefusesAServerWhoseCertificateIsNotTrusted) {
     EXPECT_TRUE(
         page.problem.startsWith(QStringLiteral("the server's certificate is not trusted: ")))
         << page.problem.toStdString();
+    EXPECT_TRUE(page.bytes.isEmpty());
+}
+
+// Makes this process trust a certificate, as a system would whose store
+// holds it, and puts the store back afterwards.
+class TrustedCertificate {
+public:
+    explicit TrustedCertificate(const QSslCertificate& certificate)
+        : m_previous(QSslConfiguration::defaultConfiguration()) {
+        QSslConfiguration trusting = m_previous;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(m_previous); }
+    TrustedCertificate(const TrustedCertificate&) = delete;
+    TrustedCertificate& operator=(const TrustedCertificate&) = delete;
+
+private:
+    QSslConfiguration m_previous;
+};
+
+class TrustedServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_tls = test::SelfSignedTls(m_folder.path());
+        if (!m_tls) GTEST_SKIP() << "no certificate: openssl or Qt's TLS backend is missing";
+        m_trust.emplace(m_tls->localCertificate());
+    }
+
+    QTemporaryDir m_folder;
+    std::optional<QSslConfiguration> m_tls;
+    std::optional<TrustedCertificate> m_trust;
+};
+
+TEST_F(TrustedServer, GivesThePageOverHttps) {
+    const LocalHttpServer server(
+        {{"/recipe", HttpResponse("200 OK", "application/ld+json", kRecipe)}}, m_tls);
+    const FetchedPage page = Fetch(server.origin() + QStringLiteral("/recipe"));
+    EXPECT_EQ(page.problem, QString());
+    EXPECT_EQ(page.bytes, kRecipe);
+}
+
+TEST_F(TrustedServer, IsNotFollowedToPlainHttp) {
+    const LocalHttpServer plain({{"/recipe", HttpResponse("200 OK", "text/html", kRecipe)}});
+    const LocalHttpServer server(
+        {{"/recipe", HttpRedirect((plain.origin() + QStringLiteral("/recipe")).toUtf8())}}, m_tls);
+    const FetchedPage page = Fetch(server.origin() + QStringLiteral("/recipe"));
+    EXPECT_EQ(page.problem, QStringLiteral("redirected from https to http, which is refused"));
     EXPECT_TRUE(page.bytes.isEmpty());
 }
 

@@ -13,7 +13,7 @@ namespace brodelia {
 namespace {
 
 const QString kNotHttp = QStringLiteral("only http and https addresses are fetched");
-const QString kNoHost = QStringLiteral("not a web address: no host");
+const QString kNotValid = QStringLiteral("not a valid web address");
 const QString kTooLarge =
     QStringLiteral("larger than the %1 MB a page may be").arg(kMaxPageBytes / (1024 * 1024));
 
@@ -24,7 +24,7 @@ bool IsHttpScheme(const QString& scheme) {
 // Why an address is not fetched at all: empty when it is.
 QString AddressRefusal(const QUrl& address) {
     if (!IsHttpScheme(address.scheme())) return kNotHttp;
-    if (!address.isValid() || address.host().isEmpty()) return kNoHost;
+    if (!address.isValid() || address.host().isEmpty()) return kNotValid;
     return {};
 }
 

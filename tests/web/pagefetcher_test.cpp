@@ -137,16 +137,30 @@ TEST(PageFetcher, SaysTheConnectionWasRefusedWhereNothingListens) {
               QStringLiteral("connection refused"));
 }
 
-class OtherSchemes : public ::testing::TestWithParam<const char*> {};
+struct RefusedAddressCase {
+    const char* name;
+    const char* address;
+    const char* message;
+};
 
-TEST_P(OtherSchemes, AreRefusedBeforeAnyRequest) {
-    EXPECT_EQ(Fetch(QString::fromUtf8(GetParam())).problem,
-              QStringLiteral("only http and https addresses are fetched"));
+class RefusedAddresses : public ::testing::TestWithParam<RefusedAddressCase> {};
+
+TEST_P(RefusedAddresses, AreRefusedBeforeAnyRequest) {
+    EXPECT_EQ(Fetch(QString::fromUtf8(GetParam().address)).problem,
+              QString::fromUtf8(GetParam().message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, OtherSchemes,
-                         ::testing::Values("ftp://127.0.0.1/recipe.mmf", "file:///etc/passwd",
-                                           "data:text/plain,recipe"));
+constexpr const char* kOnlyHttp = "only http and https addresses are fetched";
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, RefusedAddresses,
+    ::testing::Values(RefusedAddressCase{"Ftp", "ftp://127.0.0.1/recipe.mmf", kOnlyHttp},
+                      RefusedAddressCase{"File", "file:///etc/passwd", kOnlyHttp},
+                      RefusedAddressCase{"Data", "data:text/plain,recipe", kOnlyHttp},
+                      RefusedAddressCase{"NoHost", "http://", "not a valid web address"},
+                      RefusedAddressCase{"SpaceInTheHost", "https://exa mple.org/",
+                                         "not a valid web address"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageFetcher, RefusesAServerWhoseCertificateIsNotTrusted) {
     const QTemporaryDir folder;

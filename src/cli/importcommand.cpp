@@ -1,6 +1,8 @@
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "commandparser.h"
@@ -15,6 +17,8 @@
 #include "store/databasefile.h"
 #include "store/folderlock.h"
 #include "usage.h"
+#include "web/pagefetcher.h"
+#include "web/webaddress.h"
 
 namespace brodelia::cli {
 
@@ -22,10 +26,11 @@ namespace {
 
 struct InputFile {
     QByteArray bytes;
-    QString problem;  // why it cannot be read; empty when it was
+    QString problem;        // why it cannot be read; empty when it was
+    QString encoding = {};  // the charset a web server named for the page; empty for a file
 };
 
-InputFile ReadInput(const QString& fileName) {
+InputFile ReadFile(const QString& fileName) {
     FileContents contents = ReadRegularFile(fileName, kMaxImportBytes + 1);
     const int error = errno;
     switch (contents.status) {
@@ -45,6 +50,25 @@ InputFile ReadInput(const QString& fileName) {
                     .arg(kMaxImportBytes)};
     }
     return {std::move(contents.bytes), {}};
+}
+
+// How long a fetch waits while nothing arrives: the fetcher's own, unless
+// BRODELIA_FETCH_TIMEOUT_MS gives it in milliseconds. Only the tests set that,
+// so that a server that never answers holds them a moment rather than 15 s.
+std::chrono::milliseconds FetchTimeout() {
+    bool given = false;
+    const int ms = qEnvironmentVariableIntValue("BRODELIA_FETCH_TIMEOUT_MS", &given);
+    return given && ms > 0 ? std::chrono::milliseconds(ms) : kFetchTimeout;
+}
+
+InputFile FetchPage(const QString& address) {
+    FetchedPage page = PageFetcher(FetchTimeout()).fetch(QUrl(address));
+    return {std::move(page.bytes), page.problem, page.charset};
+}
+
+// The bytes of IN: the page at a web address, else the file.
+InputFile ReadInput(const QString& inName) {
+    return IsWebAddress(inName) ? FetchPage(inName) : ReadFile(inName);
 }
 
 QString Place(const QString& fileName, const ImportError& error) {
@@ -152,6 +176,8 @@ int RunImport(const QStringList& arguments) {
                        .arg(inName, input.problem));
         return kExitFailed;
     }
+    // The server's charset of a fetched page, unless --encoding says otherwise.
+    if (options.encoding.isEmpty()) options.encoding = input.encoding;
     const ImportOutcome outcome = ImportRecipes(input.bytes, options);
     if (outcome.error) {
         PrintError(QStringLiteral("brodelia: %1: %2; nothing imported")

@@ -84,7 +84,10 @@ QString ImportUsage() {
             "  CP932（Shift-JIS）、CP1252、CP437 のどれかとして読み、どれで読んだかを表示\n"
             "  します。--encoding NAME では NAME（iconv の名前）の文字コードとして読みます。\n"
             "  --dry-run では表示だけをして何も書きません。IN "
-            "全体を読めないときも何も書きません。\n"),
+            "全体を読めないときも何も書きません。\n"
+            "  IN が http:// か https:// のアドレスなら、そのページを取ってきて、保存した\n"
+            "  ページと同じように読みます（10 MB まで、リダイレクトは5回まで、15秒なにも\n"
+            "  届かなければやめます）。\n"),
         QStringLiteral(
             "brodelia import [--db FILE] [--dry-run] [--strict] [--encoding NAME] IN\n"
             "  Appends the recipes of IN (JSON of schema.org Recipes, MealMaster or this\n"
@@ -96,7 +99,9 @@ QString ImportUsage() {
             "  is read as CP932 (Shift-JIS), CP1252 or CP437, told from its bytes, and the\n"
             "  report says which; --encoding NAME reads it in NAME (a name iconv knows).\n"
             "  --dry-run reports the same and writes nothing. Nothing is written when IN\n"
-            "  cannot be read as a whole.\n"));
+            "  cannot be read as a whole. IN may be an http or https address: the page is\n"
+            "  fetched (at most 10 MB and 5 redirects, given up after 15 s without data)\n"
+            "  and read like a saved page.\n"));
 }
 
 QString ProgramUsage() {

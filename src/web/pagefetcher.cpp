@@ -1,0 +1,185 @@
+#include "pagefetcher.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QStringList>
+#include <memory>
+
+namespace brodelia {
+
+namespace {
+
+const QString kNotHttp = QStringLiteral("only http and https addresses are fetched");
+const QString kNotValid = QStringLiteral("not a valid web address");
+const QString kTooLarge =
+    QStringLiteral("larger than the %1 MB a page may be").arg(kMaxPageBytes / (1024 * 1024));
+
+bool IsHttpScheme(const QString& scheme) {
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Why an address is not fetched at all: empty when it is.
+QString AddressRefusal(const QUrl& address) {
+    if (!IsHttpScheme(address.scheme())) return kNotHttp;
+    if (!address.isValid() || address.host().isEmpty()) return kNotValid;
+    return {};
+}
+
+// The charset parameter of a Content-Type value, its quotes removed.
+QString CharsetOf(const QByteArray& contentType) {
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts[i].trimmed();
+        const qsizetype equals = parameter.indexOf('=');
+        if (equals < 0 || parameter.first(equals).trimmed().toLower() != "charset") continue;
+        QByteArray value = parameter.sliced(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
+            value = value.sliced(1, value.size() - 2);
+        }
+        return QString::fromLatin1(value.trimmed());
+    }
+    return {};
+}
+
+QString Seconds(std::chrono::milliseconds timeout) {
+    return QString::number(double(timeout.count()) / 1000.0);
+}
+
+int StatusOf(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool IsSuccess(int status) { return status >= 200 && status < 300; }
+
+// One request and its answer, gathered as it arrives; refused as soon as it
+// is too large.
+class Transfer {
+public:
+    Transfer(QNetworkReply& reply, std::chrono::milliseconds timeout)
+        : m_reply(reply), m_timeout(timeout) {
+        QObject::connect(&reply, &QNetworkReply::metaDataChanged, [this] { checkLength(); });
+        QObject::connect(&reply, &QNetworkReply::readyRead, [this] { take(); });
+        QObject::connect(&reply, &QNetworkReply::finished, &m_loop, &QEventLoop::quit);
+        QObject::connect(&reply, &QNetworkReply::sslErrors, [this](const QList<QSslError>& errors) {
+            for (const QSslError& error : errors) m_sslErrors.append(error.errorString());
+        });
+    }
+
+    void wait() {
+        if (!m_reply.isFinished()) m_loop.exec();
+    }
+
+    FetchedPage page() {
+        take();
+        FetchedPage page;
+        page.address = m_reply.url();
+        page.problem = problem();
+        if (!page.problem.isEmpty()) return page;
+        page.bytes = std::move(m_bytes);
+        page.charset = CharsetOf(m_reply.rawHeader("Content-Type"));
+        return page;
+    }
+
+private:
+    void checkLength() {
+        if (!IsSuccess(StatusOf(m_reply))) return;
+        const QVariant length = m_reply.header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kMaxPageBytes) {
+            refuse(QStringLiteral("%1 bytes, %2").arg(length.toLongLong()).arg(kTooLarge));
+        }
+    }
+
+    void take() {
+        if (!m_refusal.isEmpty() || !m_reply.isOpen()) return;
+        m_bytes += m_reply.readAll();
+        if (m_bytes.size() > kMaxPageBytes)
+            refuse(QStringLiteral("more than %1 bytes, %2").arg(kMaxPageBytes).arg(kTooLarge));
+    }
+
+    // Stops waiting and leaves the reply to be deleted, which ends its
+    // request: aborting it from within its own signals makes Qt report the
+    // abort twice.
+    void refuse(const QString& why) {
+        if (!m_refusal.isEmpty()) return;
+        m_refusal = why;
+        m_bytes.clear();
+        m_loop.quit();
+    }
+
+    QString problem() const {
+        if (!m_refusal.isEmpty()) return m_refusal;
+        if (const QString failure = networkFailure(); !failure.isEmpty()) return failure;
+        const int status = StatusOf(m_reply);
+        if (status != 0 && !IsSuccess(status)) {
+            const QString reason =
+                m_reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            return QStringLiteral("the server answered %1")
+                .arg(reason.isEmpty() ? QString::number(status)
+                                      : QStringLiteral("%1 %2").arg(status).arg(reason));
+        }
+        if (m_reply.error() != QNetworkReply::NoError) return m_reply.errorString();
+        return {};
+    }
+
+    // The failures before any answer, and the redirects refused.
+    QString networkFailure() const {
+        switch (m_reply.error()) {
+            case QNetworkReply::HostNotFoundError:
+                return QStringLiteral("host %1 not found").arg(m_reply.url().host());
+            case QNetworkReply::ConnectionRefusedError:
+                return QStringLiteral("connection refused");
+            case QNetworkReply::TimeoutError:
+            case QNetworkReply::OperationCanceledError:
+                // Only the transfer timeout cancels a reply that was not refused.
+                return QStringLiteral("timed out: nothing arrived for %1 s")
+                    .arg(Seconds(m_timeout));
+            case QNetworkReply::SslHandshakeFailedError:
+                return m_sslErrors.isEmpty()
+                           ? QStringLiteral("the secure connection failed: %1")
+                                 .arg(m_reply.errorString())
+                           : QStringLiteral("the server's certificate is not trusted: %1")
+                                 .arg(m_sslErrors.join(QStringLiteral("; ")));
+            case QNetworkReply::TooManyRedirectsError:
+                return QStringLiteral("more than %1 redirects").arg(kMaxRedirects);
+            case QNetworkReply::InsecureRedirectError:
+                return QStringLiteral("redirected from https to http, which is refused");
+            case QNetworkReply::ProtocolUnknownError:
+                return QStringLiteral("redirected to %1: %2")
+                    .arg(QString::fromUtf8(m_reply.rawHeader("Location")), kNotHttp);
+            default:
+                return {};
+        }
+    }
+
+    QNetworkReply& m_reply;
+    std::chrono::milliseconds m_timeout;
+    QEventLoop m_loop;
+    QByteArray m_bytes;
+    QString m_refusal;
+    QStringList m_sslErrors;
+};
+
+}  // namespace
+
+PageFetcher::PageFetcher(std::chrono::milliseconds timeout) : m_timeout(timeout) {}
+
+FetchedPage PageFetcher::fetch(const QUrl& address) const {
+    if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
+        return {{}, address, {}, refusal};
+    }
+    QNetworkAccessManager manager;
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    request.setTransferTimeout(int(m_timeout.count()));
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    Transfer transfer(*reply, m_timeout);
+    transfer.wait();
+    return transfer.page();
+}
+
+}  // namespace brodelia

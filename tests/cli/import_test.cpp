@@ -224,8 +224,10 @@ TEST(Import, ReadsTheFileInTheEncodingGiven) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("dos.mmf: read as CP850\n")))
         << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(U(u"dos.mmf: recipe 1 (line 1) Müsli ¤: would be added")))
+    // The name as it is stored: ü has its nearest form, ¤ none.
+    EXPECT_TRUE(run.out.contains(U(u"dos.mmf: recipe 1 (line 1) Musli ¤: would be added")))
         << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(U(u"\"¤\" (U+00A4)"))) << run.out.toStdString();
 }
 
 TEST(Import, RefusesAnEncodingItDoesNotKnowNamingIt) {

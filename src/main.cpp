@@ -17,7 +17,6 @@
 #include "store/databasefilenames.h"
 #include "store/databasepreload.h"
 #include "store/folderlock.h"
-#include "textfile/launcher.h"
 
 namespace {
 
@@ -62,10 +61,8 @@ int main(int argc, char** argv) {
     // saved.
     brodelia::DatabasePreload preload(brodelia::kDatabaseFile);
     brodelia::ExecModalRunner modalRunner;
-    brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,
                                      .modalRunner = modalRunner,
-                                     .launcher = launcher,
                                      .endProcess = [] { brodelia::EndProcessNow(); },
                                      .preload = &preload});
     window.show();

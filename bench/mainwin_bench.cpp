@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -20,7 +21,6 @@
 #include "common/modalrunner.h"
 #include "mainwin/cookmainwindow.h"
 #include "store/databasefile.h"
-#include "textfile/launcher.h"
 
 namespace brodelia {
 namespace {
@@ -44,11 +44,6 @@ public:
 class NoModalRunner : public ModalRunner {
 public:
     int run(QDialog&) override { return 0; }
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool startDetached(const QString&, const QStringList&) override { return true; }
 };
 
 void EnsureApplication() {
@@ -97,9 +92,8 @@ public:
         QDir::setCurrent(m_folder.path());
         m_box.state = &state;
         WriteDatabase(count, m_box);
-        m_window = std::make_unique<CookMainWindow>(CookMainServices{
-            .messageBox = m_box, .modalRunner = m_runner, .launcher = m_launcher, .endProcess = [] {
-            }});
+        m_window = std::make_unique<CookMainWindow>(
+            CookMainServices{.messageBox = m_box, .modalRunner = m_runner, .endProcess = [] {}});
         // On screen, as a user has it: the boxes of the page shown are laid out
         // at every command, the others when their page is shown.
         m_window->show();
@@ -120,7 +114,6 @@ private:
     QTemporaryDir m_folder;
     ConfirmingMessageBox m_box;
     NoModalRunner m_runner;
-    NoLauncher m_launcher;
     std::unique_ptr<CookMainWindow> m_window;
 };
 
@@ -216,6 +209,27 @@ void BM_PickFromNameList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PickFromNameList)->Unit(benchmark::kMillisecond);
+
+// レシピファイル開く on a recipe text file of about 1 MB (some 500 exports of a
+// recipe from the table): the read, the decoding, the viewer's text laid out
+// and its window painted.
+void BM_OpenRecipeTextOfOneMegabyte(benchmark::State& state) {
+    WindowBench bench(state, 1000);
+    CookMainWindow& window = bench.window();
+    bench.show(500);
+    while (QFileInfo(QStringLiteral("cooking.txt")).size() < 1024 * 1024) {
+        window.runCommand(Command::ExportRecipe);
+    }
+    for (auto _ : state) {
+        window.runCommand(Command::OpenRecipeText);
+        window.recipeTextWindow()->repaint();
+        state.PauseTiming();
+        window.recipeTextWindow()->close();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(QFileInfo(QStringLiteral("cooking.txt")).size());
+}
+BENCHMARK(BM_OpenRecipeTextOfOneMegabyte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brodelia

@@ -13,7 +13,6 @@
 #include "common/modalrunner.h"
 #include "mainwin/cookmainwindow.h"
 #include "peakmemory.h"
-#include "textfile/launcher.h"
 
 namespace {
 
@@ -32,11 +31,6 @@ public:
     int run(QDialog&) override { return 0; }
 };
 
-class NoLauncher : public brodelia::Launcher {
-public:
-    bool startDetached(const QString&, const QStringList&) override { return false; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,9 +44,8 @@ int main(int argc, char** argv) {
 
     UnexpectedMessageBox box;
     NoModalRunner runner;
-    NoLauncher launcher;
     brodelia::CookMainWindow window(
-        {.messageBox = box, .modalRunner = runner, .launcher = launcher, .endProcess = [] {}});
+        {.messageBox = box, .modalRunner = runner, .endProcess = [] {}});
     window.show();
     return brodelia::PrintPeakAfterPaint(window);
 }

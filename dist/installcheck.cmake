@@ -44,7 +44,7 @@ if(NOT target STREQUAL "../lib/brodelia/brodelia")
 endif()
 
 file(STRINGS "${prefix}/share/applications/brodelia.desktop" exec REGEX "^Exec=")
-if(NOT exec STREQUAL "Exec=\"${prefix}/bin/brodelia\"")
+if(NOT exec STREQUAL "Exec=\"${prefix}/bin/brodelia\" --from-menu")
     fail("the desktop entry starts '${exec}'")
 endif()
 

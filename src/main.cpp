@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +15,11 @@
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"
+#include "mainwin/windowraiser.h"
+#include "store/collectionfolder.h"
 #include "store/databasefilenames.h"
 #include "store/databasepreload.h"
 #include "store/folderlock.h"
-#include "textfile/launcher.h"
 
 namespace {
 
@@ -40,10 +42,42 @@ std::future<void> ConnectSessionBusAhead() {
     return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 }
 
+// The desktop entry starts the program with this option: the collection then
+// lives in the user's data folder, not wherever the launcher happens to run.
+constexpr const char* kFromMenuOption = "--from-menu";
+
+// Takes the menu's option off the arguments and moves into the menu start's
+// folder; a folder that cannot be made leaves the program where it started.
+void EnterFolderOfMenuStart(int& argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], kFromMenuOption) != 0) return;
+    for (int i = 1; i < argc; ++i) argv[i] = argv[i + 1];
+    --argc;
+    if (!brodelia::EnterMenuStartFolder()) {
+        std::fprintf(stderr, "brodelia: the recipe folder could not be made; working in %s\n",
+                     QDir::currentPath().toLocal8Bit().constData());
+    }
+}
+
+// A second start in a folder whose recipes are open: the open window comes
+// to the front and this one ends. Where it cannot be reached, the box says
+// the folder is in use.
+int FindRunningWindow(brodelia::MessageBox& box) {
+    if (brodelia::RaiseRunningWindow(QDir::currentPath())) {
+        std::fprintf(stderr,
+                     "brodelia: the recipes of %s are open in another window, "
+                     "which was brought to the front\n",
+                     QDir::currentPath().toLocal8Bit().constData());
+        return 0;
+    }
+    brodelia::ReportWorkingFolderInUse(box);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
+    EnterFolderOfMenuStart(argc, argv);
     if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;
 
     const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
@@ -52,22 +86,18 @@ int main(int argc, char** argv) {
     brodelia::PrepareApplication();
 
     brodelia::QtMessageBox messageBox;
-    if (!folderLock) {
-        brodelia::ReportWorkingFolderInUse(messageBox);
-        return 1;
-    }
+    if (!folderLock) return FindRunningWindow(messageBox);
     // The recipes are read and decoded on a thread of their own while the
     // window is built. Not earlier: beside Qt's own start, which maps its
     // libraries and plugins, the read slowed the main thread by more than it
     // saved.
     brodelia::DatabasePreload preload(brodelia::kDatabaseFile);
     brodelia::ExecModalRunner modalRunner;
-    brodelia::ProcessLauncher launcher;
     brodelia::CookMainWindow window({.messageBox = messageBox,
                                      .modalRunner = modalRunner,
-                                     .launcher = launcher,
                                      .endProcess = [] { brodelia::EndProcessNow(); },
                                      .preload = &preload});
     window.show();
+    const brodelia::RunningWindowServer runningWindow(QDir::currentPath(), window);
     return app.exec();
 }

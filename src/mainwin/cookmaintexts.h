@@ -40,4 +40,9 @@ inline const QString kHelpTopicAnchor = QStringLiteral("context-1");
 // Shown inside the help window when the help file cannot be read; %1 is its path.
 inline const QString kHelpUnreadable = QStringLiteral("ヘルプファイル '%1' を開けません。");
 
+// The recipe text file's window.
+inline const QString kRecipeTextCaption = QStringLiteral("レシピファイル - cooking.txt");
+inline const QString kRecipeTextPrint = QStringLiteral("印刷(&P)");
+inline const QString kRecipeTextClose = QStringLiteral("閉じる(&C)");
+
 }  // namespace brodelia::cookmaintexts

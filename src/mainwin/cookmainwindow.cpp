@@ -24,6 +24,7 @@
 #include "helpfilepath.h"
 #include "helpwindow.h"
 #include "latecommitfilter.h"
+#include "recipetextwindow.h"
 #include "tabchain.h"
 
 namespace brodelia {
@@ -47,7 +48,7 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
       m_form(std::make_unique<CookMainForm>(*this)),
       m_widgets(*m_form),
       m_box(m_services.messageBox, [this] { m_widgets.show(m_book.screen()); }),
-      m_book(m_box, m_services.launcher),
+      m_book(m_box, *this),
       m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->pages)) {
     connectControls();
     new LateCommitFilter(*this);
@@ -171,6 +172,11 @@ void CookMainWindow::showAbout() {
 void CookMainWindow::showCalculator() {
     CalcWindow calc(m_engine, *this, m_services.messageBox, this);
     m_services.modalRunner.run(calc);
+}
+
+void CookMainWindow::showRecipeText(const QString& text) {
+    if (!m_recipeText) m_recipeText = new RecipeTextWindow(this, m_services.modalRunner);
+    m_recipeText->showText(text);
 }
 
 void CookMainWindow::clockTick() {

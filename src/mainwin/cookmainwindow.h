@@ -12,9 +12,10 @@
 #include "common/screentext.h"
 #include "helpwindow.h"
 #include "recipebook/recipebook.h"
+#include "recipetextwindow.h"
 #include "screenshowingbox.h"
 #include "screenwidgets.h"
-#include "textfile/launcher.h"
+#include "textfile/recipetextviewer.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -29,14 +30,12 @@ class TabChain;
 struct CookMainForm;
 
 // The services the main window works through, so a test can put in its own:
-// the message box, the runner of modal dialogs, the starter of the program
-// that shows the recipe text file, the function that ends the process at
-// once, and the folder the help file is looked for in; and, when the program
+// the message box, the runner of modal dialogs, the function that ends the
+// process at once, and the folder the help file is looked for in; and, when the program
 // started reading "brodelia.dat" ahead of the window, that read.
 struct CookMainServices {
     MessageBox& messageBox;
     ModalRunner& modalRunner;
-    Launcher& launcher;
     std::function<void()> endProcess;
     QString programFolder = QCoreApplication::applicationDirPath();
     DatabasePreload* preload = nullptr;
@@ -50,7 +49,7 @@ struct CookMainServices {
 // (a read error is reported before the window is shown), the name list filled
 // and the counter set. It also holds the calculator's engine, whose operands
 // outlive the calculator's window.
-class CookMainWindow : public QMainWindow, public ScreenText {
+class CookMainWindow : public QMainWindow, public ScreenText, private RecipeTextViewer {
 public:
     explicit CookMainWindow(CookMainServices services, QWidget* parent = nullptr);
     ~CookMainWindow() override;
@@ -66,6 +65,7 @@ public:
     void requestExit();
     const QString& helpFilePath() const { return m_helpFilePath; }
     HelpWindow* helpWindow() const { return m_help; }
+    RecipeTextWindow* recipeTextWindow() const { return m_recipeText; }
 
     RecipeBook& book() { return m_book; }
     RecipeStore& store() { return m_book.store(); }
@@ -95,6 +95,8 @@ private:
     void clockTick();
     void showAbout();
     void showCalculator();
+    // The recipe text file's command shows the file in the program's own viewer.
+    void showRecipeText(const QString& text) override;
 
     CookMainServices m_services;
     std::unique_ptr<CookMainForm> m_form;
@@ -108,6 +110,7 @@ private:
 
     std::unique_ptr<TabChain> m_tabChain;
     QPointer<HelpWindow> m_help;
+    QPointer<RecipeTextWindow> m_recipeText;
 };
 
 }  // namespace brodelia

@@ -10,14 +10,14 @@ namespace brodelia {
 
 namespace texts = recipebooktexts;
 
-RecipeBook::RecipeBook(MessageBox& box, Launcher& launcher)
+RecipeBook::RecipeBook(MessageBox& box, RecipeTextViewer& viewer)
     : m_box(box),
       m_database(kDatabaseFile),
       m_exitCopy(kExitCopyFile),
       m_display(m_store, m_screen),
       m_navigator(m_display),
       m_editor(m_display, m_database, m_box),
-      m_textFile(m_screen, m_box, launcher) {}
+      m_textFile(m_screen, m_box, viewer) {}
 
 void RecipeBook::loadDatabase(DatabasePreload* preload) {
     m_store.CurrentIndex = 0;

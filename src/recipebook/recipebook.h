@@ -14,7 +14,7 @@
 namespace brodelia {
 
 class DatabasePreload;
-class Launcher;
+class RecipeTextViewer;
 class MessageBox;
 
 // What the main window does, without the window: the recipe store, the
@@ -24,7 +24,7 @@ class MessageBox;
 // the boxes a command asks for go to the message box it was given.
 class RecipeBook {
 public:
-    RecipeBook(MessageBox& box, Launcher& launcher);
+    RecipeBook(MessageBox& box, RecipeTextViewer& viewer);
     RecipeBook(const RecipeBook&) = delete;
     RecipeBook& operator=(const RecipeBook&) = delete;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/boxtitles.h"
+#include "common/regularfile.h"
 #include "common/safefilewriter.h"
 
 namespace brodelia {
@@ -11,8 +12,8 @@ namespace brodelia {
 namespace {
 
 const QString kWriteErrorPrompt = QStringLiteral("レシピファイル 'cooking.txt' に書き込めません。");
-const QString kViewerErrorPrompt =
-    QStringLiteral("レシピファイルを開くプログラムを起動できません。");
+const QString kMissingPrompt = QStringLiteral("レシピファイル 'cooking.txt' はまだありません。");
+const QString kReadErrorPrompt = QStringLiteral("レシピファイル 'cooking.txt' を読み込めません。");
 
 // Name, genre, calories, salt and units: the boxes the export trims.
 constexpr std::array<ScreenBox, 5> kShortBoxes = {
@@ -21,16 +22,19 @@ constexpr std::array<ScreenBox, 5> kShortBoxes = {
 
 }  // namespace
 
-ViewerCommand RecipeViewerCommand() {
-#ifdef Q_OS_WIN
-    return {QStringLiteral("notepad.exe"), {kRecipeTextFileName}};
-#else
-    return {QStringLiteral("xdg-open"), {kRecipeTextFileName}};
-#endif
+QString RecipeTextForViewing(QByteArrayView bytes) {
+    Cp932Codec codec;
+    QStringList lines = codec.decode(bytes).split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line[end - 1] == u' ') --end;
+        line.truncate(end);
+    }
+    return lines.join(u'\n');
 }
 
-RecipeTextFile::RecipeTextFile(ScreenText& screen, MessageBox& box, Launcher& launcher)
-    : m_screen(screen), m_box(box), m_launcher(launcher) {}
+RecipeTextFile::RecipeTextFile(ScreenText& screen, MessageBox& box, RecipeTextViewer& viewer)
+    : m_screen(screen), m_box(box), m_viewer(viewer) {}
 
 void RecipeTextFile::exportRecipe() {
     trimShortBoxes();
@@ -42,10 +46,14 @@ void RecipeTextFile::exportRecipe() {
 }
 
 void RecipeTextFile::openRecipeText() {
-    const ViewerCommand viewer = RecipeViewerCommand();
-    if (!m_launcher.startDetached(viewer.program, viewer.arguments)) {
-        m_box.ask(kViewerErrorPrompt, kNoticeTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    const FileContents contents = ReadRegularFile(kRecipeTextFileName);
+    if (contents.status != FileContents::Status::Read) {
+        m_box.ask(
+            contents.status == FileContents::Status::Missing ? kMissingPrompt : kReadErrorPrompt,
+            kNoticeTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
     }
+    m_viewer.showRecipeText(RecipeTextForViewing(contents.bytes));
 }
 
 void RecipeTextFile::deleteRecipeText() { QFile::remove(kRecipeTextFileName); }

@@ -6,33 +6,29 @@
 #include "common/cp932codec.h"
 #include "common/messagebox.h"
 #include "common/screentext.h"
-#include "launcher.h"
 #include "recipeblock.h"
+#include "recipetextviewer.h"
 
 namespace brodelia {
 
 // The recipe text file, by its bare name: it lives in the current working directory.
 inline const QString kRecipeTextFileName = QStringLiteral("cooking.txt");
 
-// The program that shows the recipe text file and its arguments: Notepad on
-// Windows, the desktop's default viewer elsewhere.
-struct ViewerCommand {
-    QString program;
-    QStringList arguments;
-};
-ViewerCommand RecipeViewerCommand();
+// The recipe text file's bytes as the viewer shows them: code page 932
+// decoded, one line a line break, without the spaces that pad a line's end.
+QString RecipeTextForViewing(QByteArrayView bytes);
 
 // The three commands of the recipe text file, run by the main window over its
-// boxes. None asks first or reports success; a file that cannot be written and a
-// viewer that cannot be started are reported in a box, and the program goes on.
+// boxes. None asks first or reports success; a file that cannot be written or
+// read is reported in a box, and the program goes on.
 class RecipeTextFile {
 public:
-    RecipeTextFile(ScreenText& screen, MessageBox& box, Launcher& launcher);
+    RecipeTextFile(ScreenText& screen, MessageBox& box, RecipeTextViewer& viewer);
 
     // Trims the five short boxes on the screen, then appends the recipe on the
     // screen to the text file as one block in code page 932.
     void exportRecipe();
-    // Starts the viewer on the text file, without waiting for it.
+    // Shows the text file in the viewer, read as it is on the disk now.
     void openRecipeText();
     // Removes the text file; every failure is ignored without a message.
     void deleteRecipeText();
@@ -44,7 +40,7 @@ private:
 
     ScreenText& m_screen;
     MessageBox& m_box;
-    Launcher& m_launcher;
+    RecipeTextViewer& m_viewer;
     Cp932Codec m_codec;
 };
 

@@ -87,7 +87,6 @@ CookMainWindow& MainWindowTest::openWithProgramFolder(const QString& programFold
     window = std::make_unique<CookMainWindow>(CookMainServices{
         .messageBox = messages,
         .modalRunner = dialogs,
-        .launcher = launcher,
         .endProcess = [this] { ++endProcessCalls; },
         .programFolder = programFolder,
     });

@@ -14,7 +14,6 @@
 #include "common/screenbox.h"
 #include "mainwin/cookmainwindow.h"
 #include "qstringprinter.h"
-#include "recordinglauncher.h"
 #include "scriptedmessagebox.h"
 #include "store/recipetable.h"
 #include "tempworkdir.h"
@@ -72,8 +71,8 @@ bool ShowsCaption(const QAbstractButton& button);
 ScriptedModalRunner::Action ClickButton(const char* objectName);
 
 // A real main window in a temporary working directory, with a scripted
-// message box, a scripted modal runner, a recording launcher and a recorded
-// end of the process.
+// message box, a scripted modal runner and a recorded end of the
+// process.
 class MainWindowTest : public ::testing::Test {
 protected:
     // Builds the window (the start-up runs) and shows it.
@@ -117,7 +116,6 @@ protected:
     TempWorkDir dir;
     ScriptedMessageBox messages;
     ScriptedModalRunner dialogs;
-    RecordingLauncher launcher;
     int endProcessCalls = 0;
     std::unique_ptr<CookMainWindow> window;
 };

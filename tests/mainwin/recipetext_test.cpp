@@ -1,13 +1,19 @@
 // The recipe text file through the real window: the export of what the screen
-// shows, the viewer started on "cooking.txt", the delete command, and a file
+// shows, the program's viewer of "cooking.txt" and its printing, the delete command, and a file
 // that cannot be written.
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
+#include "mainwin/recipetextwindow.h"
 #include "mainwinfixture.h"
+#include "pdfprinting.h"
 #include "plaincp932.h"
 
 namespace brodelia::test {
@@ -133,23 +139,55 @@ TEST_F(RecipeTextTest, TwoExportsAppendTwoBlocksAndTheDeleteCommandStartsAnew) {
     EXPECT_EQ(fileLines().front(), Stars(32) + u" Third "_qs + Stars(32));
 }
 
-TEST_F(RecipeTextTest, TheOpenCommandStartsTheViewerOnTheTextFile) {
+TEST_F(RecipeTextTest, TheOpenCommandShowsTheFileInTheProgramsViewer) {
     open();
+    type(ScreenBox::Name, QString::fromUtf16(u"肉じゃが"));
+    exportByMenu();
+    const QByteArray onDisk = dir.read(kTextFile);
     messages.clear();
+
     pick("mnuFO");
-    clickToolbar(u"fileopen"_qs);
-#ifdef Q_OS_WIN
-    const QString viewer = QStringLiteral("notepad.exe");
-#else
-    const QString viewer = QStringLiteral("xdg-open");
-#endif
-    ASSERT_EQ(launcher.starts().size(), 2u);
-    for (const RecordingLauncher::Start& start : launcher.starts()) {
-        EXPECT_EQ(start.program, viewer);
-        EXPECT_EQ(start.arguments, QStringList{kTextFile});
-    }
+    RecipeTextWindow* viewer = window->recipeTextWindow();
+    ASSERT_NE(viewer, nullptr);
+    // qWaitForWindowActive takes a window owned by an active one for active.
+    ASSERT_TRUE(QTest::qWaitFor([viewer] { return QApplication::activeWindow() == viewer; }));
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_EQ(QApplication::focusWidget(), &viewer->textView());
+    const QString shown = viewer->textView().toPlainText();
+    EXPECT_TRUE(shown.contains(QString::fromUtf16(u" 肉じゃが "))) << shown.toStdString();
+    for (const QString& line : shown.split(u'\n')) EXPECT_FALSE(line.endsWith(u' '));
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_FALSE(dir.exists(kTextFile)) << "opening does not make the file";
+    EXPECT_EQ(dir.read(kTextFile), onDisk) << "the viewer does not change the file";
+
+    // The toolbar's button raises the same window, with the file as it is now.
+    exportByMenu();
+    clickToolbar(u"fileopen"_qs);
+    EXPECT_EQ(window->recipeTextWindow(), viewer);
+    EXPECT_EQ(viewer->textView().toPlainText().count(QString::fromUtf16(u" 肉じゃが ")), 2);
+
+    QTest::mouseClick(viewer->findChild<QPushButton*>(u"RecipeTextClose"_qs), Qt::LeftButton);
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(RecipeTextTest, TheViewerPrintsTheFileThroughThePrintDialog) {
+    open();
+    type(ScreenBox::Name, QString::fromUtf16(u"肉じゃが"));
+    exportByMenu();
+    pick("mnuFO");
+    RecipeTextWindow* viewer = window->recipeTextWindow();
+    ASSERT_NE(viewer, nullptr);
+    const QString pdf = dir.filePath(u"printed.pdf"_qs);
+    dialogs.then(PrintToPdf(pdf));
+    QTest::mouseClick(viewer->findChild<QPushButton*>(u"RecipeTextPrint"_qs), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(PdfText(pdf).contains(QString::fromUtf16(u"肉じゃが")))
+        << PdfText(pdf).toStdString();
+
+    dialogs.then([](QDialog&) { return int(QDialog::Rejected); });
+    ASSERT_TRUE(QFile::remove(pdf));
+    QTest::mouseClick(viewer->findChild<QPushButton*>(u"RecipeTextPrint"_qs), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled print prints nothing";
 }
 
 TEST_F(RecipeTextTest, AFileThatCannotBeWrittenIsReportedAndTheWindowGoesOn) {

@@ -10,21 +10,16 @@
 #include "openedbook.h"
 #include "qstringprinter.h"
 #include "recipebook/recipebook.h"
+#include "recordingtextviewer.h"
 #include "scriptedmessagebox.h"
 #include "store/databasefile.h"
 #include "store/databasepreload.h"
 #include "tempworkdir.h"
-#include "textfile/launcher.h"
 
 namespace brodelia {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-class NoLauncher : public Launcher {
-public:
-    bool startDetached(const QString&, const QStringList&) override { return false; }
-};
 
 // What a start-up leaves: the screen, the boxes it showed, and the folder
 // after the first register, which saves.
@@ -38,8 +33,8 @@ struct StartUp {
 
 StartUp Start(DatabasePreload* preload) {
     test::ScriptedMessageBox messages;
-    NoLauncher launcher;
-    RecipeBook book(messages, launcher);
+    test::RecordingTextViewer viewer;
+    RecipeBook book(messages, viewer);
     book.loadDatabase(preload);
     StartUp seen{.counter = book.screen().counter,
                  .name = book.screen().boxText(ScreenBox::Name),

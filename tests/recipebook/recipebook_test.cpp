@@ -9,7 +9,7 @@
 
 #include "openedbook.h"
 #include "qstringprinter.h"
-#include "recordinglauncher.h"
+#include "recordingtextviewer.h"
 #include "scriptedmessagebox.h"
 #include "tempworkdir.h"
 
@@ -39,8 +39,8 @@ int FileCount() {
 TEST(RecipeBookStartUp, WithoutADatabaseSaysSoAndTheFirstRegisterWritesOne) {
     test::TempWorkDir dir;
     test::ScriptedMessageBox messages;
-    test::RecordingLauncher launcher;
-    RecipeBook book(messages, launcher);
+    test::RecordingTextViewer viewer;
+    RecipeBook book(messages, viewer);
     book.loadDatabase();
 
     ASSERT_EQ(messages.shown().size(), 1u);

@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "recipebook/recipebook.h"
+#include "recordingtextviewer.h"
 #include "scriptedmessagebox.h"
 #include "tempworkdir.h"
-#include "textfile/launcher.h"
 
 namespace brodelia::test {
 
@@ -40,16 +40,10 @@ public:
     bool keywordsEmpty() const;
 
 private:
-    // Nothing is started: the search never opens the recipe text file.
-    class NoLauncher : public Launcher {
-    public:
-        bool startDetached(const QString&, const QStringList&) override { return false; }
-    };
-
     TempWorkDir m_dir;
     ScriptedMessageBox m_messages;
-    NoLauncher m_launcher;
-    RecipeBook m_book{m_messages, m_launcher};
+    RecordingTextViewer m_viewer;
+    RecipeBook m_book{m_messages, m_viewer};
 };
 
 }  // namespace brodelia::test

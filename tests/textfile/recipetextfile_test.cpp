@@ -13,7 +13,7 @@
 #include "blockfixtures.h"
 #include "filefaults.h"
 #include "mapscreen.h"
-#include "recordinglauncher.h"
+#include "recordingtextviewer.h"
 #include "scriptedmessagebox.h"
 #include "store/fixedtext.h"
 #include "tempworkdir.h"
@@ -27,8 +27,10 @@ using test::Spaces;
 const QString kTextFile = QStringLiteral("cooking.txt");
 const QString kWriteErrorPrompt =
     QString::fromUtf16(u"レシピファイル 'cooking.txt' に書き込めません。");
-const QString kViewerErrorPrompt =
-    QString::fromUtf16(u"レシピファイルを開くプログラムを起動できません。");
+const QString kMissingPrompt =
+    QString::fromUtf16(u"レシピファイル 'cooking.txt' はまだありません。");
+const QString kReadErrorPrompt =
+    QString::fromUtf16(u"レシピファイル 'cooking.txt' を読み込めません。");
 
 // Bytes that are not a recipe block, as an earlier session or the cook may have left them.
 const QByteArray kEarlierText = QByteArray("earlier notes\r\n") + test::Hex("82");
@@ -64,8 +66,8 @@ protected:
     test::TempWorkDir dir;
     test::MapScreen screen;
     test::ScriptedMessageBox box;
-    test::RecordingLauncher launcher;
-    RecipeTextFile textFile{screen, box, launcher};
+    test::RecordingTextViewer viewer;
+    RecipeTextFile textFile{screen, box, viewer};
 };
 
 TEST_F(RecipeTextFileTest, ExportCreatesTheFileWithTheScreenRecipe) {
@@ -222,44 +224,57 @@ INSTANTIATE_TEST_SUITE_P(
             [](const test::TempWorkDir& d) { ASSERT_TRUE(QFile::remove(d.filePath(kTextFile))); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
-class OpenRecipeTextTest : public RecipeTextFileTest, public ::testing::WithParamInterface<bool> {};
-
-// The viewer is started on the bare name whether or not the file exists yet; the
-// viewer itself deals with a missing file. The command never touches the file.
-TEST_P(OpenRecipeTextTest, StartsTheViewerOnTheBareFileName) {
-    const bool fileExists = GetParam();
-    if (fileExists) dir.write(kTextFile, kEarlierText);
+// The viewer gets the file as the cook reads it: code page 932 decoded, a line
+// break a line, without the padding that fills the blocks' lines; the file
+// itself stays as it is.
+TEST_F(RecipeTextFileTest, OpenShowsTheFileDecodedWithoutItsPadding) {
+    typeNikujaga();
+    screen.setBoxText(ScreenBox::Ingredients,
+                      QString::fromUtf16(u"じゃがいも 4個") + QString(30, u' '));
+    textFile.exportRecipe();
+    const QByteArray onDisk = dir.read(kTextFile);
 
     textFile.openRecipeText();
 
-#ifdef Q_OS_WIN
-    const QString viewer = QStringLiteral("notepad.exe");
-#else
-    const QString viewer = QStringLiteral("xdg-open");
-#endif
-    ASSERT_EQ(launcher.starts().size(), 1u);
-    EXPECT_EQ(launcher.starts()[0].program, viewer);
-    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{kTextFile});
+    ASSERT_EQ(viewer.shown().size(), 1);
+    const QStringList lines = viewer.shown().front().split(u'\n');
+    EXPECT_TRUE(lines.value(0).startsWith(u'*'));
+    EXPECT_TRUE(lines.value(0).contains(QString::fromUtf16(u" 肉じゃが ")));
+    EXPECT_TRUE(lines.contains(QString::fromUtf16(u"じゃがいも 4個")));
+    for (const QString& line : lines) EXPECT_FALSE(line.endsWith(u' ')) << line.toStdString();
+    EXPECT_EQ(dir.read(kTextFile), onDisk);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(dir.exists(kTextFile), fileExists);
-    if (fileExists) {
-        EXPECT_EQ(dir.read(kTextFile), kEarlierText);
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(FilePresentOrMissing, OpenRecipeTextTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "FileThere" : "NoFile";
-                         });
-
-TEST_F(RecipeTextFileTest, OpenReportsAViewerThatCannotBeStarted) {
-    launcher.failStarts();
+TEST_F(RecipeTextFileTest, OpenShowsBytesThatAreNoCharacterAsReplacements) {
+    dir.write(kTextFile, kEarlierText);
     textFile.openRecipeText();
-    ASSERT_EQ(box.shown().size(), 1u);
-    EXPECT_EQ(box.shown()[0].prompt, kViewerErrorPrompt);
-    EXPECT_EQ(box.shown()[0].title, QString::fromUtf16(u"お知らせ"));
-    EXPECT_EQ(box.shown()[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(box.shown()[0].icon, MessageIcon::Exclamation);
+    ASSERT_EQ(viewer.shown().size(), 1);
+    EXPECT_EQ(viewer.shown().front().split(u'\n').value(0), QStringLiteral("earlier notes"));
+}
+
+TEST_F(RecipeTextFileTest, OpenReportsAFileThatIsMissingOrCannotBeRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {"no file yet", [] {}, kMissingPrompt},
+        {"a directory", [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(kTextFile)); },
+         kReadErrorPrompt},
+    };
+    for (const Case& c : cases) {
+        box.clear();
+        c.make();
+        textFile.openRecipeText();
+        ASSERT_EQ(box.shown().size(), 1u) << c.what;
+        EXPECT_EQ(box.shown()[0].prompt, c.prompt) << c.what;
+        EXPECT_EQ(box.shown()[0].title, QString::fromUtf16(u"お知らせ")) << c.what;
+        EXPECT_EQ(box.shown()[0].buttons, MessageButtons::Ok) << c.what;
+        EXPECT_EQ(box.shown()[0].icon, MessageIcon::Exclamation) << c.what;
+    }
+    EXPECT_TRUE(viewer.shown().isEmpty());
 }
 
 TEST_F(RecipeTextFileTest, DeleteRemovesOnlyTheTextFileAndSaysNothing) {
@@ -280,7 +295,7 @@ TEST_F(RecipeTextFileTest, DeleteThatCannotRemoveTheFileIsSilent) {
     EXPECT_TRUE(QFileInfo(dir.filePath(kTextFile)).isDir());
 
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_TRUE(launcher.starts().empty());
+    EXPECT_TRUE(viewer.shown().isEmpty());
 }
 
 TEST_F(RecipeTextFileTest, DeleteOfALinkLeavesItsTargetAlone) {

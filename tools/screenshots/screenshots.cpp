@@ -30,7 +30,6 @@
 #include "mainwin/cookmainwindow.h"
 #include "store/databasefile.h"
 #include "store/databasemessages.h"
-#include "textfile/launcher.h"
 
 namespace {
 
@@ -49,12 +48,6 @@ public:
 class ClosingModalRunner : public ModalRunner {
 public:
     int run(QDialog&) override { return 0; }
-};
-
-// Starts no viewer: the pictures need none.
-class NoLauncher : public Launcher {
-public:
-    bool startDetached(const QString&, const QStringList&) override { return true; }
 };
 
 // The database file with one sample recipe, in the current directory.
@@ -164,9 +157,7 @@ int main(int argc, char** argv) {
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) return 1;
     SilentMessageBox box;
     ClosingModalRunner runner;
-    NoLauncher launcher;
-    const CookMainServices services{
-        .messageBox = box, .modalRunner = runner, .launcher = launcher, .endProcess = [] {}};
+    const CookMainServices services{.messageBox = box, .modalRunner = runner, .endProcess = [] {}};
 
     bool saved = true;
     {

@@ -1,8 +1,10 @@
 #include "importformat.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "csvformat.h"
+#include "htmlpage.h"
 #include "jsonformat.h"
 #include "mealmasterformat.h"
 #include "recipetexts.h"
@@ -52,6 +54,26 @@ qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
     return -1;
 }
 
+// A saved web page starts, after a byte-order mark, white space and comments
+// (a browser's "saved from url"), with one of these, in any case.
+bool StartsAsWebPage(QByteArrayView bytes) {
+    static const QByteArray kStarts[] = {"<!doctype html", "<html", "<head", "<script", "<meta"};
+    QByteArrayView rest = WithoutByteOrderMark(bytes).trimmed();
+    while (rest.startsWith("<!--")) {
+        const qsizetype end = rest.indexOf("-->");
+        if (end < 0) return false;
+        rest = rest.sliced(end + 3).trimmed();
+    }
+    const QByteArray start =
+        rest.first(std::min<qsizetype>(rest.size(), 16)).toByteArray().toLower();
+    return std::any_of(std::begin(kStarts), std::end(kStarts), [&](const QByteArray& tag) {
+        if (!start.startsWith(tag)) return false;
+        // The tag's name ends there: "<header" is not "<head".
+        const char next = start.size() > tag.size() ? start[tag.size()] : ' ';
+        return tag.startsWith("<!") || !std::isalnum(static_cast<unsigned char>(next));
+    });
+}
+
 bool HasMealMasterHeader(QStringView text) {
     for (QStringView line : text.tokenize(u'\n')) {
         if (IsMealMasterHeader(line)) return true;
@@ -68,6 +90,7 @@ SniffedFormat SniffFormat(QByteArrayView bytes) {
                 ImportError{LineAt(bytes, nul), 0,
                             QStringLiteral("a NUL byte: a binary file, not a recipe file")}};
     }
+    if (StartsAsWebPage(bytes)) return {ExchangeFormat::Html, {}};
     const qsizetype invalid = FirstInvalidUtf8(bytes);
     if (invalid >= 0) {
         return {std::nullopt, ImportError{LineAt(bytes, invalid), 0,
@@ -84,7 +107,7 @@ SniffedFormat SniffFormat(QByteArrayView bytes) {
                                        "row this program writes")}};
 }
 
-ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
+ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes, const ImportOptions& options) {
     switch (format) {
         case ExchangeFormat::Json:
             return ImportJson(bytes);
@@ -92,15 +115,16 @@ ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
             return ImportMealMaster(bytes);
         case ExchangeFormat::Csv:
             return ImportCsv(bytes);
+        case ExchangeFormat::Html:
+            return ImportHtml(bytes, options.encoding);
     }
     return {};
 }
 
 ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options) {
-    Q_UNUSED(options);
     const SniffedFormat sniffed = SniffFormat(bytes);
     if (!sniffed.format) return ImportOutcome::failure(*sniffed.error);
-    return ImportAs(*sniffed.format, bytes);
+    return ImportAs(*sniffed.format, bytes, options);
 }
 
 }  // namespace brodelia

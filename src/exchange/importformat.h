@@ -12,7 +12,7 @@ namespace brodelia {
 // recipes whose every field is full-width text to its width is about 14 MB.
 inline constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
 
-enum class ExchangeFormat { Json, MealMaster, Csv };
+enum class ExchangeFormat { Json, MealMaster, Csv, Html };
 
 // How an import reads its file.
 struct ImportOptions {
@@ -24,7 +24,10 @@ struct ImportOptions {
     bool strict = false;
 };
 
-// The format of an import file from its content: JSON where the text starts
+// The format of an import file from its content: a saved web page where it
+// starts with a doctype or an <html>, <head>, <script> or <meta> tag (told
+// before the text is checked for UTF-8, as a page may be in its own charset),
+// JSON where the text starts
 // with an object or an array, MealMaster where a line opens a MealMaster
 // recipe, CSV where the first line is this program's header. A binary file or
 // text that is not UTF-8 is refused with the line it happens on.
@@ -34,8 +37,10 @@ struct SniffedFormat {
 };
 SniffedFormat SniffFormat(QByteArrayView bytes);
 
-// Reads an import file with the importer of `format`.
-ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes);
+// Reads an import file with the importer of `format`; `options.encoding`, when
+// not empty, is the charset a web page is read in.
+ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes,
+                       const ImportOptions& options = {});
 
 // Reads an import file of any of the formats, told from its content, and fits
 // every recipe to the collection's fields.

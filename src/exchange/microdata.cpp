@@ -44,6 +44,28 @@ bool IsHidden(const xmlNode* element) {
            IsElement(element, "template") || IsElement(element, "noscript");
 }
 
+// HTML's white space: the ideographic space U+3000 is text, not layout.
+bool IsHtmlSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// A run of HTML white space as one space, none at the ends.
+QString Folded(const QString& text) {
+    QString folded;
+    folded.reserve(text.size());
+    bool space = false;
+    for (QChar c : text) {
+        if (IsHtmlSpace(c)) {
+            space = !folded.isEmpty();
+            continue;
+        }
+        if (space) folded += u' ';
+        space = false;
+        folded += c;
+    }
+    return folded;
+}
+
 // The text an element shows, as a browser lays it out: white space runs
 // folded to one space, a line break at <br> and around block elements.
 class ShownText {
@@ -76,14 +98,14 @@ void ShownText::add(const xmlNode* node, int depth) {
 }
 
 void ShownText::breakLine() {
-    const QString line = m_line.simplified();
+    const QString line = Folded(m_line);
     if (!line.isEmpty()) m_lines.append(line);
     m_line.clear();
 }
 
 QString ShownText::text() const {
     QStringList lines = m_lines;
-    const QString last = m_line.simplified();
+    const QString last = Folded(m_line);
     if (!last.isEmpty()) lines.append(last);
     return lines.join(u'\n');
 }

@@ -55,13 +55,14 @@ QString RecipeName(const QJsonObject& recipe) {
 class PageReader {
 public:
     void read(const xmlNode* node, int depth);
-    void addMicrodata(const xmlNode* root, bool pageWhole);
+    void addMicrodata(bool pageWhole);
 
     QList<FoundRecipe> recipes;
     std::optional<BadBlock> badBlock;
 
 private:
     void readJsonLd(const xmlNode* script);
+    QList<MicrodataRecipe> m_microdata;
     // The JSON-LD recipes by name, at their place in `recipes`.
     QHash<QString, qsizetype> m_jsonLdNames;
 };
@@ -75,6 +76,7 @@ void PageReader::read(const xmlNode* node, int depth) {
             if (type.compare(kJsonLdType, Qt::CaseInsensitive) == 0) readJsonLd(node);
             continue;
         }
+        if (IsRecipeItem(node)) m_microdata.append(MicrodataRecipeOf(node));
         read(node->children, depth + 1);
     }
 }
@@ -100,8 +102,8 @@ void PageReader::readJsonLd(const xmlNode* script) {
 // The microdata recipes, only those whole. Pages often state their recipe both
 // ways, and some give in JSON-LD no more than its name: a microdata recipe of a
 // JSON-LD recipe's name adds to it the properties it lacks.
-void PageReader::addMicrodata(const xmlNode* root, bool pageWhole) {
-    for (MicrodataRecipe& item : MicrodataRecipes(root)) {
+void PageReader::addMicrodata(bool pageWhole) {
+    for (MicrodataRecipe& item : m_microdata) {
         if (!pageWhole && !item.followed) continue;
         const auto same = m_jsonLdNames.constFind(RecipeName(item.object));
         if (same == m_jsonLdNames.cend()) {
@@ -134,7 +136,7 @@ ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
     PageReader reader;
     if (root) {
         reader.read(root, 0);
-        reader.addMicrodata(root, EndsWhole(text.utf8));
+        reader.addMicrodata(EndsWhole(text.utf8));
     }
     if (reader.recipes.isEmpty()) {
         if (!reader.badBlock) return ImportOutcome::failure(0, kNoRecipe);

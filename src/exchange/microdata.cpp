@@ -24,13 +24,6 @@ QStringList Tokens(const QString& text) {
     return text.simplified().split(u' ', Qt::SkipEmptyParts);
 }
 
-bool IsRecipeItem(const xmlNode* element) {
-    if (!HasAttribute(element, "itemscope")) return false;
-    const QStringList types = Tokens(Attribute(element, "itemtype"));
-    return std::any_of(types.begin(), types.end(),
-                       [](const QString& type) { return LastPart(type) == kRecipeType; });
-}
-
 bool IsBlock(const xmlNode* element) {
     static const char* const kBlocks[] = {"p",  "div", "li",      "ol",    "ul",     "h1",
                                           "h2", "h3",  "h4",      "h5",    "h6",     "tr",
@@ -185,23 +178,17 @@ bool IsFollowed(const xmlNode* element) {
     return false;
 }
 
-void CollectRecipes(const xmlNode* node, QList<MicrodataRecipe>& recipes, int depth) {
-    if (depth > kMaxNesting * 4) return;
-    for (; node; node = node->next) {
-        if (node->type != XML_ELEMENT_NODE) continue;
-        if (IsRecipeItem(node)) {
-            recipes.append({Item(node, 0), LineOf(node), IsFollowed(node)});
-        }
-        CollectRecipes(node->children, recipes, depth + 1);
-    }
-}
-
 }  // namespace
 
-QList<MicrodataRecipe> MicrodataRecipes(const xmlNode* root) {
-    QList<MicrodataRecipe> recipes;
-    CollectRecipes(root, recipes, 0);
-    return recipes;
+bool IsRecipeItem(const xmlNode* element) {
+    if (!HasAttribute(element, "itemscope")) return false;
+    const QStringList types = Tokens(Attribute(element, "itemtype"));
+    return std::any_of(types.begin(), types.end(),
+                       [](const QString& type) { return LastPart(type) == kRecipeType; });
+}
+
+MicrodataRecipe MicrodataRecipeOf(const xmlNode* element) {
+    return {Item(element, 0), LineOf(element), IsFollowed(element)};
 }
 
 }  // namespace brodelia

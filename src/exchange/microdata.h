@@ -23,6 +23,9 @@ struct MicrodataRecipe {
     bool followed = false;
 };
 
-QList<MicrodataRecipe> MicrodataRecipes(const xmlNode* root);
+// The element is a Recipe item.
+bool IsRecipeItem(const xmlNode* element);
+// The Recipe item of such an element.
+MicrodataRecipe MicrodataRecipeOf(const xmlNode* element);
 
 }  // namespace brodelia

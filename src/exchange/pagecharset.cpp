@@ -170,7 +170,9 @@ PageText DecodePage(QByteArrayView bytes, const QString& charset) {
     if (!IsCharsetName(known.iconvName)) return {{}, {}, UnknownCharset(label)};
     std::optional<QByteArray> utf8;
     if (known.iconvName == kUtf8) {
-        utf8 = QString::fromUtf8(bytes.startsWith(kUtf8Bom) ? bytes.sliced(3) : bytes).toUtf8();
+        const QByteArrayView text = bytes.startsWith(kUtf8Bom) ? bytes.sliced(3) : bytes;
+        utf8 = text.isValidUtf8() ? QByteArray::fromRawData(text.data(), text.size())
+                                  : QString::fromUtf8(text).toUtf8();
     } else {
         utf8 = Iconv(bytes, known.iconvName);
     }

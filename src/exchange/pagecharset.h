@@ -11,6 +11,8 @@ namespace brodelia {
 // declares (a byte-order mark, <meta charset>, or <meta http-equiv=
 // "Content-Type" content="...; charset=...">), UTF-8 where it declares none.
 struct PageText {
+    // For a page already in UTF-8, its own bytes, not copied: valid only as
+    // long as they are.
     QByteArray utf8;
     QString charset;  // the charset it was read in, as the report names it
     std::optional<QString> error;

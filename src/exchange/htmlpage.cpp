@@ -21,6 +21,8 @@ const QString kJsonLdType = QStringLiteral("application/ld+json");
 // recipe that nothing follows may be cut inside.
 const QByteArray kPageEnd("</html");
 constexpr qsizetype kPageEndScan = 64 * 1024;
+// libxml2 nests elements no deeper than this.
+constexpr int kMaxDepth = 256;
 
 // One recipe object found in the page, and where.
 struct FoundRecipe {
@@ -52,23 +54,36 @@ QString RecipeName(const QJsonObject& recipe) {
     return recipe.value(QStringLiteral("name")).toString().simplified();
 }
 
-class PageReader {
-public:
-    void read(const xmlNode* node, int depth);
-    void addMicrodata(bool pageWhole);
-
+// What a page holds: its recipe objects in the order they come, and the first
+// JSON-LD block that could not be read.
+struct PageRecipes {
     QList<FoundRecipe> recipes;
     std::optional<BadBlock> badBlock;
+};
+
+class PageReader {
+public:
+    PageRecipes read(const xmlNode* root, bool pageWhole);
 
 private:
+    void readElements(const xmlNode* node, int depth);
     void readJsonLd(const xmlNode* script);
+    void addMicrodata(bool pageWhole);
+
+    PageRecipes m_page;
     QList<MicrodataRecipe> m_microdata;
-    // The JSON-LD recipes by name, at their place in `recipes`.
+    // The JSON-LD recipes by name, at their place in the page's recipes.
     QHash<QString, qsizetype> m_jsonLdNames;
 };
 
-void PageReader::read(const xmlNode* node, int depth) {
-    if (depth > 256) return;
+PageRecipes PageReader::read(const xmlNode* root, bool pageWhole) {
+    readElements(root, 0);
+    addMicrodata(pageWhole);
+    return std::move(m_page);
+}
+
+void PageReader::readElements(const xmlNode* node, int depth) {
+    if (depth > kMaxDepth) return;
     for (; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE) continue;
         if (IsElement(node, "script")) {
@@ -77,7 +92,7 @@ void PageReader::read(const xmlNode* node, int depth) {
             continue;
         }
         if (IsRecipeItem(node)) m_microdata.append(MicrodataRecipeOf(node));
-        read(node->children, depth + 1);
+        readElements(node->children, depth + 1);
     }
 }
 
@@ -85,17 +100,17 @@ void PageReader::readJsonLd(const xmlNode* script) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(ScriptJson(script).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        if (!badBlock) badBlock = BadBlock{LineOf(script), error.errorString()};
+        if (!m_page.badBlock) m_page.badBlock = BadBlock{LineOf(script), error.errorString()};
         return;
     }
     const QJsonValue value =
         document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
     for (const QJsonObject& object : SchemaRecipes(value)) {
-        const bool known = std::any_of(recipes.begin(), recipes.end(),
+        const bool known = std::any_of(m_page.recipes.begin(), m_page.recipes.end(),
                                        [&](const FoundRecipe& r) { return r.object == object; });
         if (known) continue;
-        m_jsonLdNames.insert(RecipeName(object), recipes.size());
-        recipes.append({object, LineOf(script)});
+        m_jsonLdNames.insert(RecipeName(object), m_page.recipes.size());
+        m_page.recipes.append({object, LineOf(script)});
     }
 }
 
@@ -107,10 +122,10 @@ void PageReader::addMicrodata(bool pageWhole) {
         if (!pageWhole && !item.followed) continue;
         const auto same = m_jsonLdNames.constFind(RecipeName(item.object));
         if (same == m_jsonLdNames.cend()) {
-            recipes.append({std::move(item.object), item.line});
+            m_page.recipes.append({std::move(item.object), item.line});
             continue;
         }
-        QJsonObject& object = recipes[*same].object;
+        QJsonObject& object = m_page.recipes[*same].object;
         for (auto it = item.object.begin(); it != item.object.end(); ++it) {
             if (!object.contains(it.key())) object.insert(it.key(), it.value());
         }
@@ -133,26 +148,22 @@ ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
     if (text.error) return ImportOutcome::failure(0, *text.error);
     const HtmlDocument page = HtmlDocument::fromUtf8(text.utf8);
     const xmlNode* root = page.root();
-    PageReader reader;
-    if (root) {
-        reader.read(root, 0);
-        reader.addMicrodata(EndsWhole(text.utf8));
-    }
-    if (reader.recipes.isEmpty()) {
-        if (!reader.badBlock) return ImportOutcome::failure(0, kNoRecipe);
+    const PageRecipes found = root ? PageReader().read(root, EndsWhole(text.utf8)) : PageRecipes();
+    if (found.recipes.isEmpty()) {
+        if (!found.badBlock) return ImportOutcome::failure(0, kNoRecipe);
         return ImportOutcome::failure(
-            reader.badBlock->line,
+            found.badBlock->line,
             kNoRecipe + QStringLiteral(" (the JSON-LD there is not valid JSON: %1)")
-                            .arg(reader.badBlock->what));
+                            .arg(found.badBlock->what));
     }
     ImportOutcome outcome;
     outcome.encoding = text.charset;
     SchemaRecipeReader schema;
     const bool japanese = IsJapanesePage(root);
-    for (const FoundRecipe& found : reader.recipes) {
+    for (const FoundRecipe& object : found.recipes) {
         ImportedRecipe recipe =
-            schema.read(found.object, int(outcome.recipes.size()) + 1, japanese);
-        recipe.line = found.line;
+            schema.read(object.object, int(outcome.recipes.size()) + 1, japanese);
+        recipe.line = object.line;
         outcome.recipes.append(std::move(recipe));
     }
     return outcome;

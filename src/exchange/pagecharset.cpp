@@ -164,6 +164,9 @@ PageText DecodePage(QByteArrayView bytes, const QString& charset) {
             label = QStringLiteral("UTF-16");
         } else {
             label = DeclaredCharset(bytes);
+            // A page whose markup could be read as ASCII is not in UTF-16,
+            // whatever it says: browsers read it as UTF-8.
+            if (label.startsWith(QStringLiteral("utf-16"), Qt::CaseInsensitive)) label = kUtf8;
         }
     }
     const Charset known = CharsetOf(label.isEmpty() ? kUtf8 : label);

@@ -70,6 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
                  u"卵をおたまでそっと入れ、ふたをして10〜12分おく。\r\n"
                  u"冷水に取り出し、お好みでめんつゆ(3倍濃縮)をかける。",
                  u"93kcal", u"", u"1.3g", u"2個分", true},
+        PageCase{
+            "JsonLdWithAStepOfThreeLines", "cookpad-butterchicken.html", "UTF-8",
+            u"30分で簡単♡本格バターチキンカレー♡", u"本格バターチキンカレー",
+            u"♥鶏モモ肉 500g前後\r\n♥玉ねぎ 2個\r\n♥にんにくチューブ 5cm\r\n"
+            u"♥生姜チューブ 5cm(なくても♡)\r\n♥カレー粉 大さじ1と1/2\r\n"
+            u"♥バター 大さじ2+大さじ3(60g)\r\n＊トマト缶 1缶\r\n＊コンソメ 小さじ1\r\n"
+            u"＊塩 小さじ(1〜)2弱\r\n＊砂糖 小さじ2\r\n＊水 100ml\r\n"
+            u"＊ケチャップ 大さじ1\r\n♥生クリーム 100ml",
+            u"鶏モモ肉 は一口大に、 玉ねぎ は薄切り(orみじん切り)にします♪\r\n"
+            u"フライパンに バター(大さじ2) を熱し、鶏肉 に 塩胡椒 をふり表面をこんがり焼きます♪\r\n"
+            u"お鍋に バター(大さじ3) にんにくチューブ 生姜チューブ 玉ねぎ "
+            u"を入れてあめ色になるまでじっくり炒めます♪\r\n"
+            u"カレー粉 を加えて弱火で3分くらい炒めます♪\r\n"
+            u"＊ と 鶏肉(油分も) を加えて沸騰したら火が通るまで(10分程)煮ます♪\r\n"
+            u"仕上げに 生クリーム を加えて混ぜ、温まったらすぐ火を止めます♪\r\n完成♡♡\r\n"
+            u"更に仕上げに生クリームをトッピングしました♡\r\n"
+            u"子供ごはんはこんな感じの盛り付けに♡♥",
+            u"", u"", u"", u"4人分", true},
         // The content attribute wins over the shown text; a <br> breaks the line;
         // U+3000 stays; ～ and ① are code page 932's.
         PageCase{"ShiftJisMicrodataWithSections", "saba-misoni-shiftjis.html", "CP932",

@@ -54,11 +54,17 @@ qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
     return -1;
 }
 
-// A saved web page starts, after a byte-order mark, white space and comments
-// (a browser's "saved from url"), with one of these, in any case.
+// A saved web page starts, after a byte-order mark, white space, an XML
+// declaration (XHTML) and comments (a browser's "saved from url"), with one of
+// these, in any case.
 bool StartsAsWebPage(QByteArrayView bytes) {
     static const QByteArray kStarts[] = {"<!doctype html", "<html", "<head", "<script", "<meta"};
     QByteArrayView rest = WithoutByteOrderMark(bytes).trimmed();
+    if (rest.startsWith("<?xml")) {
+        const qsizetype end = rest.indexOf("?>");
+        if (end < 0) return false;
+        rest = rest.sliced(end + 2).trimmed();
+    }
     while (rest.startsWith("<!--")) {
         const qsizetype end = rest.indexOf("-->");
         if (end < 0) return false;

@@ -25,7 +25,8 @@ struct ImportOptions {
 };
 
 // The format of an import file from its content: a saved web page where it
-// starts with a doctype or an <html>, <head>, <script> or <meta> tag (told
+// starts with a doctype or an <html>, <head>, <script> or <meta> tag, after
+// any XML declaration and comments (told
 // before the text is checked for UTF-8, as a page may be in its own charset),
 // JSON where the text starts
 // with an object or an array, MealMaster where a line opens a MealMaster

@@ -103,12 +103,31 @@ QString MetaCharset(const xmlNode* node) {
     return {};
 }
 
+// The encoding an XHTML page's XML declaration names:
+// <?xml version="1.0" encoding="EUC-JP"?>.
+QString XmlDeclaredEncoding(QByteArrayView bytes) {
+    if (!bytes.startsWith("<?xml")) return {};
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0) return {};
+    const QString declaration = QString::fromLatin1(bytes.first(end));
+    const qsizetype at = declaration.indexOf(QStringLiteral("encoding"));
+    if (at < 0) return {};
+    QStringView rest = QStringView(declaration).sliced(at + 8).trimmed();
+    if (!rest.startsWith(u'=')) return {};
+    rest = rest.sliced(1).trimmed();
+    if (rest.isEmpty() || (rest[0] != u'"' && rest[0] != u'\'')) return {};
+    const qsizetype close = rest.indexOf(rest[0], 1);
+    return close < 0 ? QString() : rest.sliced(1, close - 1).toString();
+}
+
 // The charset the page's markup declares, read from its start as Latin-1 so
-// the ASCII markup reads the same whatever the charset.
+// the ASCII markup reads the same whatever the charset; a <meta> wins over the
+// XML declaration, as in browsers.
 QString DeclaredCharset(QByteArrayView bytes) {
     const HtmlDocument head =
         HtmlDocument::fromBytesAsLatin1(bytes.first(std::min(bytes.size(), kCharsetScanBytes)));
-    return head.root() ? MetaCharset(head.root()) : QString();
+    const QString meta = head.root() ? MetaCharset(head.root()) : QString();
+    return meta.isEmpty() ? XmlDeclaredEncoding(bytes) : meta;
 }
 
 QString UnknownCharset(const QString& label) {

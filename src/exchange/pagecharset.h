@@ -8,8 +8,9 @@
 namespace brodelia {
 
 // A saved web page's text in UTF-8, decoded from the charset the page
-// declares (a byte-order mark, <meta charset>, or <meta http-equiv=
-// "Content-Type" content="...; charset=...">), UTF-8 where it declares none.
+// declares (a byte-order mark, <meta charset>, <meta http-equiv=
+// "Content-Type" content="...; charset=...">, or an XHTML page's XML
+// declaration), UTF-8 where it declares none.
 struct PageText {
     // For a page already in UTF-8, its own bytes, not copied: valid only as
     // long as they are.

@@ -113,6 +113,16 @@ TEST(HtmlImport, TheGivenEncodingWinsOverThePageCharset) {
     EXPECT_EQ(outcome.encoding, QStringLiteral("EUC-JP"));
 }
 
+TEST(HtmlImport, AnXhtmlPageIsReadInTheEncodingOfItsXmlDeclaration) {
+    QByteArray page = Page("buri-daikon-eucjp.html");
+    page.replace("<meta charset=\"EUC-JP\">", "");
+    page.replace("<!DOCTYPE html>", "<?xml version=\"1.0\" encoding='EUC-JP'?>");
+    const ImportOutcome outcome = ImportRecipes(page);
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"ぶり大根"));
+    EXPECT_EQ(outcome.encoding, QStringLiteral("EUC-JP"));
+}
+
 TEST(HtmlImport, ARecipeGivenAsJsonLdAndMicrodataArrivesOnce) {
     const QByteArray page = Page("brewersfriend-microdata.html")
                                 .replace("</head>", R"(<script type="application/ld+json">

@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         SniffCase{"WebPageSavedFromAnAddress",
                   "<!-- saved from url=(0022)http://example.com/ -->\r\n<HTML><HEAD>",
                   ExchangeFormat::Html, 0},
+        SniffCase{"XhtmlPage",
+                  "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n<!DOCTYPE html PUBLIC "
+                  "\"-//W3C//DTD XHTML 1.0 Strict//EN\">",
+                  ExchangeFormat::Html, 0},
         SniffCase{"ShiftJisPage",
                   "<meta charset=\"Shift_JIS\">\n<title>\x93\xF7\x82\xB6\x82\xE1\x82\xAA",
                   ExchangeFormat::Html, 0},

@@ -52,7 +52,7 @@ install: build
 
 # Runs every fuzzer in turn, each for FUZZ_SECONDS, with clang's libFuzzer and AddressSanitizer,
 # built in FUZZ_BUILD from the Qt Core libraries only: the database reader DecodeDatabase (findings go to
-# tests/fuzz/found/) and the JSON, CSV and MealMaster importers (tests/fuzz/<format>-found/).
+# tests/fuzz/found/) and the JSON, CSV, MealMaster and web page importers (tests/fuzz/<format>-found/).
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
@@ -61,7 +61,7 @@ fuzz:
 	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@fuzz/run.sh $(FUZZ_BUILD)/load_database_fuzzer $(FUZZ_SECONDS)
-	@for format in json csv mealmaster; do \
+	@for format in json csv mealmaster html; do \
 	    fuzz/run.sh $(FUZZ_BUILD)/$${format}_import_fuzzer $(FUZZ_SECONDS) \
 	        tests/fuzz/$$format-corpus tests/fuzz/$$format-found 65536 || exit 1; \
 	done

@@ -1,17 +1,19 @@
 // Export and import of a full table of 1000 full-width recipes in every
 // exchange format: the whole collection to bytes, and those bytes back to
-// recipes appended to an empty collection; and 1000 MealMaster recipes of
-// other programs imported.
+// recipes appended to an empty collection; 1000 MealMaster recipes of other
+// programs imported; and the import of a large saved web page.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "exchange/collectionappender.h"
 #include "exchange/csvformat.h"
+#include "exchange/importformat.h"
 #include "exchange/jsonformat.h"
 #include "exchange/mealmasterformat.h"
 #include "exchange/textformat.h"
@@ -122,6 +124,46 @@ void BM_ImportPeerMealMaster(benchmark::State& state) {
     ReportSize(state, bytes);
 }
 
+// A saved recipe page of 3 MB, as large pages of recipe sites are: a real
+// page's head and recipe JSON-LD, then the body a site wraps around it, cards
+// of other recipes with their links, pictures and Japanese texts, and the
+// inline scripts and styles between them.
+QByteArray LargeSavedPage() {
+    constexpr qsizetype kPageBytes = 3 * 1024 * 1024;
+    QFile file(QStringLiteral(BRODELIA_PAGES_DIR "/delishkitchen-onsentamago.html"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray page = file.readAll();
+    const QByteArray end = "  </body>\n</html>\n";
+    page.chop(end.size());
+    const QByteArray card =
+        QStringLiteral(
+            "<article class=\"recipe-card\" data-id=\"%1\"><a href=\"/recipes/%1\" "
+            "class=\"recipe-card__link\"><figure class=\"recipe-card__image\"><img "
+            "src=\"https://image.example.jp/recipe/%1/1.jpg?w=320\" alt=\"豚肉と野菜の炒め物\" "
+            "loading=\"lazy\" width=\"320\" height=\"320\"></figure><div "
+            "class=\"recipe-card__body\">"
+            "<h3 class=\"recipe-card__title\">簡単！豚肉とキャベツのみそ炒め &amp; 副菜</h3>"
+            "<ul class=\"recipe-card__tags\"><li>主菜</li><li>15分</li><li>&#9733; 4.5</li></ul>"
+            "<p class=\"recipe-card__lead\">ご飯がすすむ甘辛味。忙しい日の晩ごはんにおすすめです。"
+            "<br>冷めてもおいしいのでお弁当にも。</p></div></a></article>\n"
+            "<script>window.dataLayer=window.dataLayer||[];dataLayer.push({\"event\":\"card\","
+            "\"id\":%1,\"pos\":\"list\"});</script><style>.recipe-card[data-id=\"%1\"]"
+            "{order:1}</style>\n")
+            .toUtf8();
+    for (int k = 1; page.size() < kPageBytes; ++k)
+        page += QByteArray(card).replace("%1", QByteArray::number(k));
+    return page + end;
+}
+
+void BM_ImportLargePage(benchmark::State& state) {
+    const QByteArray page = LargeSavedPage();
+    for (auto _ : state) {
+        const ImportOutcome outcome = ImportRecipes(page);
+        if (outcome.recipes.size() != 1) state.SkipWithError("the page's recipe did not come back");
+    }
+    ReportSize(state, page);
+}
+
 void BM_ExportPdf(benchmark::State& state) {
     static int argc = 1;
     static char name[] = "brodelia_bench";
@@ -147,6 +189,7 @@ BENCHMARK(BM_Import<ExportMealMaster, ImportMealMaster>)
 BENCHMARK(BM_ImportPeerMealMaster)
     ->Name("ImportMealMasterOfOtherPrograms")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportLargePage)->Name("ImportSavedPage3MB")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Name("ExportPdf")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev libxcb-damage0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libxml2-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
     qt6-translations-l10n poppler-utils openssl
 )

@@ -1,8 +1,10 @@
 #include "importformat.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "csvformat.h"
+#include "htmlpage.h"
 #include "importtext.h"
 #include "jsonformat.h"
 #include "mealmasterformat.h"
@@ -12,6 +14,32 @@
 namespace brodelia {
 
 namespace {
+
+// A saved web page starts, after a byte-order mark, white space, an XML
+// declaration (XHTML) and comments (a browser's "saved from url"), with one of
+// these, in any case.
+bool StartsAsWebPage(QByteArrayView bytes) {
+    static const QByteArray kStarts[] = {"<!doctype html", "<html", "<head", "<script", "<meta"};
+    QByteArrayView rest = WithoutByteOrderMark(bytes).trimmed();
+    if (rest.startsWith("<?xml")) {
+        const qsizetype end = rest.indexOf("?>");
+        if (end < 0) return false;
+        rest = rest.sliced(end + 2).trimmed();
+    }
+    while (rest.startsWith("<!--")) {
+        const qsizetype end = rest.indexOf("-->");
+        if (end < 0) return false;
+        rest = rest.sliced(end + 3).trimmed();
+    }
+    const QByteArray start =
+        rest.first(std::min<qsizetype>(rest.size(), 16)).toByteArray().toLower();
+    return std::any_of(std::begin(kStarts), std::end(kStarts), [&](const QByteArray& tag) {
+        if (!start.startsWith(tag)) return false;
+        // The tag's name ends there: "<header" is not "<head".
+        const char next = start.size() > tag.size() ? start[tag.size()] : ' ';
+        return tag.startsWith("<!") || !std::isalnum(static_cast<unsigned char>(next));
+    });
+}
 
 bool HasMealMasterHeader(QStringView text) {
     for (QStringView line : text.tokenize(u'\n')) {
@@ -29,6 +57,7 @@ SniffedFormat SniffFormat(QByteArrayView bytes, const QString& encoding) {
                 ImportError{LineAt(bytes, nul), 0,
                             QStringLiteral("a NUL byte: a binary file, not a recipe file")}};
     }
+    if (StartsAsWebPage(bytes)) return {ExchangeFormat::Html, {}};
     ImportText decoded = DecodeImportText(bytes, encoding);
     if (decoded.error) return {std::nullopt, decoded.error};
     const QString text =
@@ -48,7 +77,7 @@ SniffedFormat SniffFormat(QByteArrayView bytes, const QString& encoding) {
                             .arg(CsvCaptionList())}};
 }
 
-ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
+ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes, const ImportOptions& options) {
     switch (format) {
         case ExchangeFormat::Json:
             return ImportJson(bytes);
@@ -56,6 +85,8 @@ ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
             return ImportMealMaster(bytes);
         case ExchangeFormat::Csv:
             return ImportCsv(bytes);
+        case ExchangeFormat::Html:
+            return ImportHtml(bytes, options.encoding);
     }
     return {};
 }
@@ -63,7 +94,8 @@ ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes) {
 ImportOutcome ImportRecipes(QByteArrayView bytes, const ImportOptions& options) {
     const SniffedFormat sniffed = SniffFormat(bytes, options.encoding);
     if (!sniffed.format) return ImportOutcome::failure(*sniffed.error);
-    ImportOutcome outcome = ImportAs(*sniffed.format, sniffed.text ? *sniffed.text : bytes);
+    ImportOutcome outcome =
+        ImportAs(*sniffed.format, sniffed.text ? *sniffed.text : bytes, options);
     if (outcome.encoding.isEmpty()) outcome.encoding = sniffed.encoding;
     if (options.strict && !outcome.error && !outcome.unreadable.isEmpty()) {
         return ImportOutcome::failure(outcome.unreadable.first());

@@ -33,6 +33,8 @@ const QString kNutritionKey = QStringLiteral("nutrition");
 const QString kNutritionType = QStringLiteral("NutritionInformation");
 const QString kCaloriesKey = QStringLiteral("calories");
 const QString kSodiumKey = QStringLiteral("sodiumContent");
+const QString kSaltContentKey = QStringLiteral("saltContent");
+const QString kLanguageKey = QStringLiteral("inLanguage");
 // Names only the import reads: older and other writers' properties, the parts of
 // a HowToStep or HowToSection, and the holders of a recipe inside a larger graph.
 const QString kOldIngredientsKey = QStringLiteral("ingredients");
@@ -45,8 +47,12 @@ const QString kFieldsKey = QStringLiteral("brodeliaFields");
 const QString kFieldBytesKey = QStringLiteral("brodeliaFieldBytes");
 const QString kSaltKey = QStringLiteral("brodeliaSaltGrams");
 const QString kUnitsKey = QStringLiteral("brodeliaExchangeUnits");
+const QString kOwnKeyPrefix = QStringLiteral("brodelia");
 const QString kYield = QStringLiteral("4");
 constexpr double kSaltPerSodium = 2.54;
+// The labels Japanese pages give the salt equivalent (食塩相当量, 塩分).
+const QString kSaltLabels[] = {QStringLiteral("食塩相当量"), QStringLiteral("塩分")};
+const QString kGenreSeparator = QStringLiteral("、");
 constexpr int kMaxNesting = 64;
 
 // ---- Writing
@@ -342,7 +348,8 @@ QString TextOf(const QJsonValue& value, const QString& separator = QStringLitera
 }
 
 // The steps of recipeInstructions: a text, or a list of texts, HowToStep and
-// HowToSection objects, one line each.
+// HowToSection objects, one line each, a section's name and a step's name
+// before them.
 void AppendInstructionLines(const QJsonValue& value, QStringList& lines, int depth) {
     if (depth > kMaxNesting) return;
     if (value.isString()) {
@@ -358,8 +365,13 @@ void AppendInstructionLines(const QJsonValue& value, QStringList& lines, int dep
             if (!section.isEmpty()) lines.append(section);
             AppendInstructionLines(items, lines, depth + 1);
         } else {
-            QString text = TextOf(step.value(kTextKey));
-            if (text.isEmpty()) text = TextOf(step.value(kNameKey));
+            // A step's name is a heading of its own where its text does not
+            // start with it.
+            const QString name = TextOf(step.value(kNameKey));
+            const QString text = TextOf(step.value(kTextKey));
+            if (!name.isEmpty() && !text.simplified().startsWith(name.simplified())) {
+                lines.append(name);
+            }
             if (!text.isEmpty()) lines.append(text);
         }
     }
@@ -459,35 +471,96 @@ QString AsWritten(QStringView text) {
     return written;
 }
 
-class RecipeReader {
-public:
-    ImportedRecipe read(const QJsonObject& object, int ordinal);
+bool IsOwnExport(const QJsonObject& object) {
+    const QStringList keys = object.keys();
+    return std::any_of(keys.begin(), keys.end(),
+                       [](const QString& key) { return key.startsWith(kOwnKeyPrefix); });
+}
 
-private:
-    std::optional<QString> storedField(RecipeField field, const QJsonObject& object);
-    std::optional<QString> exactText(RecipeField field, const QString& stored,
-                                     const QJsonObject& object);
+bool NamesSalt(const QString& text) {
+    return std::any_of(std::begin(kSaltLabels), std::end(kSaltLabels),
+                       [&](const QString& label) { return text.contains(label); });
+}
 
-    Cp932Codec m_codec;
-    ExactRecords m_exact;
-};
+// The salt a nutrition object states: saltContent, or a property whose name or
+// text is labelled as the salt equivalent.
+QString SaltText(const QJsonObject& nutrition) {
+    const QString salt = TextOf(nutrition.value(kSaltContentKey));
+    if (!salt.isEmpty()) return salt;
+    for (auto it = nutrition.begin(); it != nutrition.end(); ++it) {
+        const QString text = TextOf(it.value());
+        if (NamesSalt(it.key()) || NamesSalt(text)) return text;
+    }
+    return {};
+}
 
-ImportedRecipe RecipeReader::read(const QJsonObject& object, int ordinal) {
+bool HasDigit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// recipeYield: a text, or of a list the first entry with a number
+// (["4", "4 servings"]), else its first entry.
+QString YieldText(const QJsonValue& value) {
+    if (!value.isArray()) return TextOf(value).trimmed();
+    QString first;
+    for (const QJsonValue& item : value.toArray()) {
+        const QString text = TextOf(item).trimmed();
+        if (HasDigit(text)) return text;
+        if (first.isEmpty()) first = text;
+    }
+    return first;
+}
+
+bool IsJapaneseLanguage(const QString& language) {
+    return language.trimmed().startsWith(QStringLiteral("ja"), Qt::CaseInsensitive);
+}
+
+// Kana or kanji.
+bool HasJapaneseText(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
+               (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF66 && u <= 0xFF9F);
+    });
+}
+
+}  // namespace
+
+ImportedRecipe SchemaRecipeReader::read(const QJsonObject& object, int ordinal, bool japanesePage) {
     ImportedRecipe recipe;
     recipe.ordinal = ordinal;
-    for (RecipeField field : kAllFields) {
-        const int i = static_cast<int>(field);
-        if (std::optional<QString> stored = storedField(field, object)) {
-            recipe.fields[i] = std::move(stored);
-            recipe.exact[i] = true;
-        } else if (const SchemaField* schema = SchemaFieldOf(field)) {
-            recipe.fields[i] = schema->fromSchema(object);
+    if (IsOwnExport(object)) {
+        for (RecipeField field : kAllFields) {
+            const int i = static_cast<int>(field);
+            if (std::optional<QString> stored = storedField(field, object)) {
+                recipe.fields[i] = std::move(stored);
+                recipe.exact[i] = true;
+            } else if (const SchemaField* schema = SchemaFieldOf(field)) {
+                recipe.fields[i] = schema->fromSchema(object);
+            }
         }
+        return recipe;
     }
+    // Another writer's schema.org: the texts as it states them, for the mapping
+    // to read.
+    const QJsonObject nutrition = Property(object, kNutritionKey).toObject();
+    recipe.origin = RecipeOrigin::WebPage;
+    recipe[RecipeField::Name] = TextOf(Property(object, kNameKey));
+    recipe[RecipeField::Genre] = TextOf(Property(object, kCategoryKey), kGenreSeparator);
+    recipe[RecipeField::Calories] = TextOf(nutrition.value(kCaloriesKey)).trimmed();
+    recipe[RecipeField::Salt] = SaltText(nutrition).trimmed();
+    recipe[RecipeField::Ingredients] = IngredientsFromSchema(object);
+    recipe[RecipeField::Method] = MethodFromSchema(object);
+    recipe[RecipeField::Memo] = MemoFromSchema(object);
+    recipe.yield = YieldText(Property(object, kYieldKey));
+    recipe.sodium = TextOf(nutrition.value(kSodiumKey)).trimmed();
+    recipe.japanese = japanesePage || IsJapaneseLanguage(TextOf(Property(object, kLanguageKey))) ||
+                      HasJapaneseText(*recipe[RecipeField::Name]);
     return recipe;
 }
 
-std::optional<QString> RecipeReader::storedField(RecipeField field, const QJsonObject& object) {
+std::optional<QString> SchemaRecipeReader::storedField(RecipeField field,
+                                                       const QJsonObject& object) {
     const QJsonValue value = object.value(kFieldsKey).toObject().value(FieldName(field));
     if (!value.isString()) return std::nullopt;
     const QString stored = value.toString();
@@ -499,8 +572,8 @@ std::optional<QString> RecipeReader::storedField(RecipeField field, const QJsonO
 
 // The field's text from its bytes, where the export gave them and they still
 // decode to the stored text beside them.
-std::optional<QString> RecipeReader::exactText(RecipeField field, const QString& stored,
-                                               const QJsonObject& object) {
+std::optional<QString> SchemaRecipeReader::exactText(RecipeField field, const QString& stored,
+                                                     const QJsonObject& object) {
     const QJsonValue hex = object.value(kFieldBytesKey).toObject().value(FieldName(field));
     if (!hex.isString()) return std::nullopt;
     const QByteArray bytes = QByteArray::fromHex(hex.toString().toLatin1());
@@ -510,6 +583,8 @@ std::optional<QString> RecipeReader::exactText(RecipeField field, const QString&
     if (AsWritten(WithoutTrailingSpaces(decoded)) != stored) return std::nullopt;
     return text;
 }
+
+namespace {
 
 void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int depth) {
     if (depth > kMaxNesting) return;
@@ -529,6 +604,12 @@ void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int de
 }
 
 }  // namespace
+
+QList<QJsonObject> SchemaRecipes(const QJsonValue& value) {
+    QList<QJsonObject> recipes;
+    CollectRecipes(value, recipes, 0);
+    return recipes;
+}
 
 QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
     const bool withBytes = fileRecords.size() >= qsizetype(store.RecipeCount) * kRecordWidth;
@@ -557,15 +638,13 @@ ImportOutcome ImportJson(QByteArrayView bytes) {
         return ImportOutcome::failure(LineAt(bytes, error.offset),
                                       QStringLiteral("not valid JSON: ") + error.errorString());
     }
-    QList<QJsonObject> objects;
-    CollectRecipes(
-        document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), objects,
-        0);
+    const QList<QJsonObject> objects = SchemaRecipes(
+        document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
     if (objects.isEmpty() && !(document.isArray() && document.array().isEmpty())) {
         return ImportOutcome::failure(0, QStringLiteral("no schema.org Recipe in the JSON"));
     }
     ImportOutcome outcome;
-    RecipeReader reader;
+    SchemaRecipeReader reader;
     for (const QJsonObject& object : objects) {
         outcome.recipes.append(reader.read(object, int(outcome.recipes.size()) + 1));
     }

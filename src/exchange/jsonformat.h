@@ -2,7 +2,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <optional>
 
+#include "common/cp932codec.h"
+#include "exactrecord.h"
 #include "importedrecipe.h"
 #include "store/recipetable.h"
 
@@ -20,6 +26,32 @@ namespace brodelia {
 // `fileRecords` holds the file's bytes of records 1 to RecipeCount, or is
 // empty when there is no file to keep the bytes of.
 QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords = {});
+
+// The schema.org Recipe objects a JSON value holds: itself, the items of an
+// array, or those of an "@graph" or a "mainEntity", at any depth.
+QList<QJsonObject> SchemaRecipes(const QJsonValue& value);
+
+// Reads schema.org Recipe objects, from a JSON file or a web page, into
+// recipes. An object of this program's own export (with "brodelia…" keys)
+// gives its stored texts back exactly; any other is a web recipe
+// (RecipeOrigin::WebPage) whose texts are kept as the source states them for
+// the mapping: the calories and the salt (saltContent, or a nutrition value
+// labelled 食塩相当量 or 塩分) as written, recipeYield in `yield`,
+// sodiumContent in `sodium`, the categories joined with "、", HowToSection
+// names as headings before their steps.
+class SchemaRecipeReader {
+public:
+    // `japanesePage`: the page the object comes from is in Japanese.
+    ImportedRecipe read(const QJsonObject& object, int ordinal, bool japanesePage = false);
+
+private:
+    std::optional<QString> storedField(RecipeField field, const QJsonObject& object);
+    std::optional<QString> exactText(RecipeField field, const QString& stored,
+                                     const QJsonObject& object);
+
+    Cp932Codec m_codec;
+    ExactRecords m_exact;
+};
 
 // Reads this program's own export and schema.org Recipe JSON-LD as web pages
 // carry it: one object, an array, or an "@graph". A property with the stored

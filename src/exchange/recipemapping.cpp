@@ -25,9 +25,10 @@ bool Given(const ImportedRecipe& recipe, RecipeField field) {
     return recipe[field] && !recipe.exact[static_cast<int>(field)];
 }
 
-// Runs of white space (NBSP and the full-width space included) as one space.
+// Runs of white space (NBSP included) as one space. The full-width space is
+// Japanese text's own spacing ("さば　2切れ") and stays.
 QString FoldedSpaces(QStringView text) {
-    static const QRegularExpression spaces(QStringLiteral("[\\s\\x{00A0}\\x{3000}]+"));
+    static const QRegularExpression spaces(QStringLiteral("[ \\t\\r\\n\\f\\v\\x{00A0}]+"));
     return text.toString().replace(spaces, QStringLiteral(" ")).trimmed();
 }
 

@@ -139,6 +139,16 @@ QByteArray BigFile() {
     return bytes + "]";
 }
 
+QByteArray SavedPage(const char* name) {
+    QFile file(QStringLiteral(BRODELIA_PAGES_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray BigPage() {
+    QByteArray page = SavedPage("delishkitchen-onsentamago.html");
+    return page + QByteArray(50 * 1024 * 1024, ' ');
+}
+
 QByteArray BinaryFile() {
     QByteArray bytes;
     for (int i = 0; i < 4096; ++i) bytes += char((i * 37) % 256);
@@ -166,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                      U(u"sjis.csv:1: column 2 has the caption \"x\", which is not one of 料理名")},
         BadInputCase{"TextOfNoFormat", "notes.txt", "shopping: eggs, milk\n",
                      QStringLiteral("notes.txt:1: neither JSON, nor MealMaster, nor CSV")},
+        BadInputCase{"PageWithoutARecipe", "news.html",
+                     "<!DOCTYPE html>\n<html><head><title>News</title></head><body></body></html>",
+                     QStringLiteral("news.html: no schema.org Recipe in the page")},
+        BadInputCase{"CutPage", "cut.html", SavedPage("delishkitchen-onsentamago.html").first(1500),
+                     QStringLiteral("cut.html:4: no schema.org Recipe in the page")},
+        BadInputCase{"FiftyMegabytePage", "big.html", BigPage(),
+                     QStringLiteral("big.html: cannot be read:")},
+        BadInputCase{"PageInAnUnknownCharset", "klingon.html",
+                     "<html><head><meta charset=\"x-klingon\"></head></html>",
+                     QStringLiteral("klingon.html: the charset \"x-klingon\" is not one this "
+                                    "program can read")},
+        BadInputCase{"BinaryPage", "page.html", QByteArray("<html>\n\x89PNG\0\0", 13),
+                     QStringLiteral("page.html:2: a NUL byte: a binary file, not a recipe file")},
         BadInputCase{"NoSuchFile", "none.json", QByteArray(),
                      QStringLiteral("none.json: cannot be read: no such file")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -241,6 +264,22 @@ TEST(Import, RefusesAnEncodingItDoesNotKnowNamingIt) {
                                       "one this system knows (see iconv --list); nothing "
                                       "imported\n"));
     EXPECT_FALSE(dir.exists(QStringLiteral("brodelia.dat")));
+}
+
+TEST(Import, ReadsTheRecipeOfAShiftJisPage) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("saba.html"), SavedPage("saba-misoni-shiftjis.html"));
+    const test::ProgramRun run =
+        RunProgram({QStringLiteral("import"), QStringLiteral("saba.html")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(U(u"saba.html: recipe 1 (line 8) さばの味噌煮: added at position 1")))
+        << run.out.toStdString();
+    // さば in code page 932.
+    EXPECT_EQ(
+        test::FieldBytes(dir.read(QStringLiteral("brodelia.dat")), 1, RecipeField::Ingredients)
+            .left(4),
+        QByteArray("\x82\xB3\x82\xCE"));
 }
 
 TEST(Import, RefusesAFifoForInputWithoutWaitingOnIt) {

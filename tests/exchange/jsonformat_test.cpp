@@ -185,17 +185,72 @@ TEST(JsonImport, MapsTheSchemaOrgPropertiesOfAWebRecipe) {
             {"@type": "HowToSection", "name": "下ごしらえ",
              "itemListElement": [{"@type": "HowToStep", "text": "切る"}]},
             {"@type": "HowToStep", "text": "煮る"}, "盛る"],
-        "description": "簡単\n早い",
-        "nutrition": {"@type": "NutritionInformation", "calories": "620 calories"}})"));
+        "description": "簡単\n早い", "recipeYield": ["2", "2人分"],
+        "nutrition": {"@type": "NutritionInformation", "calories": "620 calories",
+                      "sodiumContent": "1.3g"}})"));
     ASSERT_FALSE(outcome.error);
     const ImportedRecipe& recipe = outcome.recipes.first();
     EXPECT_EQ(FieldOf(recipe, RecipeField::Name), U(u"  親子丼 "));
-    EXPECT_EQ(FieldOf(recipe, RecipeField::Genre), U(u"和食 丼"));
+    EXPECT_EQ(recipe.origin, RecipeOrigin::WebPage);
+    EXPECT_TRUE(recipe.japanese);
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Genre), U(u"和食、丼"));
     EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(u"鶏肉 200g\r\n卵 4個"));
     EXPECT_EQ(FieldOf(recipe, RecipeField::Method), U(u"下ごしらえ\r\n切る\r\n煮る\r\n盛る"));
     EXPECT_EQ(FieldOf(recipe, RecipeField::Memo), U(u"簡単\r\n早い"));
-    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), QStringLiteral("620"));
+    // The texts as the source states them, for the mapping to read.
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), QStringLiteral("620 calories"));
+    EXPECT_EQ(recipe.yield, QStringLiteral("2"));
+    EXPECT_EQ(recipe.sodium, QStringLiteral("1.3g"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Salt), QString());
     EXPECT_EQ(FieldOf(recipe, RecipeField::Reserved), QStringLiteral("<none>"));
+}
+
+struct WebValueCase {
+    const char* name;
+    const char16_t* json;
+    const char16_t* salt;
+    const char16_t* sodium;
+    const char16_t* yield;
+};
+
+class WebRecipeValues : public ::testing::TestWithParam<WebValueCase> {};
+
+// Salt only where the source labels a value as salt; the sodium and the
+// yield as the source states them.
+TEST_P(WebRecipeValues, AreKeptAsTheSourceStatesThem) {
+    const ImportOutcome outcome = ImportJson(Utf8(GetParam().json));
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    const ImportedRecipe& recipe = outcome.recipes.first();
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Salt), U(GetParam().salt));
+    EXPECT_EQ(recipe.sodium, U(GetParam().sodium));
+    EXPECT_EQ(recipe.yield, U(GetParam().yield));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nutrition, WebRecipeValues,
+    ::testing::Values(
+        WebValueCase{"SaltContent",
+                     uR"({"@type":"Recipe","nutrition":{"saltContent":"2.1 g"},"recipeYield":4})",
+                     u"2.1 g", u"", u"4"},
+        WebValueCase{"SodiumInMilligrams",
+                     uR"({"@type":"Recipe","nutrition":{"sodiumContent":"820 mg"},
+                          "recipeYield":"8 servings"})",
+                     u"", u"820 mg", u"8 servings"},
+        WebValueCase{"SodiumLabelledAsSalt",
+                     uR"({"@type":"Recipe","nutrition":{"sodiumContent":"食塩相当量 1.3g"}})",
+                     u"食塩相当量 1.3g", u"食塩相当量 1.3g", u""},
+        WebValueCase{"PropertyNamedSalt",
+                     uR"({"@type":"Recipe","nutrition":{"塩分":"1.8g"},
+                          "recipeYield":["約", "2人分"]})",
+                     u"1.8g", u"", u"2人分"},
+        WebValueCase{"YieldWithoutNumber",
+                     uR"({"@type":"Recipe","recipeYield":["one loaf", "a loaf"]})", u"", u"",
+                     u"one loaf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonImport, OwnExportStaysACollectionRecipe) {
+    const ImportedRecipe recipe = ImportJson(ExportJson(*Nikujaga())).recipes.first();
+    EXPECT_EQ(recipe.origin, RecipeOrigin::Collection);
 }
 
 struct BadJsonCase {

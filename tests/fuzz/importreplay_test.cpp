@@ -31,7 +31,8 @@ std::vector<ImportInput> ImportInputs() {
         const char* format;
     } importers[] = {{ExchangeFormat::Json, "json"},
                      {ExchangeFormat::Csv, "csv"},
-                     {ExchangeFormat::MealMaster, "mealmaster"}};
+                     {ExchangeFormat::MealMaster, "mealmaster"},
+                     {ExchangeFormat::Html, "html"}};
     std::vector<ImportInput> inputs;
     for (const auto& [importer, format] : importers) {
         for (const char* kind : {"corpus", "found"}) {

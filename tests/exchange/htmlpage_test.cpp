@@ -1,0 +1,234 @@
+#include "exchange/htmlpage.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "exchange/importformat.h"
+#include "exchangefixtures.h"
+
+namespace brodelia {
+namespace {
+
+using test::FieldOf;
+using test::U;
+
+QByteArray Page(const char* name) {
+    QFile file(QStringLiteral(BRODELIA_PAGES_DIR "/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a saved page gives, the texts as the page states them.
+struct PageCase {
+    const char* name;
+    const char* file;
+    const char* charset;
+    const char16_t* recipeName;
+    const char16_t* genre;
+    const char16_t* ingredients;
+    const char16_t* method;
+    const char16_t* calories;
+    const char16_t* salt;
+    const char16_t* sodium;
+    const char16_t* yield;
+    bool japanese;
+};
+
+class SavedPage : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(SavedPage, GivesItsRecipeAsThePageStatesIt) {
+    const PageCase& page = GetParam();
+    const ImportOutcome outcome = ImportHtml(Page(page.file));
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    const ImportedRecipe& recipe = outcome.recipes.first();
+    EXPECT_EQ(outcome.encoding, QString::fromLatin1(page.charset));
+    EXPECT_EQ(recipe.origin, RecipeOrigin::WebPage);
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Name), U(page.recipeName));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Genre), U(page.genre));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(page.ingredients));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Method), U(page.method));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), U(page.calories));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Salt), U(page.salt));
+    EXPECT_EQ(recipe.sodium, U(page.sodium));
+    EXPECT_EQ(recipe.yield, U(page.yield));
+    EXPECT_EQ(recipe.japanese, page.japanese);
+    EXPECT_GT(recipe.line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SavedPage,
+    ::testing::Values(
+        PageCase{"MicrodataOfABrewingSite", "brewersfriend-microdata.html", "UTF-8",
+                 u"Vanilla Cream Ale", u"Cream Ale",
+                 u"5.25 lb Pale 2-Row\r\n2 lb White Wheat\r\n0.75 lb Honey\r\n0.5 oz Cascade Hops",
+                 u"", u"181 calories", u"", u"", u"5.75 gallons", false},
+        PageCase{"JsonLdOfAJapaneseSite", "delishkitchen-onsentamago.html", "UTF-8",
+                 u"簡単15分！失敗しない温泉たまごの作り方", u"side dish",
+                 u"卵(60g 程度) 2個\r\nめんつゆ（3倍濃縮） 大さじ1\r\n水 適量",
+                 u"鍋に1〜1.2Lの水を入れ、沸騰直前で火を止め、火からおろす。\r\n"
+                 u"卵をおたまでそっと入れ、ふたをして10〜12分おく。\r\n"
+                 u"冷水に取り出し、お好みでめんつゆ(3倍濃縮)をかける。",
+                 u"93kcal", u"", u"1.3g", u"2個分", true},
+        PageCase{
+            "JsonLdWithAStepOfThreeLines", "cookpad-butterchicken.html", "UTF-8",
+            u"30分で簡単♡本格バターチキンカレー♡", u"本格バターチキンカレー",
+            u"♥鶏モモ肉 500g前後\r\n♥玉ねぎ 2個\r\n♥にんにくチューブ 5cm\r\n"
+            u"♥生姜チューブ 5cm(なくても♡)\r\n♥カレー粉 大さじ1と1/2\r\n"
+            u"♥バター 大さじ2+大さじ3(60g)\r\n＊トマト缶 1缶\r\n＊コンソメ 小さじ1\r\n"
+            u"＊塩 小さじ(1〜)2弱\r\n＊砂糖 小さじ2\r\n＊水 100ml\r\n"
+            u"＊ケチャップ 大さじ1\r\n♥生クリーム 100ml",
+            u"鶏モモ肉 は一口大に、 玉ねぎ は薄切り(orみじん切り)にします♪\r\n"
+            u"フライパンに バター(大さじ2) を熱し、鶏肉 に 塩胡椒 をふり表面をこんがり焼きます♪\r\n"
+            u"お鍋に バター(大さじ3) にんにくチューブ 生姜チューブ 玉ねぎ "
+            u"を入れてあめ色になるまでじっくり炒めます♪\r\n"
+            u"カレー粉 を加えて弱火で3分くらい炒めます♪\r\n"
+            u"＊ と 鶏肉(油分も) を加えて沸騰したら火が通るまで(10分程)煮ます♪\r\n"
+            u"仕上げに 生クリーム を加えて混ぜ、温まったらすぐ火を止めます♪\r\n完成♡♡\r\n"
+            u"更に仕上げに生クリームをトッピングしました♡\r\n"
+            u"子供ごはんはこんな感じの盛り付けに♡♥",
+            u"", u"", u"", u"4人分", true},
+        // The content attribute wins over the shown text; a <br> breaks the line;
+        // U+3000 stays; ～ and ① are code page 932's.
+        PageCase{"ShiftJisMicrodataWithSections", "saba-misoni-shiftjis.html", "CP932",
+                 u"さばの味噌煮", u"和食、魚料理",
+                 u"さば　2切れ\r\nしょうが 1かけ\r\nみそ　大さじ2～3\r\n①砂糖　大さじ1",
+                 u"下ごしらえ\r\nさばに熱湯をかけて\r\n臭みを取る。\r\n"
+                 u"鍋に調味料を煮立て、さばを入れて10分煮る。",
+                 u"エネルギー 1,020kcal", u"食塩相当量 2.1g", u"食塩相当量 2.1g", u"2人分", true},
+        PageCase{"EucJpJsonLdInAGraph", "buri-daikon-eucjp.html", "EUC-JP", u"ぶり大根",
+                 u"和食、煮物", u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3",
+                 u"下ごしらえ\r\n大根は2～3cmの輪切りにする。\r\n煮る\r\nぶりと大根を30分煮る。",
+                 u"約350kcal", u"2.5g", u"", u"4", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the import stores of a page's recipe: the amounts brought to four
+// people, whole kcal, grams of salt and the units worked out.
+struct FittedCase {
+    const char* name;
+    const char* file;
+    const char16_t* ingredients;
+    const char16_t* calories;
+    const char16_t* salt;
+    const char16_t* units;
+};
+
+class FittedPage : public ::testing::TestWithParam<FittedCase> {};
+
+TEST_P(FittedPage, StoresItsRecipeForFourPeople) {
+    const FittedCase& page = GetParam();
+    const ImportOutcome outcome = ImportRecipes(Page(page.file));
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    const ImportedRecipe& recipe = outcome.recipes.first();
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(page.ingredients));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), U(page.calories));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Salt), U(page.salt));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::ExchangeUnits), U(page.units));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FittedPage,
+    ::testing::Values(
+        FittedCase{"YieldThatIsNotPeople", "brewersfriend-microdata.html",
+                   u"（元のレシピは5.75 gallons）\r\n5.25 lb Pale 2-Row\r\n2 lb White Wheat\r\n"
+                   u"0.75 lb Honey\r\n0.5 oz Cascade Hops",
+                   u"181", u"", u"2.3"},
+        FittedCase{
+            "PiecesAndSaltAsSodium", "delishkitchen-onsentamago.html",
+            u"（元のレシピは2個分）\r\n卵(60g 程度) 2個\r\nめんつゆ（3倍濃縮） 大さじ1\r\n水 適量",
+            u"93", u"1.3", u"1.2"},
+        FittedCase{"TwoPeopleScaled", "saba-misoni-shiftjis.html",
+                   u"さば　4切れ\r\nしょうが 2かけ\r\nみそ　大さじ2～3\r\n①砂糖　大さじ2", u"1020",
+                   u"2.1", u"12.8"},
+        FittedCase{"FourPeopleAsTheyAre", "buri-daikon-eucjp.html",
+                   u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3", u"350", u"2.5", u"4.4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HtmlImport, TheGivenEncodingWinsOverThePageCharset) {
+    QByteArray page = Page("buri-daikon-eucjp.html");
+    page.replace("charset=\"EUC-JP\"", "charset=\"UTF-8\"");
+    ImportOptions options;
+    options.encoding = QStringLiteral("euc-jp");
+    const ImportOutcome outcome = ImportRecipes(page, options);
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"ぶり大根"));
+    EXPECT_EQ(outcome.encoding, QStringLiteral("EUC-JP"));
+}
+
+TEST(HtmlImport, AnXhtmlPageIsReadInTheEncodingOfItsXmlDeclaration) {
+    QByteArray page = Page("buri-daikon-eucjp.html");
+    page.replace("<meta charset=\"EUC-JP\">", "");
+    page.replace("<!DOCTYPE html>", "<?xml version=\"1.0\" encoding='EUC-JP'?>");
+    const ImportOutcome outcome = ImportRecipes(page);
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"ぶり大根"));
+    EXPECT_EQ(outcome.encoding, QStringLiteral("EUC-JP"));
+}
+
+TEST(HtmlImport, ARecipeGivenAsJsonLdAndMicrodataArrivesOnce) {
+    const QByteArray page = Page("brewersfriend-microdata.html")
+                                .replace("</head>", R"(<script type="application/ld+json">
+        {"@type": "Recipe", "name": "Vanilla Cream Ale", "recipeInstructions": ["Mash", "Boil"]}
+        </script></head>)");
+    const ImportOutcome outcome = ImportHtml(page);
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Method), U(u"Mash\r\nBoil"));
+    EXPECT_TRUE(FieldOf(outcome.recipes.first(), RecipeField::Ingredients).startsWith(u"5.25 lb"));
+}
+
+// A cut page still gives a recipe it holds whole.
+TEST(HtmlImport, APageCutAfterItsRecipeGivesTheRecipe) {
+    const QByteArray page = Page("brewersfriend-microdata.html");
+    const QByteArray cut = page.first(page.indexOf("<footer>") + 12);
+    const ImportOutcome outcome = ImportRecipes(cut);
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"Vanilla Cream Ale"));
+}
+
+struct BadPageCase {
+    const char* name;
+    QByteArray bytes;
+    const char16_t* message;  // a part of the message
+};
+
+class BadPage : public ::testing::TestWithParam<BadPageCase> {};
+
+TEST_P(BadPage, IsRefusedWhole) {
+    const ImportOutcome outcome = ImportRecipes(GetParam().bytes);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_TRUE(outcome.recipes.isEmpty());
+    EXPECT_TRUE(outcome.error->what.contains(U(GetParam().message)))
+        << outcome.error->what.toStdString();
+}
+
+QByteArray CutInside(const QByteArray& page, const char* where) {
+    return page.first(page.indexOf(where));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadPage,
+    ::testing::Values(
+        BadPageCase{"NoRecipe",
+                    "<!DOCTYPE html><html><head><title>News</title><script "
+                    "type=\"application/ld+json\">{\"@type\":\"NewsArticle\"}</script></head>"
+                    "<body><div itemscope itemtype=\"https://schema.org/Person\">"
+                    "<span itemprop=\"name\">A</span></div></body></html>",
+                    u"no schema.org Recipe in the page"},
+        BadPageCase{"CutInsideTheJsonLd",
+                    CutInside(Page("delishkitchen-onsentamago.html"), "\"nutrition\""),
+                    u"not valid JSON"},
+        BadPageCase{"CutInsideTheMicrodata",
+                    CutInside(Page("brewersfriend-microdata.html"), "<table>"),
+                    u"no schema.org Recipe in the page"},
+        BadPageCase{"UnknownCharset",
+                    "<html><head><meta charset=\"x-klingon\"></head><body></body></html>",
+                    u"\"x-klingon\""},
+        BadPageCase{"CharsetWithIconvSuffix",
+                    "<html><head><meta charset=\"UTF-8//TRANSLIT\"></head></html>",
+                    u"\"UTF-8//TRANSLIT\""},
+        BadPageCase{"Binary", QByteArray("<html>\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 20), u"binary"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brodelia

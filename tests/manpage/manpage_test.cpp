@@ -94,24 +94,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoinLinesTest,
                          test::NameByWhat());
 
 // A command's usage: a paragraph, a list of terms, one going on in a deeper
-// indented line, and a paragraph after the list.
+// indented line and one naming a word to replace, and a paragraph after the list.
 TEST(RoffEntryTest, ParagraphsAndAListOfTermsUnderTheCommandLine) {
     const UsageEntry entry{
-        u"brodelia export --format json|csv OUT"_s,
-        {u"  Writes the whole"_s, u"  collection."_s, u"    json  JSON objects,"_s,
-         u"          lossless"_s, u"    csv   a header row"_s, u"  Nothing is written"_s,
-         u"  on an error."_s}};
+        u"brodelia export --format json OUT"_s,
+        {u"  Writes the whole"_s, u"  collection."_s, u"    json       JSON objects,"_s,
+         u"               lossless"_s, u"    --db FILE  the collection"_s,
+         u"  Nothing is written"_s, u"  on an error."_s}};
     EXPECT_EQ(RoffEntry(entry),
               uR"(.TP
-\fBbrodelia\fR \fBexport\fR \fB\-\-format\fR \fBjson\fR|\fBcsv\fR \fIOUT\fR
+\fBbrodelia\fR \fBexport\fR \fB\-\-format\fR \fBjson\fR \fIOUT\fR
 Writes the whole collection.
 .RS
-.TP 6
+.TP 11
 \fBjson\fR
 JSON objects, lossless
-.TP 6
-\fBcsv\fR
-a header row
+.TP 11
+\fB\-\-db\fR \fIFILE\fR
+the collection
 .RE
 .IP
 Nothing is written on an error.

@@ -49,7 +49,7 @@ QString RoffTerms(const QList<Term>& terms) {
     for (const Term& term : terms) width = std::max(width, term.name.size());
     QString roff = QStringLiteral(".RS\n");
     for (const Term& term : terms) {
-        roff += QStringLiteral(".TP %1\n").arg(width + 2) + InFont(term.name, 'B') + u'\n' +
+        roff += QStringLiteral(".TP %1\n").arg(width + 2) + RoffSynopsis(term.name) + u'\n' +
                 RoffText(JoinLines(term.description)) + u'\n';
     }
     return roff + QStringLiteral(".RE\n");

@@ -23,8 +23,8 @@ QString JoinLines(const QStringList& lines);
 
 // One entry as a tagged paragraph: the command line as its tag, the lines at
 // the body's own indentation as paragraphs, the more deeply indented lines as a
-// list of terms ("json   schema.org Recipe objects"), a line indented deeper
-// still going on with the term above it.
+// list of terms ("json   schema.org Recipe objects", each term in the fonts of
+// a command line), a line indented deeper still going on with the term above it.
 QString RoffEntry(const UsageEntry& entry);
 
 }  // namespace brodelia::manpage

@@ -43,8 +43,14 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/brodelia_screenshots --dark $(BUILD)/screenshots/dark
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/brodelia_screenshots $(BUILD)/screenshots/scale2
 
-# Installs the program, its help file, the desktop entry and the icon under PREFIX
-# (the program and its help file in PREFIX/lib/brodelia, PREFIX/bin/brodelia a link to it).
+# Builds the Debian package $(BUILD)/brodelia_VERSION_ARCH.deb with CPack, for
+# `apt-get install ./$(BUILD)/brodelia_VERSION_ARCH.deb`.
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
+# Installs the program, its help file, the desktop entry, the icons, the manual
+# pages and the AppStream entry under PREFIX (the program and its help file in
+# PREFIX/lib/brodelia, PREFIX/bin/brodelia a link to it).
 PREFIX ?= $(HOME)/.local
 
 install: build
@@ -66,4 +72,4 @@ fuzz:
 	        tests/fuzz/$$format-corpus tests/fuzz/$$format-found 65536 || exit 1; \
 	done
 
-.PHONY: install fuzz
+.PHONY: package install fuzz

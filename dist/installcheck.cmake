@@ -23,7 +23,10 @@ if(NOT status EQUAL 0)
 endif()
 
 foreach(path lib/brodelia/brodelia lib/brodelia/brodelia.hlp share/applications/brodelia.desktop
-             share/icons/hicolor/scalable/apps/brodelia.svg)
+             share/icons/hicolor/scalable/apps/brodelia.svg
+             share/icons/hicolor/48x48/apps/brodelia.png share/man/man1/brodelia.1.gz
+             share/man/ja/man1/brodelia.1.gz
+             share/metainfo/io.github.brodelia.Brodelia.metainfo.xml)
     if(NOT EXISTS "${prefix}/${path}")
         fail("not installed: ${path}")
     endif()

@@ -6,15 +6,22 @@ namespace brodelia::cli {
 
 namespace {
 
+UsageLanguage g_language = UsageLanguage::System;
+
 // The help is in Japanese where the system's locale is Japanese, else in
 // English; the command lines themselves are the same in both.
-bool InJapanese() { return QLocale::system().language() == QLocale::Japanese; }
+bool InJapanese() {
+    if (g_language != UsageLanguage::System) return g_language == UsageLanguage::Japanese;
+    return QLocale::system().language() == QLocale::Japanese;
+}
 
 QString Pick(const QString& japanese, const QString& english) {
     return InJapanese() ? japanese : english;
 }
 
 }  // namespace
+
+void SetUsageLanguage(UsageLanguage language) { g_language = language; }
 
 QString CheckUsage() {
     return Pick(

@@ -82,7 +82,7 @@ done
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
-grep -qx 'Exec="/usr/bin/brodelia"' "$usr/share/applications/brodelia.desktop" ||
+grep -qx 'Exec="/usr/bin/brodelia" --from-menu' "$usr/share/applications/brodelia.desktop" ||
     fail "the desktop entry does not start /usr/bin/brodelia: $(grep Exec "$usr/share/applications/brodelia.desktop")"
 grep -q "<launchable type=\"desktop-id\">brodelia.desktop</launchable>" \
     "$usr/share/metainfo/$appId.metainfo.xml" || fail "the metainfo does not launch brodelia.desktop"

@@ -1,5 +1,6 @@
 #include "databasereport.h"
 
+#include "common/regularfile.h"
 #include "exchange/recipetexts.h"
 
 namespace brodelia::cli {

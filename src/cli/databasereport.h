@@ -10,8 +10,6 @@
 namespace brodelia::cli {
 
 // Why a file cannot be read, and what to do about a damaged collection.
-inline const QString kNoSuchFile = QStringLiteral("no such file");
-inline const QString kNotARegularFile = QStringLiteral("not a regular file");
 inline const QString kSalvageHint =
     QStringLiteral("`brodelia salvage` writes its whole records to a new file.");
 

@@ -17,59 +17,11 @@
 #include "store/databasefile.h"
 #include "store/folderlock.h"
 #include "usage.h"
-#include "web/pagefetcher.h"
-#include "web/webaddress.h"
+#include "web/importsource.h"
 
 namespace brodelia::cli {
 
 namespace {
-
-struct InputFile {
-    QByteArray bytes;
-    QString problem;        // why it cannot be read; empty when it was
-    QString encoding = {};  // the charset a web server named for the page; empty for a file
-};
-
-InputFile ReadFile(const QString& fileName) {
-    FileContents contents = ReadRegularFile(fileName, kMaxImportBytes + 1);
-    const int error = errno;
-    switch (contents.status) {
-        case FileContents::Status::Missing:
-            return {{}, kNoSuchFile};
-        case FileContents::Status::Unreadable:
-            if (!QFileInfo(fileName).isFile()) return {{}, kNotARegularFile};
-            return {{}, QString::fromLocal8Bit(std::strerror(error))};
-        case FileContents::Status::Read:
-            break;
-    }
-    if (contents.bytes.size() > kMaxImportBytes) {
-        return {{},
-                QStringLiteral("%1 bytes, more than an import file can be (%2 bytes; "
-                               "1000 recipes take far less)")
-                    .arg(std::max<qint64>(QFileInfo(fileName).size(), contents.bytes.size()))
-                    .arg(kMaxImportBytes)};
-    }
-    return {std::move(contents.bytes), {}};
-}
-
-// How long a fetch waits while nothing arrives: the fetcher's own, unless
-// BRODELIA_FETCH_TIMEOUT_MS gives it in milliseconds. Only the tests set that,
-// so that a server that never answers holds them a moment rather than 15 s.
-std::chrono::milliseconds FetchTimeout() {
-    bool given = false;
-    const int ms = qEnvironmentVariableIntValue("BRODELIA_FETCH_TIMEOUT_MS", &given);
-    return given && ms > 0 ? std::chrono::milliseconds(ms) : kFetchTimeout;
-}
-
-InputFile FetchPage(const QString& address) {
-    FetchedPage page = PageFetcher(FetchTimeout()).fetch(QUrl(address));
-    return {std::move(page.bytes), page.problem, page.charset};
-}
-
-// The bytes of IN: the page at a web address, else the file.
-InputFile ReadInput(const QString& inName) {
-    return IsWebAddress(inName) ? FetchPage(inName) : ReadFile(inName);
-}
 
 QString Place(const QString& fileName, const ImportError& error) {
     QString where = fileName;
@@ -85,24 +37,6 @@ QString RecipeLabel(const QString& fileName, const AppendVerdict& verdict) {
     return label;
 }
 
-// The recipes of the file that could not be read, as skipped ones among the
-// others, in the file's order.
-QList<AppendVerdict> WithUnreadable(QList<AppendVerdict> verdicts,
-                                    const QList<ImportError>& unreadable) {
-    for (const ImportError& error : unreadable) {
-        AppendVerdict verdict;
-        verdict.ordinal = error.recipe;
-        verdict.line = error.line;
-        verdict.skipped = QStringLiteral("cannot be read: ") + error.what;
-        verdicts.append(std::move(verdict));
-    }
-    std::stable_sort(verdicts.begin(), verdicts.end(),
-                     [](const AppendVerdict& a, const AppendVerdict& b) {
-                         return a.line != b.line ? a.line < b.line : a.ordinal < b.ordinal;
-                     });
-    return verdicts;
-}
-
 // A line per recipe, printed once the recipes are in the file (or, for a dry
 // run, at once), and how many were added.
 struct ImportReport {
@@ -115,18 +49,18 @@ ImportReport Report(const QString& fileName, const QList<AppendVerdict>& verdict
     for (const AppendVerdict& verdict : verdicts) {
         const QString label = RecipeLabel(fileName, verdict);
         if (verdict.position == 0) {
-            report.lines.append(label + QStringLiteral(": skipped: ") + verdict.skipped);
+            report.lines.append(label + QStringLiteral(": skipped: ") + verdict.skipped.english);
             continue;
         }
         ++report.added;
         report.lines.append(label + (dryRun ? QStringLiteral(": would be added at position %1")
                                             : QStringLiteral(": added at position %1"))
                                         .arg(verdict.position));
-        for (const QString& note : verdict.notes) {
-            report.lines.append(label + QStringLiteral(": note: ") + note);
+        for (const ImportMessage& note : verdict.notes) {
+            report.lines.append(label + QStringLiteral(": note: ") + note.english);
         }
-        for (const QString& warning : verdict.warnings) {
-            report.lines.append(label + QStringLiteral(": warning: ") + warning);
+        for (const ImportMessage& warning : verdict.warnings) {
+            report.lines.append(label + QStringLiteral(": warning: ") + warning.english);
         }
     }
     return report;
@@ -170,7 +104,7 @@ int RunImport(const QStringList& arguments) {
     options.strict = parser.isSet(strictOption);
     options.encoding = parser.value(encodingOption);
 
-    const InputFile input = ReadInput(inName);
+    const ImportSource input = ReadImportSource(inName);
     if (!input.problem.isEmpty()) {
         PrintError(QStringLiteral("brodelia: %1: cannot be read: %2; nothing imported")
                        .arg(inName, input.problem));

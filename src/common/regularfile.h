@@ -15,6 +15,10 @@ struct FileContents {
     QByteArray bytes;
 };
 
+// Why a file is not read, as the command line's messages say it.
+inline const QString kNoSuchFile = QStringLiteral("no such file");
+inline const QString kNotARegularFile = QStringLiteral("not a regular file");
+
 // The file's first `maxBytes` bytes (all of it when negative), or why there is
 // none to be had.
 FileContents ReadRegularFile(const QString& fileName, qint64 maxBytes = -1);

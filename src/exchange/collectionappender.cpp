@@ -1,5 +1,7 @@
 #include "collectionappender.h"
 
+#include <algorithm>
+
 #include "cp932fitting.h"
 #include "recipetexts.h"
 
@@ -19,12 +21,13 @@ AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRe
     verdict.line = recipe.line;
     verdict.name = ShortFieldText(recipe[RecipeField::Name].value_or(QString()));
     if (verdict.name.isEmpty()) {
-        verdict.skipped = QStringLiteral("no name");
+        verdict.skipped = {QStringLiteral("no name"), QStringLiteral("料理名がありません")};
         return verdict;
     }
     if (store.RecipeCount >= kTablePositions) {
-        verdict.skipped =
-            QStringLiteral("the collection is full (%1 recipes)").arg(kTablePositions);
+        verdict.skipped = {
+            QStringLiteral("the collection is full (%1 recipes)").arg(kTablePositions),
+            QStringLiteral("レシピ集がいっぱいです（%1品）").arg(kTablePositions)};
         return verdict;
     }
     const int position = ++store.RecipeCount;
@@ -40,23 +43,50 @@ AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRe
     return verdict;
 }
 
-void CollectionAppender::checkField(RecipeField field, const QString& text, QStringList& warnings) {
+void CollectionAppender::checkField(RecipeField field, const QString& text,
+                                    QList<ImportMessage>& warnings) {
     const QStringView kept = WithoutTrailingSpaces(text);
     const QByteArray bytes = m_codec.encode(kept);
     if (bytes.contains('?') && bytes.count('?') > kept.count(u'?')) {
-        warnings.append(QStringLiteral("%1: characters that code page 932 cannot hold became "
-                                       "\"?\": %2")
-                            .arg(FieldName(field), UnholdableCharacters(kept, m_codec)));
+        const QString characters = UnholdableCharacters(kept, m_codec);
+        warnings.append(
+            {QStringLiteral("%1: characters that code page 932 cannot hold became \"?\": %2")
+                 .arg(FieldName(field), characters),
+             QStringLiteral("%1: シフトJISにない文字は「?」になります: %2")
+                 .arg(FieldCaption(field), characters)});
     }
     const int width = FieldWidth(field);
     if (kept.size() > width) {
         warnings.append(
-            QStringLiteral("%1 cut to its %2 characters").arg(FieldName(field)).arg(width));
+            {QStringLiteral("%1 cut to its %2 characters").arg(FieldName(field)).arg(width),
+             QStringLiteral("%1は%2文字までで切れます").arg(FieldCaption(field)).arg(width)});
     } else if (bytes.size() > width) {
-        warnings.append(QStringLiteral("%1 cut to the %2 bytes the file keeps of it")
-                            .arg(FieldName(field))
-                            .arg(width));
+        warnings.append({QStringLiteral("%1 cut to the %2 bytes the file keeps of it")
+                             .arg(FieldName(field))
+                             .arg(width),
+                         QStringLiteral("%1はファイルに入る%2バイトまでで切れます")
+                             .arg(FieldCaption(field))
+                             .arg(width)});
     }
+}
+
+// The recipes of the file that could not be read, as skipped ones among the
+// others, in the file's order.
+QList<AppendVerdict> WithUnreadable(QList<AppendVerdict> verdicts,
+                                    const QList<ImportError>& unreadable) {
+    for (const ImportError& error : unreadable) {
+        AppendVerdict verdict;
+        verdict.ordinal = error.recipe;
+        verdict.line = error.line;
+        verdict.skipped = {QStringLiteral("cannot be read: ") + error.what,
+                           QStringLiteral("読めません: ") + error.what};
+        verdicts.append(std::move(verdict));
+    }
+    std::stable_sort(verdicts.begin(), verdicts.end(),
+                     [](const AppendVerdict& a, const AppendVerdict& b) {
+                         return a.line != b.line ? a.line < b.line : a.ordinal < b.ordinal;
+                     });
+    return verdicts;
 }
 
 }  // namespace brodelia

@@ -6,6 +6,7 @@
 
 #include "common/cp932codec.h"
 #include "importedrecipe.h"
+#include "importmessage.h"
 #include "store/recipetable.h"
 
 namespace brodelia {
@@ -14,11 +15,11 @@ namespace brodelia {
 struct AppendVerdict {
     int ordinal = 0;
     int line = 0;
-    QString name;          // trimmed, as the file gave it
-    int position = 0;      // where it was added; 0 when it was skipped
-    QString skipped;       // why it was skipped
-    QStringList warnings;  // fields cut to their width, characters that became "?"
-    QStringList notes;     // what the import did to fit the recipe (its yield)
+    QString name;                   // trimmed, as the file gave it
+    int position = 0;               // where it was added; 0 when it was skipped
+    ImportMessage skipped;          // why it was skipped
+    QList<ImportMessage> warnings;  // fields cut to their width, characters that became "?"
+    QList<ImportMessage> notes;     // what the import did to fit the recipe (its yield)
 };
 
 // Appends imported recipes after RecipeCount, as the window's register does:
@@ -31,9 +32,14 @@ public:
 
 private:
     AppendVerdict appendOne(RecipeStore& store, const ImportedRecipe& recipe);
-    void checkField(RecipeField field, const QString& text, QStringList& warnings);
+    void checkField(RecipeField field, const QString& text, QList<ImportMessage>& warnings);
 
     Cp932Codec m_codec;
 };
+
+// The verdicts of an import with the recipes of the file that could not be
+// read among them, as skipped ones, in the file's order.
+QList<AppendVerdict> WithUnreadable(QList<AppendVerdict> verdicts,
+                                    const QList<ImportError>& unreadable);
 
 }  // namespace brodelia

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "importmessage.h"
 #include "store/recipefield.h"
 
 namespace brodelia {
@@ -47,7 +48,7 @@ struct ImportedRecipe {
     bool japanese = false;
     // What the mapping did that the import report says (the amounts scaled
     // from the source's yield, the yield kept on the first ingredient line).
-    QStringList notes;
+    QList<ImportMessage> notes;
 
     std::optional<QString>& operator[](RecipeField field) {
         return fields[static_cast<int>(field)];

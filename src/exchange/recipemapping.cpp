@@ -108,20 +108,29 @@ void RecipeMapping::fitYield(ImportedRecipe& recipe) {
         const ScaledIngredients scaled = ScaleIngredients(lines, kPeople / *people);
         if (scaled.amountsScaled > 0) {
             recipe[RecipeField::Ingredients] = scaled.lines.join(kLineBreak);
-            recipe.notes.append(QStringLiteral("amounts scaled from the source's yield \"%1\" to "
-                                               "4 people (%2 amounts; the others kept as written)")
-                                    .arg(yield)
-                                    .arg(scaled.amountsScaled));
+            recipe.notes.append(
+                {QStringLiteral("amounts scaled from the source's yield \"%1\" to 4 people (%2 "
+                                "amounts; the others kept as written)")
+                     .arg(yield)
+                     .arg(scaled.amountsScaled),
+                 QStringLiteral("元のレシピは「%1」: 分量を4人分に直しました（%2か所。ほかは"
+                                "そのまま）")
+                     .arg(yield)
+                     .arg(scaled.amountsScaled)});
             return;
         }
     }
     lines.prepend(YieldLine(yield));
     recipe[RecipeField::Ingredients] = lines.join(kLineBreak);
     recipe.notes.append(
-        (people ? QStringLiteral("no amount to scale for the source's yield \"%1\"")
-                : QStringLiteral("the source's yield \"%1\" is not people"))
-            .arg(yield) +
-        QStringLiteral(": amounts kept, the yield put on the first ingredient line"));
+        {(people ? QStringLiteral("no amount to scale for the source's yield \"%1\"")
+                 : QStringLiteral("the source's yield \"%1\" is not people"))
+                 .arg(yield) +
+             QStringLiteral(": amounts kept, the yield put on the first ingredient line"),
+         (people ? QStringLiteral("元のレシピは「%1」: 直せる分量がありません")
+                 : QStringLiteral("元のレシピは「%1」で、人数ではありません"))
+                 .arg(yield) +
+             QStringLiteral("。分量はそのままで、材料の1行目に書きました")});
 }
 
 }  // namespace brodelia

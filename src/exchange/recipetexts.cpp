@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "store/fieldcaptions.h"
 #include "textfile/recipeblock.h"
 
 namespace brodelia {
@@ -34,6 +35,14 @@ QString FieldName(RecipeField field) {
         QStringLiteral("Ingredients"),   QStringLiteral("Method"), QStringLiteral("Memo"),
     };
     return names[static_cast<int>(field)];
+}
+
+QString FieldCaption(RecipeField field) {
+    static const std::array<QString, kFieldCount> captions = {
+        kNameCaption,           kGenreCaption,       kCaloriesCaption, kUnitsCaption, kSaltCaption,
+        QStringLiteral("予備"), kIngredientsCaption, kMethodCaption,   kMemoCaption,
+    };
+    return captions[static_cast<int>(field)];
 }
 
 QString StoredLineBreaks(QStringView text) {

@@ -36,6 +36,9 @@ QString WithUnit(const QString& value, const QString& unit);
 // The English name of a field, as the formats' keys and the messages use it.
 QString FieldName(RecipeField field);
 
+// The Japanese name of a field, the window's caption over its box.
+QString FieldCaption(RecipeField field);
+
 // A text from outside with its line breaks (LF, CR LF or CR) as CR LF, the
 // form the recipe boxes hold.
 QString StoredLineBreaks(QStringView text);

@@ -20,6 +20,9 @@ enum class Command {
     ExportRecipe,
     OpenRecipeText,
     DeleteRecipeText,
+    ImportCollection,
+    ExportCollection,
+    PrintRecipes,
     ShowCalculator,
     OpenHelp,
     ShowAbout,
@@ -37,10 +40,11 @@ struct MenuEntry {
     QString caption;
     int firstItem;  // index into kMenuItems
     int itemCount;
+    int separatorBefore = -1;  // the item a separator line stands before, if any
 };
 
 // The items of the six menus, menu after menu, each in its menu's order.
-inline const std::array<MenuItemEntry, 15> kMenuItems = {{
+inline const std::array<MenuItemEntry, 18> kMenuItems = {{
     {"mnuRC", QStringLiteral("クリア(&C)"), Command::ClearScreen},
     {"mnuRR", QStringLiteral("登録(&R)"), Command::RegisterRecipe},
     {"mnuRN", QStringLiteral("更新(&N)"), Command::UpdateRecipe},
@@ -50,6 +54,9 @@ inline const std::array<MenuItemEntry, 15> kMenuItems = {{
     {"mnuFT", QStringLiteral("レシピファイル出力(&T)"), Command::ExportRecipe},
     {"mnuFO", QStringLiteral("レシピファイル開く(&O)"), Command::OpenRecipeText},
     {"mnuFK", QStringLiteral("レシピファイル削除(&K)"), Command::DeleteRecipeText},
+    {"mnuFI", QStringLiteral("レシピの取り込み(&I)…"), Command::ImportCollection},
+    {"mnuFE", QStringLiteral("書き出し(&E)…"), Command::ExportCollection},
+    {"mnuFP", QStringLiteral("印刷(&P)…"), Command::PrintRecipes},
     {"mnuKC", QStringLiteral("まずクリア(&U)"), Command::ClearScreen},
     {"mnuRS", QStringLiteral("レシピ検索(&S)"), Command::RunSearch},
     {"mnuDC", QStringLiteral("電卓(&X)"), Command::ShowCalculator},
@@ -58,14 +65,15 @@ inline const std::array<MenuItemEntry, 15> kMenuItems = {{
     {"mnuQQ", QStringLiteral("終了(&Q)"), Command::RequestExit},
 }};
 
-// The menu bar, left to right.
+// The menu bar, left to right. The file menu's collection items (import,
+// export, print) stand after its three recipe-text items, below a line.
 inline const std::array<MenuEntry, 6> kMenus = {{
     {"mnuLL", QStringLiteral("レシピ(&R)"), 0, 6},
-    {"mnuFF", QStringLiteral("ファイル(&F)"), 6, 3},
-    {"mnuFS", QStringLiteral("検索(&S)"), 9, 2},
-    {"mnuCC", QStringLiteral("電卓(&L)"), 11, 1},
-    {"mnuFH", QStringLiteral("ヘルプ(&H)"), 12, 2},
-    {"mnuFQ", QStringLiteral("終了(&Q)"), 14, 1},
+    {"mnuFF", QStringLiteral("ファイル(&F)"), 6, 6, 9},
+    {"mnuFS", QStringLiteral("検索(&S)"), 12, 2},
+    {"mnuCC", QStringLiteral("電卓(&L)"), 14, 1},
+    {"mnuFH", QStringLiteral("ヘルプ(&H)"), 15, 2},
+    {"mnuFQ", QStringLiteral("終了(&Q)"), 17, 1},
 }};
 
 struct ToolbarEntry {

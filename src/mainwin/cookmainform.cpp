@@ -368,6 +368,7 @@ void CookMainForm::buildMenus(QMainWindow& window) {
         // A menu is a window of its own: it takes the window's palette only so.
         menu->setAttribute(Qt::WA_WindowPropagation);
         for (int i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {
+            if (i == entry.separatorBefore) menu->addSeparator();
             menu->addAction(menuItems[std::size_t(i)]);
         }
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <tuple>
+
+#include "commandtable.h"
 
 class QAction;
 class QComboBox;
@@ -44,7 +47,7 @@ struct CookMainForm {
     QScrollBar* positionBar = nullptr;          // vsbCookMain, hidden: the position control
     // One action per menu item, in the order of kMenuItems; a toolbar button
     // is the action of the first menu item with its command.
-    std::array<QAction*, 15> menuItems{};
+    std::array<QAction*, std::tuple_size_v<decltype(kMenuItems)>> menuItems{};
     QToolBar* toolbar = nullptr;   // Toolbar1: the command buttons on the right
     QTabWidget* pages = nullptr;   // SSTab1: ingredients, method, memo, keywords
     QTimer* clockTimer = nullptr;  // Timer1: the clock's tick

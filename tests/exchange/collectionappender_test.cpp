@@ -25,7 +25,8 @@ TEST(CollectionAppender, AddsAfterTheLastRecipeAndSkipsOnesWithoutAName) {
     ASSERT_EQ(verdicts.size(), 3);
     EXPECT_EQ(verdicts[0].position, 2);
     EXPECT_EQ(verdicts[1].position, 0);
-    EXPECT_EQ(verdicts[1].skipped, QStringLiteral("no name"));
+    EXPECT_EQ(verdicts[1].skipped.english, QStringLiteral("no name"));
+    EXPECT_EQ(verdicts[1].skipped.japanese, U(u"料理名がありません"));
     EXPECT_EQ(verdicts[2].position, 3);
     EXPECT_EQ(store->RecipeCount, 3);
     EXPECT_EQ(store->table.readField(2, RecipeField::Calories), QStringLiteral("700 "));
@@ -42,7 +43,7 @@ TEST(CollectionAppender, SkipsEveryRecipeOnceTheTableIsFull) {
         CollectionAppender().append(*store, {Recipe("a"), Recipe("b"), Recipe("c")});
     EXPECT_EQ(verdicts[0].position, 1000);
     EXPECT_EQ(verdicts[1].position, 0);
-    EXPECT_EQ(verdicts[1].skipped, QStringLiteral("the collection is full (1000 recipes)"));
+    EXPECT_EQ(verdicts[1].skipped.english, QStringLiteral("the collection is full (1000 recipes)"));
     EXPECT_EQ(verdicts[2].position, 0);
     EXPECT_EQ(store->RecipeCount, 1000);
 }
@@ -60,7 +61,21 @@ TEST_P(AppendWarnings, SaysWhatTheFileCannotKeep) {
     auto store = test::StoreOf({});
     ImportedRecipe recipe = Recipe(QStringLiteral("dish"));
     recipe[GetParam().field] = GetParam().text;
-    EXPECT_EQ(CollectionAppender().append(*store, {recipe}).first().warnings, GetParam().warnings);
+    const QList<AppendVerdict> verdicts = CollectionAppender().append(*store, {recipe});
+    QStringList english;
+    for (const ImportMessage& warning : verdicts.first().warnings) english.append(warning.english);
+    EXPECT_EQ(english, GetParam().warnings);
+}
+
+TEST(CollectionAppender, WarnsInJapaneseTooNamingTheFieldByItsCaption) {
+    auto store = test::StoreOf({});
+    ImportedRecipe recipe = Recipe(QStringLiteral("dish"));
+    recipe[RecipeField::Method] = U(u"焼く😋");
+    const QList<ImportMessage> warnings =
+        CollectionAppender().append(*store, {recipe}).first().warnings;
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0].japanese,
+              U(u"作り方: シフトJISにない文字は「?」になります: \"😋\" (U+1F60B)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

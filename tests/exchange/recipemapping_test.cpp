@@ -242,7 +242,10 @@ TEST(RecipeMapping, FitsAWebRecipeToTheFields) {
               QStringLiteral("じゃがいも 6個\r\n牛肉 400g\r\n塩 少々"));
     EXPECT_EQ(recipe[RecipeField::Method], QStringLiteral("切る。\r\n煮る。"));
     ASSERT_EQ(recipe.notes.size(), 1);
-    EXPECT_TRUE(recipe.notes[0].contains(QStringLiteral("2人分"))) << recipe.notes[0].toStdString();
+    EXPECT_TRUE(recipe.notes[0].english.contains(QStringLiteral("2人分")));
+    EXPECT_EQ(
+        recipe.notes[0].japanese,
+        QStringLiteral("元のレシピは「2人分」: 分量を4人分に直しました（2か所。ほかはそのまま）"));
 }
 
 TEST(RecipeMapping, KeepsAYieldThatIsNotPeopleOnTheFirstLine) {

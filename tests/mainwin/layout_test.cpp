@@ -98,12 +98,14 @@ TEST_F(LayoutTest, PositionControlIsNeverShown) {
     EXPECT_TRUE(position->isHidden());
 }
 
+// The file menu's collection items stand below a line after its three items.
 TEST_F(LayoutTest, SixMenusWithTheirItemsInOrderAndNoShortcuts) {
     const QStringList expected = {
         u"mnuLL レシピ(&R): mnuRC クリア(&C), mnuRR 登録(&R), mnuRN 更新(&N), mnuRD 削除(&D), "
         u"mnuRF 前のレシピ(&F), mnuRL 次のレシピ(&L)"_qs,
         u"mnuFF ファイル(&F): mnuFT レシピファイル出力(&T), mnuFO レシピファイル開く(&O), "
-        u"mnuFK レシピファイル削除(&K)"_qs,
+        u"mnuFK レシピファイル削除(&K), ----, mnuFI レシピの取り込み(&I)…, mnuFE 書き出し(&E)…, "
+        u"mnuFP 印刷(&P)…"_qs,
         u"mnuFS 検索(&S): mnuKC まずクリア(&U), mnuRS レシピ検索(&S)"_qs,
         u"mnuCC 電卓(&L): mnuDC 電卓(&X)"_qs,
         u"mnuFH ヘルプ(&H): mnuHH ヘルプ(&H), mnuFA バージョン情報(&A)"_qs,
@@ -114,7 +116,10 @@ TEST_F(LayoutTest, SixMenusWithTheirItemsInOrderAndNoShortcuts) {
         QMenu* menu = menuAction->menu();
         QStringList items;
         for (QAction* item : menu->actions()) {
-            EXPECT_FALSE(item->isSeparator());
+            if (item->isSeparator()) {
+                items.append(u"----"_qs);
+                continue;
+            }
             EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
             items.append(item->objectName() + u' ' + item->text());
         }

@@ -1,0 +1,61 @@
+#include "importsource.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "common/regularfile.h"
+#include "exchange/importformat.h"
+#include "pagefetcher.h"
+#include "webaddress.h"
+
+namespace brodelia {
+
+namespace {
+
+ImportSource ReadFile(const QString& fileName) {
+    FileContents contents = ReadRegularFile(fileName, kMaxImportBytes + 1);
+    const int error = errno;
+    switch (contents.status) {
+        case FileContents::Status::Missing:
+            return {{}, kNoSuchFile};
+        case FileContents::Status::Unreadable:
+            if (!QFileInfo(fileName).isFile()) return {{}, kNotARegularFile};
+            return {{}, QString::fromLocal8Bit(std::strerror(error))};
+        case FileContents::Status::Read:
+            break;
+    }
+    if (contents.bytes.size() > kMaxImportBytes) {
+        return {{},
+                QStringLiteral("%1 bytes, more than an import file can be (%2 bytes; "
+                               "1000 recipes take far less)")
+                    .arg(std::max<qint64>(QFileInfo(fileName).size(), contents.bytes.size()))
+                    .arg(kMaxImportBytes)};
+    }
+    return {std::move(contents.bytes), {}};
+}
+
+// How long a fetch waits while nothing arrives: the fetcher's own, unless
+// BRODELIA_FETCH_TIMEOUT_MS gives it in milliseconds. Only the tests set that,
+// so that a server that never answers holds them a moment rather than 15 s.
+std::chrono::milliseconds FetchTimeout() {
+    bool given = false;
+    const int ms = qEnvironmentVariableIntValue("BRODELIA_FETCH_TIMEOUT_MS", &given);
+    return given && ms > 0 ? std::chrono::milliseconds(ms) : kFetchTimeout;
+}
+
+ImportSource FetchPage(const QString& address) {
+    FetchedPage page = PageFetcher(FetchTimeout()).fetch(QUrl(address));
+    return {std::move(page.bytes), page.problem, page.charset};
+}
+
+}  // namespace
+
+ImportSource ReadImportSource(const QString& nameOrAddress) {
+    return IsWebAddress(nameOrAddress) ? FetchPage(nameOrAddress) : ReadFile(nameOrAddress);
+}
+
+}  // namespace brodelia

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace brodelia {
+
+// The bytes an import reads: a file, or the page at a web address.
+struct ImportSource {
+    QByteArray bytes;
+    QString problem;        // why it cannot be read, in English; empty when it was
+    QString encoding = {};  // the charset a web server named for the page; empty for a file
+};
+
+// Reads `nameOrAddress`: an http or https address is fetched, anything else is
+// read as a file (a regular file only, of at most the import's largest size).
+ImportSource ReadImportSource(const QString& nameOrAddress);
+
+}  // namespace brodelia

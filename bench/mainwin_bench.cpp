@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@
 
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
+#include "exchange/jsonformat.h"
+#include "fullwidthstore.h"
 #include "mainwin/cookmainwindow.h"
 #include "store/databasefile.h"
 
@@ -41,9 +44,11 @@ public:
     }
 };
 
+// Rejects every dialog, or accepts every one where the run asks for it.
 class NoModalRunner : public ModalRunner {
 public:
-    int run(QDialog&) override { return 0; }
+    bool accepts = false;
+    int run(QDialog&) override { return accepts ? QDialog::Accepted : QDialog::Rejected; }
 };
 
 void EnsureApplication() {
@@ -109,6 +114,7 @@ public:
             list->findText(m_window->store().table.readField(index, RecipeField::Name)));
     }
     void expectNotices() { m_box.noticesExpected = true; }
+    void acceptDialogs() { m_runner.accepts = true; }
 
 private:
     QTemporaryDir m_folder;
@@ -230,6 +236,30 @@ void BM_OpenRecipeTextOfOneMegabyte(benchmark::State& state) {
     state.counters["bytes"] = double(QFileInfo(QStringLiteral("cooking.txt")).size());
 }
 BENCHMARK(BM_OpenRecipeTextOfOneMegabyte)->Unit(benchmark::kMillisecond);
+
+// レシピの取り込み of this program's JSON of 1000 full-width recipes into an
+// empty collection through the window: the file read, the recipes read and
+// checked, the preview dialog built, then 取り込む: the table filled, the name
+// list and the counter refreshed and brodelia.dat saved.
+void BM_ImportThousandRecipesThroughTheWindow(benchmark::State& state) {
+    QTemporaryDir source;
+    const QString json = source.filePath(QStringLiteral("recipes.json"));
+    QFile file(json);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ExportJson(*FullWidthStore(1000))) < 0) {
+        state.SkipWithError("the JSON could not be written");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        state.PauseTiming();
+        WindowBench bench(state, 0);
+        bench.acceptDialogs();
+        state.ResumeTiming();
+        bench.window().importCollection(json);
+        if (bench.window().store().RecipeCount != 1000) state.SkipWithError("not all imported");
+    }
+}
+BENCHMARK(BM_ImportThousandRecipesThroughTheWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brodelia

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTime>
@@ -14,6 +15,7 @@
 
 #include "calc/calcwindow.h"
 #include "clocktext.h"
+#include "collectionimport.h"
 #include "common/centeronscreen.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
@@ -23,6 +25,7 @@
 #include "dialogs/confirmdialog.h"
 #include "helpfilepath.h"
 #include "helpwindow.h"
+#include "importdrop.h"
 #include "latecommitfilter.h"
 #include "recipetextwindow.h"
 #include "tabchain.h"
@@ -51,6 +54,7 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
       m_book(m_box, *this),
       m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->pages)) {
     connectControls();
+    acceptImportDrops();
     new LateCommitFilter(*this);
     m_form->clockTimer->start();
     loadWindow();
@@ -128,6 +132,9 @@ void CookMainWindow::runCommand(Command command) {
         case Command::DeleteRecipeText:
             onScreen([this] { m_book.deleteRecipeText(); });
             break;
+        case Command::ImportCollection:
+            importCollection();
+            break;
         case Command::ShowCalculator:
             showCalculator();
             break;
@@ -172,6 +179,24 @@ void CookMainWindow::showAbout() {
 void CookMainWindow::showCalculator() {
     CalcWindow calc(m_engine, *this, m_services.messageBox, this);
     m_services.modalRunner.run(calc);
+}
+
+void CookMainWindow::importCollection(const QString& source) {
+    onScreen([this, &source] {
+        CollectionImport(*this, m_book, m_box, m_services.modalRunner).run(source);
+    });
+}
+
+void CookMainWindow::acceptImportDrops() {
+    setAcceptDrops(true);
+    auto* drop = new ImportDrop(this, [this](const QString& source) { importCollection(source); });
+    installEventFilter(drop);
+    for (QWidget* box : findChildren<QLineEdit*>()) box->installEventFilter(drop);
+    // A multi-line box takes its drops on its viewport.
+    for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
+        box->installEventFilter(drop);
+        box->viewport()->installEventFilter(drop);
+    }
 }
 
 void CookMainWindow::showRecipeText(const QString& text) {

@@ -60,6 +60,9 @@ public:
     // command; any other key does nothing.
     void dispatchToolbarKey(const QString& key);
 
+    // レシピの取り込み, from `source` where a drop named it, else from where
+    // the user says.
+    void importCollection(const QString& source = QString());
     void openHelp();
     void quitHelp();
     void requestExit();
@@ -95,6 +98,8 @@ private:
     void clockTick();
     void showAbout();
     void showCalculator();
+    // A file or a web address dropped anywhere on the window is imported.
+    void acceptImportDrops();
     // The recipe text file's command shows the file in the program's own viewer.
     void showRecipeText(const QString& text) override;
 

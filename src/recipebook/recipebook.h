@@ -49,6 +49,7 @@ public:
     void registerRecipe() { m_editor.registerRecipe(); }
     void updateRecipe() { m_editor.updateRecipe(); }
     void deleteRecipe() { m_editor.deleteRecipe(); }
+    void recipesAppended() { m_editor.recipesAppended(); }
     void runSearch() { m_search.runSearch(m_display, m_box); }
     void selectListedName(const QString& pickedText);
     void exportRecipe() { m_textFile.exportRecipe(); }

@@ -54,6 +54,13 @@ void RecipeEditor::deleteRecipe() {
     saveDatabase();
 }
 
+void RecipeEditor::recipesAppended() {
+    rebuildNameList();
+    m_display.screen().resultList.clear();
+    m_display.refreshCounter();
+    saveDatabase();
+}
+
 void RecipeEditor::rebuildNameList() {
     const RecipeStore& store = m_display.store();
     QStringList names;

@@ -26,6 +26,10 @@ public:
     void updateRecipe();
     // The recipe shown is removed and the later ones move down one position.
     void deleteRecipe();
+    // Recipes were appended to the table from an import: the lists and the
+    // counter are refreshed and the file rewritten as register rewrites it.
+    // The screen stays as the user left it.
+    void recipesAppended();
 
     // The name list emptied and refilled with every name, whole.
     void rebuildNameList();

@@ -43,7 +43,7 @@ const QMap<QString, QString> kPagesBeyondSchemaOrg = {
 
 QString Archive() {
     for (const char* path :
-         {BRODELIA_SHARED_DIR "/webpages.tar.xz", "/work/shared/webpages.tar.xz"}) {
+         {BRODELIA_SHARED_DIR "/webpages.tar.xz"}) {
         if (QFile::exists(QString::fromUtf8(path))) return QString::fromUtf8(path);
     }
     return {};
@@ -52,11 +52,14 @@ QString Archive() {
 // A text as a reader sees it: entities decoded, tags left out, then only its
 // words and numbers, in lower case: the library the expected texts come from
 // reads some sites' own markup, which words a line slightly otherwise
-// ("butter softened" for "butter (softened)", a check box "▢" before it).
+// ("butter softened" for "butter (softened)", a check box "▢" before it), and
+// in their compatibility forms, as the page's own markup may write "½" where
+// its JSON-LD writes "1/2".
 QString Folded(const QString& text) {
     const QByteArray page = "<body><p>" + text.toUtf8() + "</p></body>";
     const HtmlDocument document = HtmlDocument::fromUtf8(page);
-    QString words = document.root() ? RawText(document.root()) : text;
+    QString words = (document.root() ? RawText(document.root()) : text)
+                        .normalized(QString::NormalizationForm_KC);
     for (QChar& c : words) {
         if (!c.isLetterOrNumber()) c = u' ';
     }

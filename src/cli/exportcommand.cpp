@@ -1,8 +1,8 @@
 #include <QByteArray>
-#include <QFileInfo>
 
 #include "commandparser.h"
 #include "commands.h"
+#include "common/samefile.h"
 #include "console.h"
 #include "databasereport.h"
 #include "exchange/csvformat.h"
@@ -65,8 +65,7 @@ int RunExport(const QStringList& arguments) {
     }
 
     const QString dbName = parser.value(dbOption);
-    if (outName != kStandardOutput && QFileInfo::exists(outName) &&
-        QFileInfo(outName).canonicalFilePath() == QFileInfo(dbName).canonicalFilePath()) {
+    if (outName != kStandardOutput && IsSameFile(outName, dbName)) {
         return parser.usageError(
             QStringLiteral("OUT is the collection itself; export never writes over it"));
     }

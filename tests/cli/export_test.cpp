@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include "databasebytes.h"
 #include "exchange/csvformat.h"
 #include "exchangefixtures.h"
+#include "filefaults.h"
 #include "programrun.h"
 #include "tempworkdir.h"
 
@@ -124,6 +128,68 @@ TEST(Export, NeverWritesOverTheCollectionItself) {
         << run.err.toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
 }
+
+// Links that make OUT the collection under another name.
+struct LinkCase {
+    const char* what;
+    int (*make)(const char* link);  // a link to brodelia.dat at `link`
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.what; }
+
+class ExportOverALink : public ::testing::TestWithParam<LinkCase> {
+protected:
+    void expectRefused(const test::ProgramRun& run, const QByteArray& collection) const {
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("OUT is the collection itself")))
+            << run.err.toStdString();
+        EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), collection);
+    }
+
+    test::TempWorkDir dir;
+};
+
+// The file is found by what it is, not by its name: a hard link, a symbolic
+// link from another folder.
+TEST_P(ExportOverALink, IsRefusedAsTheCollectionItself) {
+    const QByteArray collection = Collection();
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    QDir().mkdir(QStringLiteral("backups"));
+    ASSERT_EQ(GetParam().make("backups/backup-link.dat"), 0);
+    expectRefused(RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
+                              QStringLiteral("json"), QStringLiteral("backups/backup-link.dat")}),
+                  collection);
+}
+
+// In a folder that takes no new file the export would write in place, through
+// the link, into the collection: it is refused there too.
+TEST_P(ExportOverALink, IsRefusedInAFolderThatTakesNoNewFile) {
+    if (!test::CanDropToNobody()) GTEST_SKIP() << "needs root to run a child as nobody";
+    const QByteArray collection = Collection();
+    dir.write(QStringLiteral("brodelia.dat"), collection);
+    ASSERT_EQ(GetParam().make("backup-link.dat"), 0);
+    ::chmod("brodelia.dat", 0666);
+    ::chmod(".", 0555);
+    const test::ProgramRun run =
+        test::RunProgramAsNobody({QStringLiteral("export"), QStringLiteral("--format"),
+                                  QStringLiteral("json"), QStringLiteral("backup-link.dat")});
+    ::chmod(".", 0755);
+    expectRefused(run, collection);
+}
+
+int HardLink(const char* link) { return ::link("brodelia.dat", link); }
+
+int SymbolicLink(const char* link) {
+    return ::symlink(
+        QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("brodelia.dat")))
+            .constData(),
+        link);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ExportOverALink,
+                         ::testing::Values(LinkCase{"HardLink", HardLink},
+                                           LinkCase{"SymbolicLink", SymbolicLink}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Export, ReplacesAnOldFileWholeAndReportsOneItCannotWrite) {
     test::TempWorkDir dir;

@@ -84,7 +84,7 @@ int RunExport(const QStringList& arguments) {
     const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     const QByteArray bytes = Exported(format, *store, scan);
     if (outName == kStandardOutput) {
-        WriteOut(bytes);
+        if (!WriteOut(bytes)) return kExitFailed;
     } else if (const QString error = WriteOutputFile(outName, bytes); !error.isEmpty()) {
         PrintError(QStringLiteral("brodelia: %1 could not be written: %2").arg(outName, error));
         return kExitFailed;

@@ -200,19 +200,86 @@ TEST(Export, ReplacesAnOldFileWholeAndReportsOneItCannotWrite) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(dir.read(QStringLiteral("out.csv")), ExportCsv(RecipeStore()));
 
-    QDir().mkdir(QStringLiteral("folder"));
-    const test::ProgramRun folder =
-        RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
-                    QStringLiteral("folder")});
-    EXPECT_EQ(folder.exitCode, 1);
-    EXPECT_TRUE(folder.err.contains(QStringLiteral("folder could not be written")))
-        << folder.err.toStdString();
     const test::ProgramRun missing =
         RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
                     QStringLiteral("no/such/out.csv")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
+
+struct NotAFileCase {
+    const char* what;
+    bool (*make)(const char* name);
+    const char* says;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.what; }
+
+class ExportToNoFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+// OUT that is no regular file is refused at once with what it is, and is left
+// as it was; a FIFO is not opened, so nothing waits for a reader.
+TEST_P(ExportToNoFile, SaysWhatOutIs) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), Collection());
+    ASSERT_TRUE(GetParam().make("out"));
+    const test::ProgramRun run = RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
+                                             QStringLiteral("json"), QStringLiteral("out")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("brodelia: out could not be written: it is ") +
+                                 QLatin1String(GetParam().says)))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("exported")));
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList({QStringLiteral(".out.new-*")},
+                             QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ExportToNoFile,
+    ::testing::Values(
+        NotAFileCase{"Folder", [](const char* name) { return ::mkdir(name, 0755) == 0; },
+                     "a folder"},
+        NotAFileCase{"Fifo", [](const char* name) { return ::mkfifo(name, 0644) == 0; }, "a FIFO"},
+        NotAFileCase{"LinkToADevice",
+                     [](const char* name) { return ::symlink("/dev/null", name) == 0; },
+                     "a device"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct FullOutputCase {
+    const char* what;
+    QStringList arguments;
+};
+
+void PrintTo(const FullOutputCase& c, std::ostream* out) { *out << c.what; }
+
+class StandardOutputFull : public ::testing::TestWithParam<FullOutputCase> {};
+
+// Standard output on a full disk: what did not reach it is a failure, status
+// 1 with a message, never a success.
+TEST_P(StandardOutputFull, IsAFailureWithAMessage) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), Collection());
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(BRODELIA_PROGRAM), GetParam().arguments);
+    ASSERT_TRUE(process.waitForFinished(-1));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("brodelia: standard output could not be written: No space left on device")))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("exported"))) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, StandardOutputFull,
+    ::testing::Values(FullOutputCase{"ExportJson", {"export", "--format", "json", "-"}},
+                      FullOutputCase{"ExportCsv", {"export", "--format=csv", "-"}},
+                      FullOutputCase{"Check", {"check"}}, FullOutputCase{"Help", {"--help"}},
+                      FullOutputCase{"Version", {"--version"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace brodelia

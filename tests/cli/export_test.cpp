@@ -207,6 +207,34 @@ TEST(Export, ReplacesAnOldFileWholeAndReportsOneItCannotWrite) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
+class ExportToALongName : public ::testing::TestWithParam<QByteArray> {};
+
+// Every name a file may have takes an export, whatever room the name of the
+// new file beside it needs; nothing is left beside it.
+TEST_P(ExportToALongName, IsWrittenAndLeavesNothingBeside) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), Collection());
+    const QString outName = QString::fromUtf8(GetParam());
+    const test::ProgramRun run = RunProgram(
+        {QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"), outName});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(dir.read(outName).contains(QString::fromUtf16(u"味噌汁").toUtf8()));
+    QStringList expected{QStringLiteral("brodelia.dat"), outName};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ExportToALongName,
+                         ::testing::Values(QByteArray(243, 'a'), QByteArray(244, 'b'),
+                                           QByteArray(250, 'c'), QByteArray(255, 'd'),
+                                           QString::fromUtf16(u"食").toUtf8().repeated(85)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.size()) + "Bytes" +
+                                    (info.param.startsWith('\xE9') ? "OfKanji" : "");
+                         });
+
 struct NotAFileCase {
     const char* what;
     bool (*make)(const char* name);

@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, StoredFieldTest, ::testing::ValuesIn(kAllFields
 // A record moved to another position, as a delete moves the records after it,
 // keeps what it knows of its fields: its untouched fields keep their bytes
 // there too, and a field stored anew before the move is still encoded again.
-TEST(StoredFieldTest, ARecordMovedByADeleteKeepsItsUntouchedBytes) {
+TEST(MovedRecordTest, KeepsTheBytesOfItsUntouchedFields) {
     test::TempWorkDir dir;
     const QByteArray record = RecordWithTwoForms();
     dir.write(kDatabase,

@@ -43,7 +43,7 @@ void RecipeTable::storeField(int position, RecipeField field, QStringView text) 
     RecipeRecord& stored = mutableRecord(position);
     if (stored.holds(field, text)) return;
     stored.setField(field, text);
-    m_origins[position - 1].storedFields |= RecordOrigin::FieldBit(field);
+    m_origins[position - 1].storedFields |= RecordOrigin::fieldBit(field);
 }
 
 void RecipeTable::copyRecord(int from, int to) {

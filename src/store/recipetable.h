@@ -20,8 +20,8 @@ struct RecordOrigin {
     qint16 fileRecord = 0;
     quint16 storedFields = 0;
 
-    bool stored(RecipeField field) const { return storedFields & FieldBit(field); }
-    static constexpr quint16 FieldBit(RecipeField field) {
+    bool stored(RecipeField field) const { return storedFields & fieldBit(field); }
+    static constexpr quint16 fieldBit(RecipeField field) {
         return quint16(1u << static_cast<int>(field));
     }
 };

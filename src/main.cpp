@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
 
     const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
     QApplication app(argc, argv);
+    if (const std::optional<int> status =
+            brodelia::cli::RejectWindowArguments(QCoreApplication::arguments())) {
+        return *status;
+    }
     const std::future<void> sessionBus = ConnectSessionBusAhead();
     brodelia::PrepareApplication();
 

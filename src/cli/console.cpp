@@ -1,7 +1,9 @@
 #include "console.h"
 
 #include <QByteArray>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace brodelia::cli {
 
@@ -18,9 +20,19 @@ void PrintOut(const QString& line) { PrintLine(stdout, line); }
 
 void PrintError(const QString& line) { PrintLine(stderr, line); }
 
-void WriteOut(const QByteArray& bytes) {
+bool WriteOut(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    return FlushOut();
+}
+
+bool FlushOut() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int error = errno;
+    PrintError(QStringLiteral("brodelia: standard output could not be written: ") +
+               (error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                           : QStringLiteral("write error")));
+    return false;
 }
 
 }  // namespace brodelia::cli

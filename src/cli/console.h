@@ -8,7 +8,11 @@ namespace brodelia::cli {
 // reports and errors on standard error.
 void PrintOut(const QString& line);
 void PrintError(const QString& line);
-void WriteOut(const QByteArray& bytes);
+// Writes and flushes; false when standard output did not take every byte.
+bool WriteOut(const QByteArray& bytes);
+// Flushes standard output and tells, on standard error, when what was printed
+// to it could not all be written (a full disk, a closed pipe). False then.
+bool FlushOut();
 
 // Exit statuses of every command.
 inline constexpr int kExitOk = 0;

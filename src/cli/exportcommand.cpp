@@ -1,8 +1,8 @@
 #include <QByteArray>
-#include <QFileInfo>
 
 #include "commandparser.h"
 #include "commands.h"
+#include "common/samefile.h"
 #include "console.h"
 #include "databasereport.h"
 #include "exchange/csvformat.h"
@@ -65,8 +65,7 @@ int RunExport(const QStringList& arguments) {
     }
 
     const QString dbName = parser.value(dbOption);
-    if (outName != kStandardOutput && QFileInfo::exists(outName) &&
-        QFileInfo(outName).canonicalFilePath() == QFileInfo(dbName).canonicalFilePath()) {
+    if (outName != kStandardOutput && IsSameFile(outName, dbName)) {
         return parser.usageError(
             QStringLiteral("OUT is the collection itself; export never writes over it"));
     }
@@ -85,7 +84,7 @@ int RunExport(const QStringList& arguments) {
     const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     const QByteArray bytes = Exported(format, *store, scan);
     if (outName == kStandardOutput) {
-        WriteOut(bytes);
+        if (!WriteOut(bytes)) return kExitFailed;
     } else if (const QString error = WriteOutputFile(outName, bytes); !error.isEmpty()) {
         PrintError(QStringLiteral("brodelia: %1 could not be written: %2").arg(outName, error));
         return kExitFailed;

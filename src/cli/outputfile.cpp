@@ -1,5 +1,8 @@
 #include "outputfile.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 
@@ -7,7 +10,28 @@
 
 namespace brodelia::cli {
 
+namespace {
+
+// What stands at `fileName` (through links) when it is something other than
+// a regular file, which an export never writes into; empty for a regular file
+// or none.
+QString NotAFile(const QString& fileName) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) return {};
+    if (S_ISREG(status.st_mode)) return {};
+    if (S_ISDIR(status.st_mode)) return QStringLiteral("it is a folder");
+    if (S_ISFIFO(status.st_mode)) return QStringLiteral("it is a FIFO (a named pipe)");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("it is a device");
+    if (S_ISSOCK(status.st_mode)) return QStringLiteral("it is a socket");
+    return QStringLiteral("it is not a regular file");
+}
+
+}  // namespace
+
 QString WriteOutputFile(const QString& fileName, const QByteArray& bytes) {
+    if (const QString notAFile = NotAFile(fileName); !notAFile.isEmpty()) {
+        return notAFile + QStringLiteral("; export writes a regular file (- for standard output)");
+    }
     SafeFileWriter file;
     errno = 0;
     const bool written = file.open(fileName) && file.writeAt(0, bytes.constData(), bytes.size()) &&

@@ -2,6 +2,7 @@
 
 #include "commandparser.h"
 #include "commands.h"
+#include "common/samefile.h"
 #include "console.h"
 #include "consolemessagebox.h"
 #include "databasereport.h"
@@ -44,7 +45,7 @@ int RunSalvage(const QStringList& arguments) {
     const QString outName = parser.positional()[1];
     const QFileInfo out(outName);
     if (out.exists() || out.isSymLink()) {
-        if (out.canonicalFilePath() == QFileInfo(fileName).canonicalFilePath()) {
+        if (IsSameFile(outName, fileName)) {
             return parser.usageError(
                 QStringLiteral("OUT is FILE itself; salvage never writes FILE"));
         }

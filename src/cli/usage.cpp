@@ -119,6 +119,7 @@ QString ProgramUsage() {
                    "                                   オプションも使えます）\n"
                    "          brodelia コマンド ...     コマンドラインでレシピ集を扱います\n"
                    "          brodelia --help-file     ヘルプファイルの場所を表示します\n"
+                   "          brodelia --version       版を表示します\n"
                    "\n"
                    "コマンド:\n"),
                QStringLiteral(
@@ -126,6 +127,7 @@ QString ProgramUsage() {
                    "                                such as -platform are taken too)\n"
                    "       brodelia COMMAND ...     works on the collection from the command line\n"
                    "       brodelia --help-file     prints where the help file is looked for\n"
+                   "       brodelia --version       prints the version\n"
                    "\n"
                    "Commands:\n")) +
            CheckUsage() + SalvageUsage() + ExportUsage() + ImportUsage() +

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include "regularfile.h"
@@ -41,7 +43,20 @@ QByteArray LinkTarget(QByteArray path) {
 
 bool IsFolderRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+// The random part of a new file's name: a 32-bit number in base 36.
+constexpr qsizetype kMaxRandomPart = 7;
+
 }  // namespace
+
+QByteArray NewFileNamePrefix(const QByteArray& fileName) {
+    const QByteArray before = ".";
+    const QByteArray after = ".new-";
+    qsizetype stem = std::min(fileName.size(),
+                              qsizetype(NAME_MAX) - before.size() - after.size() - kMaxRandomPart);
+    // Whole UTF-8 characters only: never end on a byte that continues one.
+    while (stem > 0 && stem < fileName.size() && (quint8(fileName[stem]) & 0xC0) == 0x80) --stem;
+    return before + fileName.left(stem) + after;
+}
 
 SafeFileWriter::~SafeFileWriter() { discard(); }
 
@@ -70,10 +85,11 @@ bool SafeFileWriter::open(const QString& fileName) {
 
 bool SafeFileWriter::openNewFile() {
     const qsizetype slash = m_target.lastIndexOf('/');
-    const QByteArray base = slash < 0 ? m_target : m_target.mid(slash + 1);
+    const QByteArray prefix =
+        m_folder + '/' + NewFileNamePrefix(slash < 0 ? m_target : m_target.mid(slash + 1));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = m_folder + "/." + base + ".new-" +
-                                QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray name =
+            prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         do {
             m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         } while (m_fd < 0 && errno == EINTR);

@@ -23,6 +23,15 @@ namespace brodelia {
 // Each call is one step that succeeds or fails on its own, so the caller can
 // ask about each failure; a close step that failed goes on, when called again,
 // from the part that failed.
+// The start of the name of every new file a SafeFileWriter makes for the
+// target `fileName` (a bare name), which a random part of at most 7 base-36
+// characters ends: ".NAME.new-". Where the whole name would make the new
+// file's name longer than a name may be (255 bytes), NAME is cut to its
+// longest start of whole UTF-8 characters that leaves room, 242 bytes at most,
+// so a target of any valid name can be written. A new file left by a crash is
+// known by this prefix.
+QByteArray NewFileNamePrefix(const QByteArray& fileName);
+
 class SafeFileWriter {
 public:
     SafeFileWriter() = default;

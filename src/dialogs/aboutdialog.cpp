@@ -6,6 +6,7 @@
 
 #include "common/designfamilies.h"
 #include "common/programname.h"
+#include "common/programversion.h"
 #include "common/twipslayout.h"
 #include "dialogs/dialogfonts.h"
 
@@ -13,7 +14,7 @@ namespace brodelia {
 namespace {
 
 // Fixed texts of the window.
-const QString kVersion = QStringLiteral("Version 2.40");
+const QString kVersion = QStringLiteral("Version ") + kProgramVersion;
 const QString kOk = QStringLiteral("OK");
 
 // Client area and places, in twips.

@@ -7,6 +7,35 @@
 
 namespace brodelia {
 
+namespace {
+
+// The stray control characters of a text, each once, as "U+0000, U+001B".
+QString StrayControls(QStringView text) {
+    QList<char16_t> found;
+    for (QChar c : text) {
+        if (IsStrayControl(c) && !found.contains(c.unicode())) found.append(c.unicode());
+    }
+    QStringList named;
+    for (char16_t unit : found) {
+        named.append(QStringLiteral("U+%1").arg(int(unit), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return named.join(QStringLiteral(", "));
+}
+
+// The text a field of an imported recipe is stored with: from outside, each
+// stray control character becomes a space; this program's own stored texts
+// are taken as they are, so an export and an import give the file back.
+QString StoredText(const ImportedRecipe& recipe, RecipeField field) {
+    QString text = recipe[field].value_or(QString());
+    if (recipe.exact[static_cast<int>(field)]) return text;
+    for (QChar& c : text) {
+        if (IsStrayControl(c)) c = u' ';
+    }
+    return text;
+}
+
+}  // namespace
+
 QList<AppendVerdict> CollectionAppender::append(RecipeStore& store,
                                                 const QList<ImportedRecipe>& recipes) {
     QList<AppendVerdict> verdicts;
@@ -19,7 +48,7 @@ AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRe
     AppendVerdict verdict;
     verdict.ordinal = recipe.ordinal;
     verdict.line = recipe.line;
-    verdict.name = ShortFieldText(recipe[RecipeField::Name].value_or(QString()));
+    verdict.name = ShortFieldText(StoredText(recipe, RecipeField::Name));
     if (verdict.name.isEmpty()) {
         verdict.skipped = {QStringLiteral("no name"), QStringLiteral("料理名がありません")};
         return verdict;
@@ -32,11 +61,18 @@ AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRe
     }
     const int position = ++store.RecipeCount;
     for (RecipeField field : kAllFields) {
-        const std::optional<QString>& text = recipe[field];
-        if (!text && field == RecipeField::Reserved) continue;
-        const QString value = text.value_or(QString());
+        if (!recipe[field] && field == RecipeField::Reserved) continue;
+        const QString value = StoredText(recipe, field);
         store.table.storeField(position, field, value);
-        if (!recipe.exact[static_cast<int>(field)]) checkField(field, value, verdict.warnings);
+        if (recipe.exact[static_cast<int>(field)]) continue;
+        if (const QString controls = StrayControls(recipe[field].value_or(QString()));
+            !controls.isEmpty()) {
+            verdict.warnings.append({QStringLiteral("%1: control characters became spaces: %2")
+                                         .arg(FieldName(field), controls),
+                                     QStringLiteral("%1: 制御文字は空白になります: %2")
+                                         .arg(FieldCaption(field), controls)});
+        }
+        checkField(field, value, verdict.warnings);
     }
     verdict.position = position;
     verdict.notes = recipe.notes;

@@ -25,7 +25,9 @@ struct AppendVerdict {
 // Appends imported recipes after RecipeCount, as the window's register does:
 // every field by the fixed-width rule, Reserved as the position holds it
 // unless the file gives it. A recipe without a name, and every recipe once the
-// table holds 1000, is skipped.
+// table holds 1000, is skipped. Every field from outside passes here: a
+// control character other than tab, LF and CR (a NUL escaped in a JSON string)
+// is stored as a space, with a warning that names the field.
 class CollectionAppender {
 public:
     QList<AppendVerdict> append(RecipeStore& store, const QList<ImportedRecipe>& recipes);

@@ -6,6 +6,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "common/cp932codec.h"
@@ -158,8 +159,11 @@ QString GivenBack(RecipeField field, QStringView stored) {
     }
 }
 
+// A field that holds a stray control character is given as its stored text
+// too: an import takes those characters only from there.
 bool NeedsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
     return field == RecipeField::Reserved || needsBytes ||
+           std::any_of(stored.begin(), stored.end(), IsStrayControl) ||
            FixedText(GivenBack(field, stored), FieldWidth(field)) != stored;
 }
 

@@ -61,6 +61,11 @@ QString StoredLineBreaks(QStringView text) {
     return out;
 }
 
+bool IsStrayControl(QChar c) {
+    const char16_t unit = c.unicode();
+    return (unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r') || unit == 0x7F;
+}
+
 QStringView WithoutTrailingSpaces(QStringView text) {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == u' ') --end;

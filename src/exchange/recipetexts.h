@@ -43,6 +43,13 @@ QString FieldCaption(RecipeField field);
 // form the recipe boxes hold.
 QString StoredLineBreaks(QStringView text);
 
+// A control character that a recipe's text from outside may not bring into
+// the file: the C0 controls but tab, LF and CR, and DEL. A NUL ends the text
+// for programs that read the file as C strings, and the others show as
+// nothing or break the exports' lines. The collection's own stored texts may
+// hold them (a record of an older program), and keep them.
+bool IsStrayControl(QChar c);
+
 // A text without the spaces (U+0020) at its end.
 QStringView WithoutTrailingSpaces(QStringView text);
 

@@ -49,12 +49,15 @@ QByteArray EncodeDatabase(const RecipeStore& store) {
     RecordCodec codec;
     for (int k = 1; k <= store.RecipeCount; ++k) {
         char* record = bytes.data() + RecordFileOffset(k);
-        const int loadedFrom = store.table.loadedFrom(k);
-        if (loadedFrom > 0) {
-            std::memcpy(record, store.loadedFile.constData() + RecordFileOffset(loadedFrom),
-                        kRecordWidth);
-        } else {
+        const RecordOrigin origin = store.table.origin(k);
+        if (origin.fileRecord == 0) {
             codec.encode(store.table.record(k), record);
+            continue;
+        }
+        std::memcpy(record, store.loadedFile.constData() + RecordFileOffset(origin.fileRecord),
+                    kRecordWidth);
+        for (RecipeField field : kAllFields) {
+            if (origin.stored(field)) codec.encode(store.table.record(k), field, record);
         }
     }
     return bytes;

@@ -25,12 +25,13 @@ enum class DatabaseError {
 
 // Decodes the bytes of a database file into the positions after RecipeCount
 // and raises RecipeCount by the file's count; the store keeps the bytes, so a
-// record nobody changes is written back as it was read. On an error the store
+// field nobody changes is written back as it was read. On an error the store
 // holds what it held before, apart from forgetting where its records came from.
 DatabaseError DecodeDatabase(RecipeStore& store, QByteArray bytes);
 
 // The bytes of a database file that holds records 1 to RecipeCount: the count,
-// then each record, an unchanged one as the very bytes it was read from.
+// then each record; in a loaded record, every field that was not stored anew
+// is the very bytes it was read from.
 QByteArray EncodeDatabase(const RecipeStore& store);
 
 // A database file read and decoded into a store, before anyone is told how it

@@ -18,7 +18,7 @@ namespace brodelia {
 // and leaves the file as it was before the save. Ignore at the open step ends
 // the save too: without a file no later step could write anything.
 //
-// A record that the table holds unchanged since the load is written as the
+// A field that the table holds unchanged since the load is written as the
 // bytes it was read from. The count the file is left with never promises more
 // records than it holds whole, so a skipped record at the end of the file
 // cannot make it unreadable. Where the file is written in place, the records

@@ -15,7 +15,7 @@ static_assert(std::is_trivially_copyable_v<RecipeRecord> &&
 
 RecipeTable::RecipeTable()
     : m_records(static_cast<RecipeRecord*>(std::calloc(kTablePositions, sizeof(RecipeRecord)))),
-      m_loadedFrom(new qint16[kTablePositions]()) {
+      m_origins(new RecordOrigin[kTablePositions]()) {
     if (!m_records) throw std::bad_alloc();
 }
 
@@ -43,21 +43,21 @@ void RecipeTable::storeField(int position, RecipeField field, QStringView text) 
     RecipeRecord& stored = mutableRecord(position);
     if (stored.holds(field, text)) return;
     stored.setField(field, text);
-    m_loadedFrom[position - 1] = 0;
+    m_origins[position - 1].storedFields |= RecordOrigin::fieldBit(field);
 }
 
 void RecipeTable::copyRecord(int from, int to) {
     mutableRecord(to) = record(from);
-    m_loadedFrom[to - 1] = m_loadedFrom[from - 1];
+    m_origins[to - 1] = m_origins[from - 1];
 }
 
 RecipeRecord& RecipeTable::recordToLoad(int position, int fileRecord) {
-    m_loadedFrom[position - 1] = qint16(fileRecord);
+    m_origins[position - 1] = {.fileRecord = qint16(fileRecord)};
     return mutableRecord(position);
 }
 
 void RecipeTable::forgetLoadedRecords() {
-    std::fill_n(m_loadedFrom.get(), kTablePositions, qint16(0));
+    std::fill_n(m_origins.get(), kTablePositions, RecordOrigin());
 }
 
 }  // namespace brodelia

@@ -5,9 +5,11 @@
 namespace brodelia {
 
 void RecordCodec::encode(const RecipeRecord& record, char* out) {
-    for (RecipeField field : kAllFields) {
-        encodeField(record.field(field), out + FieldOffset(field), FieldWidth(field));
-    }
+    for (RecipeField field : kAllFields) encode(record, field, out);
+}
+
+void RecordCodec::encode(const RecipeRecord& record, RecipeField field, char* out) {
+    encodeField(record.field(field), out + FieldOffset(field), FieldWidth(field));
 }
 
 void RecordCodec::decode(const char* bytes, RecipeRecord& record) {

@@ -15,6 +15,8 @@ class RecordCodec {
 public:
     // Fills `out`, exactly kRecordWidth bytes.
     void encode(const RecipeRecord& record, char* out);
+    // Writes one field of `record` at its place in the record's bytes at `out`.
+    void encode(const RecipeRecord& record, RecipeField field, char* out);
 
     // Reads `bytes`, exactly kRecordWidth bytes, into every field of `record`.
     void decode(const char* bytes, RecipeRecord& record);

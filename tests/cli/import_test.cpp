@@ -47,6 +47,36 @@ TEST(Import, AppendsToANewCollectionSayingWhereEachRecipeWent) {
               QByteArray("\x95\xc4\r\n\x83\x8b\x81\x5b", 8));
 }
 
+// A NUL and an escape in a JSON recipe's texts are stored as spaces with a
+// warning naming the field: the file holds no control byte, and every export
+// of it still works.
+TEST(Import, StoresControlCharactersOfJsonAsSpacesAndSaysSo) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("in.json"),
+              QByteArray(R"({"@type": "Recipe", "name": "Nul\u0000Dish",)"
+                         R"( "description": "memo \u001b[31m red"})"));
+    const test::ProgramRun run = RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("warning: Name: control characters became spaces: U+0000")))
+        << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("warning: Memo: control characters became spaces: U+001B")))
+        << run.out.toStdString();
+    const QByteArray saved = dir.read(QStringLiteral("brodelia.dat"));
+    EXPECT_EQ(test::FieldBytes(saved, 1, RecipeField::Name),
+              QByteArray("Nul Dish").leftJustified(40));
+    EXPECT_EQ(test::FieldBytes(saved, 1, RecipeField::Memo),
+              QByteArray("memo  [31m red").leftJustified(200));
+    for (const char* format : {"json", "csv", "mealmaster", "text"}) {
+        const test::ProgramRun exported =
+            RunProgram({QStringLiteral("export"), QStringLiteral("--format"), QLatin1String(format),
+                        QStringLiteral("-")});
+        EXPECT_EQ(exported.exitCode, 0) << format;
+        EXPECT_FALSE(exported.out.contains(QChar(0))) << format;
+    }
+}
+
 TEST(Import, NamesAFileWhoseNameLooksLikeAPlaceholderAsItIs) {
     test::TempWorkDir dir;
     dir.write(QStringLiteral("50%1.json"), TwoRecipesJson());

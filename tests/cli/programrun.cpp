@@ -1,11 +1,17 @@
 #include "programrun.h"
 
 #include <QProcess>
+#include <functional>
+
+#include "filefaults.h"
 
 namespace brodelia::test {
 
-ProgramRun RunProgram(const QStringList& arguments) {
+namespace {
+
+ProgramRun Run(const QStringList& arguments, const std::function<void()>& inChild) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(BRODELIA_PROGRAM), arguments);
     process.closeWriteChannel();
     ProgramRun run;
@@ -16,5 +22,11 @@ ProgramRun RunProgram(const QStringList& arguments) {
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+}  // namespace
+
+ProgramRun RunProgram(const QStringList& arguments) { return Run(arguments, {}); }
+
+ProgramRun RunProgramAsNobody(const QStringList& arguments) { return Run(arguments, DropToNobody); }
 
 }  // namespace brodelia::test

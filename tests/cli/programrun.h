@@ -19,4 +19,8 @@ struct ProgramRun {
 // waits for it to end.
 ProgramRun RunProgram(const QStringList& arguments);
 
+// The same, run as the user "nobody", who meets the file permissions a normal
+// user meets; only a test run as root can (CanDropToNobody).
+ProgramRun RunProgramAsNobody(const QStringList& arguments);
+
 }  // namespace brodelia::test

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "databasebytes.h"
 #include "programrun.h"
@@ -91,9 +92,14 @@ TEST(Salvage, NeverWritesOverAFile) {
         << taken.err.toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("taken.dat")), "mine");
 
-    const test::ProgramRun itself = RunProgram(
-        {QStringLiteral("salvage"), QStringLiteral("broken.dat"), QStringLiteral("./broken.dat")});
-    EXPECT_EQ(itself.exitCode, 2);
+    ASSERT_EQ(::link("broken.dat", "linked.dat"), 0);
+    for (const QString& same : {QStringLiteral("./broken.dat"), QStringLiteral("linked.dat")}) {
+        const test::ProgramRun itself =
+            RunProgram({QStringLiteral("salvage"), QStringLiteral("broken.dat"), same});
+        EXPECT_EQ(itself.exitCode, 2) << same.toStdString();
+        EXPECT_TRUE(itself.err.contains(QStringLiteral("OUT is FILE itself")))
+            << itself.err.toStdString();
+    }
     EXPECT_EQ(dir.read(QStringLiteral("broken.dat")), file);
 }
 

@@ -98,8 +98,51 @@ INSTANTIATE_TEST_SUITE_P(
             U(u"美味しい😋 ?♥😋"),
             {U(u"Memo: characters that code page 932 cannot hold became \"?\": \"😋\" (U+1F60B), "
                u"\"♥\" (U+2665)")}},
-        WarningCase{"QuestionMarkTypedAsSuch", RecipeField::Memo, QStringLiteral("why?"), {}}),
+        WarningCase{"QuestionMarkTypedAsSuch", RecipeField::Memo, QStringLiteral("why?"), {}},
+        WarningCase{"ControlCharacters",
+                    RecipeField::Method,
+                    QString::fromUtf16(u"a\0b\x1b[0m\x7f\0\tc\r\nd", 14),
+                    {QStringLiteral("Method: control characters became spaces: U+0000, U+001B, "
+                                    "U+007F")}},
+        WarningCase{"TabAndLineBreaksAreText",
+                    RecipeField::Ingredients,
+                    QStringLiteral("a\tb\r\nc\nd\re"),
+                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A control character from outside is stored as a space, in its place, so
+// that a NUL never reaches the file; a name of nothing else is no name.
+TEST(CollectionAppender, StoresControlCharactersFromOutsideAsSpaces) {
+    auto store = test::StoreOf({});
+    const QList<AppendVerdict> verdicts = CollectionAppender().append(
+        *store, {Recipe(QString::fromUtf16(u"a\0b\x01", 4),
+                        {{RecipeField::Memo, QString::fromUtf16(u"\x1b[1mx\tz", 7)}}),
+                 Recipe(QString::fromUtf16(u"\0\0\x02", 3))});
+    EXPECT_EQ(store->table.readField(1, RecipeField::Name),
+              QStringLiteral("a b").leftJustified(40));
+    EXPECT_EQ(store->table.readField(1, RecipeField::Memo),
+              QStringLiteral(" [1mx\tz").leftJustified(200));
+    ASSERT_EQ(verdicts[0].warnings.size(), 2);
+    EXPECT_EQ(verdicts[0].warnings[0].english,
+              QStringLiteral("Name: control characters became spaces: U+0000, U+0001"));
+    EXPECT_EQ(verdicts[0].warnings[1].english,
+              QStringLiteral("Memo: control characters became spaces: U+001B"));
+    EXPECT_EQ(verdicts[0].warnings[1].japanese, U(u"一口メモ: 制御文字は空白になります: U+001B"));
+    EXPECT_EQ(verdicts[1].skipped.english, QStringLiteral("no name"));
+    EXPECT_EQ(store->RecipeCount, 1);
+}
+
+// The stored text of this program's own export keeps its control characters,
+// as the file it came from held them: export and import give that file back.
+TEST(CollectionAppender, KeepsControlCharactersOfItsOwnStoredTexts) {
+    auto store = test::StoreOf({});
+    ImportedRecipe recipe = Recipe(QStringLiteral("dish"));
+    recipe[RecipeField::Memo] = QString::fromUtf16(u"x\0y", 3);
+    recipe.exact[static_cast<int>(RecipeField::Memo)] = true;
+    EXPECT_TRUE(CollectionAppender().append(*store, {recipe}).first().warnings.isEmpty());
+    EXPECT_EQ(store->table.readField(1, RecipeField::Memo),
+              QString::fromUtf16(u"x\0y", 3).leftJustified(200));
+}
 
 TEST(CollectionAppender, WarnsNothingForTheStoredTextOfItsOwnExport) {
     auto store = test::StoreOf({});

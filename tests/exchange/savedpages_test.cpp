@@ -42,8 +42,7 @@ const QMap<QString, QString> kPagesBeyondSchemaOrg = {
 };
 
 QString Archive() {
-    for (const char* path :
-         {BRODELIA_SHARED_DIR "/webpages.tar.xz"}) {
+    for (const char* path : {BRODELIA_SHARED_DIR "/webpages.tar.xz"}) {
         if (QFile::exists(QString::fromUtf8(path))) return QString::fromUtf8(path);
     }
     return {};

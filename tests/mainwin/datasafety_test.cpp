@@ -11,6 +11,7 @@
 #include "casename.h"
 #include "filefaults.h"
 #include "mainwinfixture.h"
+#include "recordlayout.h"
 
 namespace brodelia::test {
 namespace {
@@ -118,6 +119,35 @@ TEST_F(MainWindowTest, UpdatingWithoutAnEditKeepsEveryByte) {
     pick("mnuRN");
 
     EXPECT_EQ(dir.read(kDatabase), file);
+}
+
+// Only the genre is edited and updated: the name, ingredients, method and memo,
+// which hold characters with two code page 932 forms in the form iconv does not
+// write (ED40, 879A, FA4A, EEF9) and a byte that is no code page 932, go back
+// to the file as the very bytes they were read from.
+TEST_F(MainWindowTest, UpdatingTheGenreKeepsTheBytesOfEveryOtherField) {
+    const QByteArray twoForms("\xED\x40\x87\x9A\xFA\x4A\xEE\xF9\x80");
+    QByteArray record(2276, ' ');
+    const auto put = [&](RecipeField field, const QByteArray& bytes) {
+        record.replace(FilePlace(field).offset, bytes.size(), bytes);
+    };
+    put(RecipeField::Name, "A" + twoForms);
+    put(RecipeField::Genre, "old");
+    put(RecipeField::Reserved, QByteArray(4, '\0'));
+    put(RecipeField::Ingredients, "I " + twoForms);
+    put(RecipeField::Method, "M " + twoForms + " end");
+    put(RecipeField::Memo, twoForms);
+    dir.write(kDatabase, LittleEndianCount(2) + record + record);
+    open();
+    messages.clear();
+
+    type(ScreenBox::Genre, u"和食"_qs);
+    pick("mnuRN");
+
+    QByteArray updated = record;
+    updated.replace(FilePlace(RecipeField::Genre).offset, FilePlace(RecipeField::Genre).size,
+                    QByteArray("\x98\x61\x90\x48").leftJustified(20));
+    EXPECT_EQ(dir.read(kDatabase), LittleEndianCount(2) + updated + record);
 }
 
 TEST_F(MainWindowTest, ARecipeTextFileThatIsAFifoIsRefusedWithoutWaiting) {

@@ -26,6 +26,7 @@ namespace brodelia {
 namespace {
 
 using test::DatabaseBytes;
+using test::FieldBytes;
 using test::RecordBytes;
 
 const QString kDatabase = QStringLiteral("brodelia.dat");
@@ -311,8 +312,8 @@ TEST(InPlaceSaveTest, AFolderThatTakesNoFileAsksOnce) {
 // Bytes that are not code page 932 (0x80, 0xFF, a lead byte with a bad trail)
 // and a character with two code page 932 forms (0xED40 and 0xFA5C are both
 // U+7E8A) load, and a record nobody changed goes back byte for byte. In a
-// changed record, the bad bytes come back where nobody edited; only a typed
-// character without a form becomes "?".
+// changed record, every field nobody edited comes back as it was read; only a
+// typed character without a form becomes "?".
 TEST(UndecodableBytesTest, SurviveASaveOfRecordsAroundThem) {
     test::TempWorkDir dir;
     const QByteArray odd = RecordBytes({{RecipeField::Name, "A\x80\xFF\x81\x20Z"},
@@ -336,7 +337,80 @@ TEST(UndecodableBytesTest, SurviveASaveOfRecordsAroundThem) {
     const QByteArray changed = file.mid(2 + 2 * 2276, 2276);
     EXPECT_EQ(changed.left(40), QByteArray("new ?").leftJustified(40));
     EXPECT_EQ(changed.mid(2076, 200), odd.mid(2076, 200));
-    EXPECT_EQ(changed.mid(40, 20), QByteArray("\xFA\x5C").leftJustified(20));
+    EXPECT_EQ(changed.mid(40, 20), odd.mid(40, 20));
+}
+
+// Characters with two code page 932 forms, each in the form iconv does not
+// write (NEC-selected IBM ED40 and EEF9, NEC row 13 879A, IBM FA4A), and a
+// byte that is no code page 932: a field a save encodes again would change.
+const QByteArray kTwoFormBytes("\xED\x40\x87\x9A\xFA\x4A\xEE\xF9\x80");
+
+QByteArray RecordWithTwoForms() {
+    return RecordBytes({{RecipeField::Name, "A" + kTwoFormBytes},
+                        {RecipeField::Genre, "old"},
+                        {RecipeField::Calories, "280"},
+                        {RecipeField::Ingredients, "I " + kTwoFormBytes},
+                        {RecipeField::Method, "M " + kTwoFormBytes + " end"},
+                        {RecipeField::Memo, kTwoFormBytes}});
+}
+
+class StoredFieldTest : public ::testing::TestWithParam<RecipeField> {};
+
+// One field stored anew is encoded again; every other field of its record,
+// and every record around it, keeps the bytes it was read from.
+TEST_P(StoredFieldTest, OnlyTheFieldStoredAnewIsEncodedAgain) {
+    test::TempWorkDir dir;
+    const QByteArray record = RecordWithTwoForms();
+    dir.write(kDatabase, DatabaseBytes(2, {record, record}));
+    RecipeStore store;
+    ASSERT_EQ(LoadQuietly(store), LoadOutcome::Loaded);
+    const RecipeField edited = GetParam();
+
+    store.table.storeField(2, edited, u"new");
+    test::ScriptedMessageBox box;
+    ASSERT_EQ(SaveDatabase(store, kDatabase, box), 0);
+
+    const QByteArray file = dir.read(kDatabase);
+    EXPECT_EQ(file.mid(2, 2276), record);
+    for (RecipeField field : kAllFields) {
+        const QByteArray expected =
+            field == edited ? QByteArray("new").leftJustified(test::FilePlace(field).size)
+                            : FieldBytes(file, 1, field);
+        EXPECT_EQ(FieldBytes(file, 2, field), expected) << "field " << int(field);
+    }
+}
+
+std::string FieldCaseName(const ::testing::TestParamInfo<RecipeField>& info) {
+    constexpr const char* kNames[] = {"Name",          "Genre",  "Calories",
+                                      "ExchangeUnits", "Salt",   "Reserved",
+                                      "Ingredients",   "Method", "Memo"};
+    return kNames[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, StoredFieldTest, ::testing::ValuesIn(kAllFields), FieldCaseName);
+
+// A record moved to another position, as a delete moves the records after it,
+// keeps what it knows of its fields: its untouched fields keep their bytes
+// there too, and a field stored anew before the move is still encoded again.
+TEST(MovedRecordTest, KeepsTheBytesOfItsUntouchedFields) {
+    test::TempWorkDir dir;
+    const QByteArray record = RecordWithTwoForms();
+    dir.write(kDatabase,
+              DatabaseBytes(3, {RecordBytes({{RecipeField::Name, "gone"}}), record, record}));
+    RecipeStore store;
+    ASSERT_EQ(LoadQuietly(store), LoadOutcome::Loaded);
+
+    store.table.storeField(2, RecipeField::Genre, u"new");
+    store.table.copyRecord(2, 1);
+    store.table.copyRecord(3, 2);
+    store.RecipeCount = 2;
+    test::ScriptedMessageBox box;
+    ASSERT_EQ(SaveDatabase(store, kDatabase, box), 0);
+
+    QByteArray updated = record;
+    updated.replace(40, 20, QByteArray("new").leftJustified(20));
+    // The save writes the count and the two records over the old file's bytes.
+    EXPECT_EQ(dir.read(kDatabase).left(2 + 2 * 2276), DatabaseBytes(2, {updated, record}));
 }
 
 TEST(AsideNameTest, SaysWhatTheFileIsAndWhenAndTakesNoNameTwice) {

@@ -25,6 +25,7 @@
 #include "helpwindow.h"
 #include "latecommitfilter.h"
 #include "tabchain.h"
+#include "tabcontainer.h"
 
 namespace brodelia {
 
@@ -91,6 +92,9 @@ void CookMainWindow::connectControls() {
             onScreen([this, &picked] { m_book.selectListedName(picked); });
         });
     }
+    // A click on a tab leads the cursor into the page's first box.
+    connect(m_form->pages, &TabContainer::tabClicked, this,
+            [this](int page) { m_tabChain->enterPage(page); });
     connect(m_form->clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
     for (QLineEdit* box : m_form->lineBoxes) box->installEventFilter(this);
 }
@@ -98,7 +102,7 @@ void CookMainWindow::connectControls() {
 void CookMainWindow::runCommand(Command command) {
     switch (command) {
         case Command::ClearScreen:
-            onScreen([this] { m_book.clearScreen(); });
+            clearScreen();
             break;
         case Command::RegisterRecipe:
             onScreen([this] { m_book.registerRecipe(); });
@@ -140,6 +144,14 @@ void CookMainWindow::runCommand(Command command) {
             requestExit();
             break;
     }
+}
+
+// A composition still open in a box would come back into the cleared screen;
+// the next recipe's name is typed into the name box.
+void CookMainWindow::clearScreen() {
+    m_widgets.dropCompositions();
+    onScreen([this] { m_book.clearScreen(); });
+    m_form->lineBoxes[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void CookMainWindow::dispatchToolbarKey(const QString& key) {

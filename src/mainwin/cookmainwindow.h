@@ -91,6 +91,8 @@ private:
     // what the command changed.
     void onScreen(const std::function<void()>& command);
     void loadWindow();
+    // クリア and まずクリア: the screen emptied, the cursor in the name box.
+    void clearScreen();
     void connectControls();
     void clockTick();
     void showAbout();

@@ -1,8 +1,13 @@
 #include "screenwidgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -51,6 +56,19 @@ void ScreenWidgets::setText(ScreenBox box, const QString& text) {
         widget.line->setCursorPosition(0);
     } else {
         widget.longText->setText(text);
+    }
+}
+
+// An input-method event without preedit and commit ends a box's composition
+// and leaves its text as it is.
+void ScreenWidgets::dropCompositions() {
+    QGuiApplication::inputMethod()->reset();
+    QList<QWidget*> boxes = {m_form.ingredientsBox, m_form.methodBox, m_form.memoBox};
+    for (QLineEdit* box : m_form.lineBoxes) boxes.append(box);
+    for (QLineEdit* box : m_form.keywordBoxes) boxes.append(box);
+    for (QWidget* box : boxes) {
+        QInputMethodEvent end;
+        QCoreApplication::sendEvent(box, &end);
     }
 }
 

@@ -29,6 +29,10 @@ public:
     // stored field.
     void setText(ScreenBox box, const QString& text);
 
+    // Every text box drops what the input method was still composing in it,
+    // and the input method forgets it too.
+    void dropCompositions();
+
     // The 21 box texts as the user left them, into the value.
     void readInto(ScreenValue& screen) const;
     // What a command changed in the value, onto the widgets: the boxes it wrote,

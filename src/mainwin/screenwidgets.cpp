@@ -12,18 +12,23 @@
 #include <QSignalBlocker>
 
 #include "cookmainform.h"
+#include "fieldvalidator.h"
+#include "numberbox.h"
+#include "screen/recorddisplay.h"
 #include "screen/screenvalue.h"
 
 namespace brodelia {
 
-ScreenWidgets::ScreenWidgets(CookMainForm& form)
-    : m_form(form),
-      m_longTexts{std::make_unique<LongBoxText>(*form.ingredientsBox),
-                  std::make_unique<LongBoxText>(*form.methodBox),
-                  std::make_unique<LongBoxText>(*form.memoBox)} {
+ScreenWidgets::ScreenWidgets(CookMainForm& form) : m_form(form) {
     // Each box and the control of its design name.
     const auto line = [this](ScreenBox box, QLineEdit* control) {
-        m_boxes[std::size_t(box)].line = control;
+        const bool numbers = dynamic_cast<NumberBox*>(control) != nullptr;
+        control->setValidator(new FieldValidator(m_fit, StoredFieldWidth(box), numbers, control));
+        m_boxes[std::size_t(box)].line = std::make_unique<LineBoxText>(*control);
+    };
+    const auto longBox = [this](ScreenBox box, QPlainTextEdit* control) {
+        m_boxes[std::size_t(box)].longText =
+            std::make_unique<LongBoxText>(*control, *m_fit, StoredFieldWidth(box));
     };
     line(ScreenBox::Name, form.lineBoxes[0]);
     line(ScreenBox::Genre, form.lineBoxes[1]);
@@ -36,9 +41,9 @@ ScreenWidgets::ScreenWidgets(CookMainForm& form)
     line(ScreenBox::SaltHighest, form.lineBoxes[8]);
     line(ScreenBox::UnitsLowest, form.lineBoxes[9]);
     line(ScreenBox::UnitsHighest, form.lineBoxes[10]);
-    m_boxes[std::size_t(ScreenBox::Ingredients)].longText = m_longTexts[0].get();
-    m_boxes[std::size_t(ScreenBox::Method)].longText = m_longTexts[1].get();
-    m_boxes[std::size_t(ScreenBox::Memo)].longText = m_longTexts[2].get();
+    longBox(ScreenBox::Ingredients, form.ingredientsBox);
+    longBox(ScreenBox::Method, form.methodBox);
+    longBox(ScreenBox::Memo, form.memoBox);
     for (std::size_t i = 0; i < kKeywordBoxes.size(); ++i)
         line(kKeywordBoxes[i], form.keywordBoxes[i]);
 }
@@ -53,7 +58,6 @@ void ScreenWidgets::setText(ScreenBox box, const QString& text) {
     const BoxWidget& widget = m_boxes[std::size_t(box)];
     if (widget.line) {
         widget.line->setText(text);
-        widget.line->setCursorPosition(0);
     } else {
         widget.longText->setText(text);
     }

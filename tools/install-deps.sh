@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
     qt6-translations-l10n
+    adwaita-qt6 qt6-gtk-platformtheme xvfb
 )
 packages+=("$@")
 

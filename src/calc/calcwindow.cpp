@@ -109,7 +109,7 @@ CalcWindow::CalcWindow(CalcEngine& engine, ScreenText& target, MessageBox& box, 
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     setFont(DesignFont(kGothic, 9.6));
     // The design's light grey behind the light buttons, whatever the desktop's theme.
-    QPalette palette = DesignPalette();
+    QPalette palette = ProgramPalette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(palette);
     setAutoFillBackground(true);

@@ -155,7 +155,7 @@ QComboBox* PickList(QWidget& parent, const char* name, const QString& accessible
     SetBackground(*list, back);
     // The entries drop down in a window of their own, which takes the desktop's
     // menu colours: they keep the list's black on its colour there too.
-    QPalette entries = DesignPalette();
+    QPalette entries = ProgramPalette();
     for (const QPalette::ColorRole text :
          {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
         entries.setColor(text, kBlack);

@@ -10,7 +10,8 @@ namespace {
 const QColor kFace(239, 239, 239);
 const QColor kText(0, 0, 0);
 const QColor kBase(255, 255, 255);
-const QColor kDisabledText(150, 150, 150);
+// Disabled captions stay readable (4.5:1 on the face) while they look dimmed.
+const QColor kDisabledText(105, 105, 105);
 const QColor kHighlight(0, 102, 204);
 const QColor kDisabledHighlight(145, 145, 145);
 const QColor kToolTip(255, 255, 220);

@@ -54,5 +54,17 @@ inline const QString kHelpCaption = QStringLiteral("Brodelia ヘルプ");
 inline const QString kHelpTopicAnchor = QStringLiteral("context-1");
 // Shown inside the help window when the help file cannot be read; %1 is its path.
 inline const QString kHelpUnreadable = QStringLiteral("ヘルプファイル '%1' を開けません。");
+inline const QString kHelpBack = QStringLiteral("◀ 戻る");
+inline const QString kHelpForward = QStringLiteral("進む ▶");
+inline const QString kHelpBackDescription = QStringLiteral("前に見ていた項目へ戻ります (Alt+←)");
+inline const QString kHelpForwardDescription = QStringLiteral("戻る前の項目へ進みます (Alt+→)");
+inline const QString kHelpSearchName = QStringLiteral("ヘルプ内の検索");
+inline const QString kHelpSearchPlaceholder = QStringLiteral("検索 (Ctrl+F)");
+inline const QString kHelpFindPrevious = QStringLiteral("前");
+inline const QString kHelpFindNext = QStringLiteral("次");
+inline const QString kHelpFindPreviousDescription =
+    QStringLiteral("前にある同じ言葉を探します (Shift+F3)");
+inline const QString kHelpFindNextDescription = QStringLiteral("次にある同じ言葉を探します (F3)");
+inline const QString kHelpNotFound = QStringLiteral("見つかりません");
 
 }  // namespace brodelia::cookmaintexts

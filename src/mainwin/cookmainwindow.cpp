@@ -194,6 +194,19 @@ void CookMainWindow::onScreen(const std::function<void()>& command) {
     m_widgets.readInto(m_book.screen());
     command();
     m_widgets.show(m_book.screen());
+    showCurrentName();
+}
+
+// The name list shows the name picked from it only while that recipe is the
+// one shown: never a name picked earlier while another recipe is shown.
+void CookMainWindow::showCurrentName() {
+    QComboBox& list = *m_form->nameList;
+    if (list.currentIndex() < 0) return;
+    const RecipeStore& store = m_book.store();
+    if (store.CurrentIndex == 0 ||
+        list.currentText() != store.table.fieldView(store.CurrentIndex, RecipeField::Name)) {
+        list.setCurrentIndex(-1);
+    }
 }
 
 QString CookMainWindow::boxText(ScreenBox box) const { return m_widgets.text(box); }

@@ -4,10 +4,14 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "calc/calcwindow.h"
+#include "common/designpalette.h"
+#include "darkdesktop.h"
 #include "mainwinfixture.h"
 
 namespace brodelia::test {
@@ -83,6 +87,39 @@ TEST_F(AccessibilityTest, TheCalculatorsAccessKeysAreShownAndExposed) {
             << name;
         EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty()) << name;
     }
+}
+
+// A desktop that asks for high contrast gets it in every window: each text at
+// 7:1 or more on what it stands on, on each tab page and in the calculator.
+class HighContrastTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        // As the program's start sets it up: the application's palette too,
+        // which windows of Qt's own (the toolbar's extension menu) take.
+        UseHighContrast(true);
+        QApplication::setPalette(ProgramPalette());
+        WriteDatabase(u"brodelia.dat"_qs, NumberedRecipes(2));
+        open();
+    }
+    void TearDown() override {
+        UseHighContrast(false);
+        QApplication::setPalette(m_applicationPalette);
+    }
+
+private:
+    QPalette m_applicationPalette = QApplication::palette();
+};
+
+TEST_F(HighContrastTest, EveryTextStandsAtSevenToOne) {
+    EXPECT_EQ(window->palette(), HighContrastPalette());
+    auto* tabs = find<QTabWidget>("SSTab1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        EXPECT_EQ(LowContrastTexts(*window, 7.0), QStringList()) << "page " << i;
+    }
+    CalcEngine engine;
+    CalcWindow calc(engine, *window, messages, window.get());
+    EXPECT_EQ(LowContrastTexts(calc, 7.0), QStringList());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The program runs its own style with the design palette whatever the desktop
-// asks for: the main window on each tab page, the calculator, a message box
-// and the help window come out pixel for pixel as under Fusion, with the clock
-// masked, under the Adwaita styles, the -style argument and GTK's platform
-// theme, light and dark. Each look is a run of its own of a renderer set up as
-// the program is; GTK's theme needs an X display, which an Xvfb of the test's
-// own provides.
+// asks for: the main window on each tab page, the calculator, the About
+// window, the exit confirmation, a message box and the help window come out
+// pixel for pixel as under Fusion, with the clock masked, under the Adwaita
+// styles, the -style argument and GTK's platform theme, light and dark. Each
+// look is a run of its own of a renderer set up as the program is; GTK's
+// theme needs an X display, which an Xvfb of the test's own provides.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ namespace brodelia::test {
 namespace {
 
 const QStringList kPictures = {
-    u"main-0.png"_qs,     u"main-1.png"_qs,  u"main-2.png"_qs, u"main-3.png"_qs,
-    u"calculator.png"_qs, u"message.png"_qs, u"help.png"_qs,
+    u"main-0.png"_qs, u"main-1.png"_qs,  u"main-2.png"_qs,  u"main-3.png"_qs, u"calculator.png"_qs,
+    u"about.png"_qs,  u"confirm.png"_qs, u"message.png"_qs, u"help.png"_qs,
 };
 
 // An X server on a display number it picks itself, for as long as it lives.
@@ -90,6 +90,12 @@ protected:
         environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
         environment.insert(u"DISPLAY"_qs, s_server->display());
         environment.insert(u"QT_SCALE_FACTOR"_qs, QString::fromLatin1(scale));
+        // Under the sanitizers: what the desktop's libraries keep to the end
+        // is not the renderer's leak.
+        const QString leaks = environment.value(u"LSAN_OPTIONS"_qs);
+        environment.insert(u"LSAN_OPTIONS"_qs, (leaks.isEmpty() ? QString() : leaks + u':') +
+                                                   u"suppressions="_qs +
+                                                   QString::fromUtf8(BRODELIA_LEAK_SUPPRESSIONS));
         for (const auto& [name, value] : look.environment)
             environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
         const QString folder = into.filePath(QString::fromLatin1(look.name));

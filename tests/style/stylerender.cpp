@@ -1,8 +1,8 @@
-// Renders the main window (each tab page, a recipe shown), the calculator, a
-// message box and the help window to PNG files in the folder given as the last
-// argument, set up as the program sets itself up: whatever style, platform
-// theme or -style argument the environment asks for. The clock is masked, the
-// one part that changes from one run to the next.
+// Renders the main window (each tab page, a recipe shown), the calculator, the
+// About window, the exit confirmation, a message box and the help window to PNG files in the folder
+// given as the last argument, set up as the program sets itself up: whatever style, platform theme
+// or -style argument the environment asks for. The clock is masked, the one part that changes from
+// one run to the next.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +22,8 @@
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
 #include "common/qtmessagebox.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/confirmdialog.h"
 #include "mainwin/cookmainwindow.h"
 #include "store/databasefile.h"
 #include "textfile/launcher.h"
@@ -141,6 +143,12 @@ int main(int argc, char** argv) {
         CalcEngine engine;
         CalcWindow calc(engine, window, box, &window);
         saved = Save(calc.grab().toImage(), folder, QStringLiteral("calculator.png")) && saved;
+    }
+    {
+        AboutDialog about(&window);
+        saved = Save(about.grab().toImage(), folder, QStringLiteral("about.png")) && saved;
+        ConfirmDialog confirm([] {}, &window);
+        saved = Save(confirm.grab().toImage(), folder, QStringLiteral("confirm.png")) && saved;
     }
     saved = SaveMessageBox(folder) && saved;
     window.openHelp();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -144,6 +145,16 @@ TEST_F(FieldTextTest, ABoxTakesNoMoreThanItsFieldHolds) {
     TypeKeys(name, QString(39, u'a'));
     TypeKeys(name, u"あb"_qs);
     EXPECT_EQ(name->text(), QString(39, u'a') + u'b');
+    // What the input method commits is held to the width as well.
+    name->clear();
+    TypeKeys(name, QString(37, u'a'));
+    QInputMethodEvent commit;
+    commit.setCommitString(u"あいう"_qs);
+    QApplication::sendEvent(name, &commit);
+    EXPECT_EQ(name->text(), QString(37, u'a') + u'あ');
+    name->clear();
+    TypeKeys(name, QString(39, u'a'));
+    QTest::keyClicks(name, u"b"_qs);
     QLineEdit* genre = line("txtCookMain(1)");
     Paste(genre, u"イタリア料理とフランス料理"_qs);
     EXPECT_EQ(genre->text(), u"イタリア料理とフラン"_qs);

@@ -11,6 +11,7 @@ packages=(
     libxml2-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
     qt6-translations-l10n poppler-utils openssl
+    adwaita-qt6 qt6-gtk-platformtheme xvfb
 )
 packages+=("$@")
 

@@ -26,8 +26,15 @@ const QString kReadoutDesignText = QStringLiteral("0.");
 const QString kDecimalDesignCaption = QStringLiteral(".");
 const QString kCancelCaption = QStringLiteral("C");
 const QString kCancelEntryCaption = QStringLiteral("CE");
-const std::array<QString, 4> kCmdCalcCaptions = {QStringLiteral("熱 量"), QStringLiteral("塩 分"),
-                                                 QStringLiteral("単 位"), QStringLiteral("OK")};
+// The transfer buttons and OK show their access keys Alt+N, E, T and O, which
+// reach screen readers as the buttons' key bindings.
+const std::array<QString, 4> kCmdCalcCaptions = {
+    QStringLiteral("熱 量(&N)"), QStringLiteral("塩 分(&E)"), QStringLiteral("単 位(&T)"),
+    QStringLiteral("OK(&O)")};
+const std::array<QString, 4> kCmdCalcDescriptions = {
+    QStringLiteral("表示の値を熱量の欄へ入れます"), QStringLiteral("表示の値を塩分の欄へ入れます"),
+    QStringLiteral("表示の値をDM単位の欄へ入れます"), QStringLiteral("電卓を閉じます")};
+const QString kReadoutName = QStringLiteral("電卓の表示");
 
 constexpr int kClientWidth = 3264;
 constexpr int kClientHeight = 2376;
@@ -109,7 +116,7 @@ CalcWindow::CalcWindow(CalcEngine& engine, ScreenText& target, MessageBox& box, 
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     setFont(DesignFont(kGothic, 9.6));
     // The design's light grey behind the light buttons, whatever the desktop's theme.
-    QPalette palette = DesignPalette();
+    QPalette palette = ProgramPalette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(palette);
     setAutoFillBackground(true);
@@ -138,6 +145,8 @@ void CalcWindow::createControls() {
     readoutPalette.setColor(QPalette::WindowText, QColor(128, 0, 128));
     m_readout->setPalette(readoutPalette);
     m_readout->setAutoFillBackground(true);
+    // Named for what it is; the value it shows is its description.
+    m_readout->setAccessibleName(kReadoutName);
 
     const QFont keyFont = DesignFont(kGothic, 9);
     for (int i = 0; i < int(m_number.size()); ++i) {
@@ -159,6 +168,8 @@ void CalcWindow::createControls() {
     }
     m_cmdCalc[kOkIndex] = MakeButton(this, Indexed("cmdCalc", kOkIndex), kCmdCalcCaptions[kOkIndex],
                                      DesignFont(kGothic, 7.8));
+    for (std::size_t i = 0; i < m_cmdCalc.size(); ++i)
+        m_cmdCalc[i]->setAccessibleDescription(kCmdCalcDescriptions[i]);
 }
 
 void CalcWindow::placeControls() { ApplyTwipsLayout(*this, kLayout); }
@@ -231,7 +242,10 @@ void CalcWindow::clearAll() {
 
 void CalcWindow::showDecimalSeparator() { m_decimal->setText(DecimalSeparator()); }
 
-void CalcWindow::showDisplay() { m_readout->setText(m_engine.displayText()); }
+void CalcWindow::showDisplay() {
+    m_readout->setText(m_engine.displayText());
+    m_readout->setAccessibleDescription(m_engine.displayText());
+}
 
 void CalcWindow::transferDisplay(int index) {
     if (index == kOkIndex) {

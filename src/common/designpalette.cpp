@@ -10,12 +10,19 @@ namespace {
 const QColor kFace(239, 239, 239);
 const QColor kText(0, 0, 0);
 const QColor kBase(255, 255, 255);
-const QColor kDisabledText(150, 150, 150);
+// Disabled captions stay readable (4.5:1 on the face) while they look dimmed.
+const QColor kDisabledText(105, 105, 105);
 const QColor kHighlight(0, 102, 204);
 const QColor kDisabledHighlight(145, 145, 145);
 const QColor kToolTip(255, 255, 220);
 const QColor kLink(0, 0, 255);
-const QColor kLinkVisited(255, 0, 255);
+const QColor kLinkVisited(128, 0, 128);
+const QColor kHighContrastText(0, 0, 0);
+const QColor kHighContrastDisabled(85, 85, 85);
+const QColor kHighContrastHighlight(0, 0, 128);
+const QColor kHighContrastLink(0, 0, 160);
+
+bool g_highContrast = false;
 
 void SetGroup(QPalette& palette, QPalette::ColorGroup group, const QColor& text, const QColor& base,
               const QColor& highlight) {
@@ -53,6 +60,40 @@ QPalette DesignPalette() {
     return palette;
 }
 
-void UseDesignPalette(QWidget& window) { window.setPalette(DesignPalette()); }
+QPalette HighContrastPalette() {
+    QPalette palette;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor& text =
+            group == QPalette::Disabled ? kHighContrastDisabled : kHighContrastText;
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+              QPalette::Dark, QPalette::Mid, QPalette::Shadow}) {
+            palette.setColor(group, role, text);
+        }
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase,
+              QPalette::Light, QPalette::Midlight, QPalette::ToolTipBase, QPalette::BrightText,
+              QPalette::HighlightedText}) {
+            palette.setColor(group, role, kBase);
+        }
+        palette.setColor(group, QPalette::Highlight, kHighContrastHighlight);
+        palette.setColor(group, QPalette::Link, kHighContrastLink);
+        palette.setColor(group, QPalette::LinkVisited, kLinkVisited);
+        palette.setColor(group, QPalette::PlaceholderText, kHighContrastDisabled);
+    }
+    return palette;
+}
+
+bool HighContrastRequested(const QProcessEnvironment& environment) {
+    return environment.value(QStringLiteral("GTK_THEME"))
+        .startsWith(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+}
+
+QPalette ProgramPalette() { return g_highContrast ? HighContrastPalette() : DesignPalette(); }
+
+void UseHighContrast(bool highContrast) { g_highContrast = highContrast; }
+
+void UseDesignPalette(QWidget& window) { window.setPalette(ProgramPalette()); }
 
 }  // namespace brodelia

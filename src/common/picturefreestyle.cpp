@@ -3,8 +3,10 @@
 #include <qdrawutil.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QIconEngine>
 #include <QPointer>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
 namespace brodelia {
@@ -85,12 +87,29 @@ void PictureFreeStyle::drawComplexControl(ComplexControl control, const QStyleOp
     QProxyStyle::drawComplexControl(control, &rest, painter, widget);
 }
 
+int PictureFreeStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                QStyleHintReturn* returnData) const {
+    switch (hint) {
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_ItemView_ActivateItemOnSingleClick:
+            return 0;
+        case SH_DialogButtonLayout:
+            return QDialogButtonBox::WinLayout;
+        case SH_ToolButtonStyle:
+            return Qt::ToolButtonIconOnly;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
 QIcon PictureFreeStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                      const QWidget* widget) const {
     if (IsToolbarExtension(which)) return QIcon(new DeferredStandardIcon(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
-void UsePictureFreeStyle() { QApplication::setStyle(new PictureFreeStyle(QApplication::style())); }
+void UsePictureFreeStyle() {
+    QApplication::setStyle(new PictureFreeStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+}
 
 }  // namespace brodelia

@@ -129,6 +129,7 @@ QLineEdit* RightAlignedNumberBox(QWidget& parent, const char* name, const QStrin
                                  const QColor& colour) {
     QLineEdit* box = DesignLineBox(new NumberBox(&parent), name, accessibleName,
                                    DesignFont(kTimesNewRoman, 7.8, QFont::Bold), colour);
+    box->setAccessibleDescription(texts::kNumberBoxDescription);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setTextMargins(0, 0, 0, 0);
     return box;
@@ -155,7 +156,7 @@ QComboBox* PickList(QWidget& parent, const char* name, const QString& accessible
     SetBackground(*list, back);
     // The entries drop down in a window of their own, which takes the desktop's
     // menu colours: they keep the list's black on its colour there too.
-    QPalette entries = DesignPalette();
+    QPalette entries = ProgramPalette();
     for (const QPalette::ColorRole text :
          {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
         entries.setColor(text, kBlack);
@@ -215,11 +216,12 @@ void CookMainForm::buildHeader(QWidget& client) {
         LineBox(client, "txtCookMain(1)", kGenreCaption, DesignFont(kPMincho, 10.2), kPurple);
 
     Panel(client, "SSPanel6", kCaloriesCaption, kDarkRed);
-    lineBoxes[2] = RightAlignedNumberBox(client, "txtCookMain(2)", kCaloriesCaption, kDarkRed);
+    lineBoxes[2] =
+        RightAlignedNumberBox(client, "txtCookMain(2)", texts::kCaloriesBoxName, kDarkRed);
     Panel(client, "SSPanel17", texts::kCaloriesUnit, kDarkRed)
         ->setFont(DesignFont(kBritannicBold, 9));
     Panel(client, "SSPanel7", kSaltCaption, kBlue);
-    lineBoxes[3] = RightAlignedNumberBox(client, "txtCookMain(3)", kSaltCaption, kBlue);
+    lineBoxes[3] = RightAlignedNumberBox(client, "txtCookMain(3)", texts::kSaltBoxName, kBlue);
     Panel(client, "SSPanel18", texts::kSaltUnit, kBlue)->setFont(DesignFont(kCenturyGothic, 9));
     Panel(client, "SSPanel8", kUnitsCaption, kBlack);
     lineBoxes[4] = RightAlignedNumberBox(client, "txtCookMain(4)", kUnitsCaption, kBlack);
@@ -232,12 +234,20 @@ void CookMainForm::buildHeader(QWidget& client) {
                                  DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
     counterPanel->setAlignment(Qt::AlignCenter);
     counterPanel->setMargin(1);
+    counterPanel->setAccessibleName(texts::kCounterName);
+    counterPanel->setAccessibleDescription(texts::kCounterDescription);
     clockPanel = Panel(client, "pnlTime", QString(), kBlue);
     clockPanel->setFont(DesignFont(kTimesNewRoman, 10.2, QFont::Bold));
     SetBackground(*clockPanel, kLightYellow);
+    clockPanel->setAccessibleName(texts::kClockName);
 
     pageButtons[0] = Named(new QPushButton(texts::kPreviousButton, &client), "SSdata(0)");
     pageButtons[1] = Named(new QPushButton(texts::kNextButton, &client), "SSdata(1)");
+    // Screen readers say what the buttons do, not the triangles they show.
+    pageButtons[0]->setAccessibleName(texts::kPreviousName);
+    pageButtons[0]->setAccessibleDescription(texts::kPreviousDescription);
+    pageButtons[1]->setAccessibleName(texts::kNextName);
+    pageButtons[1]->setAccessibleDescription(texts::kNextDescription);
 
     // The position control is never shown: the user never operates it.
     positionBar = Named(new QScrollBar(Qt::Vertical, &client), "vsbCookMain");
@@ -332,6 +342,8 @@ void CookMainForm::buildLists(QWidget& client) {
     hitCountPanel = BorderedLabel(client, "pnlGaitou", kBlue, kPaleYellow,
                                   DesignFont(kTimesNewRoman, 9, QFont::Bold));
     hitCountPanel->setAlignment(Qt::AlignCenter);
+    hitCountPanel->setAccessibleName(texts::kHitCountCaption);
+    hitCountPanel->setAccessibleDescription(texts::kHitCountDescription);
 }
 
 void CookMainForm::buildToolbar(QWidget& client) {

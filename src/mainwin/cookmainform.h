@@ -13,12 +13,13 @@ class QMainWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
-class QTabWidget;
 class QTimer;
 class QToolBar;
 class QWidget;
 
 namespace brodelia {
+
+class TabContainer;
 
 // The controls of the main window, made with their design names, texts,
 // colours and fonts, and placed by the twips tables of cookmainlayout. The
@@ -48,9 +49,9 @@ struct CookMainForm {
     // One action per menu item, in the order of kMenuItems; a toolbar button
     // is the action of the first menu item with its command.
     std::array<QAction*, std::tuple_size_v<decltype(kMenuItems)>> menuItems{};
-    QToolBar* toolbar = nullptr;   // Toolbar1: the command buttons on the right
-    QTabWidget* pages = nullptr;   // SSTab1: ingredients, method, memo, keywords
-    QTimer* clockTimer = nullptr;  // Timer1: the clock's tick
+    QToolBar* toolbar = nullptr;    // Toolbar1: the command buttons on the right
+    TabContainer* pages = nullptr;  // SSTab1: ingredients, method, memo, keywords
+    QTimer* clockTimer = nullptr;   // Timer1: the clock's tick
     // The boxes, lists and buttons in the order Tab moves through them.
     std::array<QWidget*, 26> tabOrder{};
 

@@ -78,7 +78,9 @@ constexpr std::array<TwipsPlace, 1> kMemoPage = {{
     {"txtMemo", 240, 240, 6492, 3132},
 }};
 
-constexpr int kKeywordTops[] = {240, 720, 1200, 1680, 2160, 2640, 3120};
+// The seven keyword rows stand a little closer than first drawn, so the last
+// box's lower edge stays clear of the tabs, which are drawn over the page's foot.
+constexpr int kKeywordTops[] = {240, 696, 1152, 1608, 2064, 2520, 2976};
 constexpr int kKeywordNumberLeft = 120;
 constexpr int kKeywordNumberHeight = 276;
 

@@ -29,6 +29,7 @@
 #include "latecommitfilter.h"
 #include "recipetextwindow.h"
 #include "tabchain.h"
+#include "tabcontainer.h"
 
 namespace brodelia {
 
@@ -96,6 +97,9 @@ void CookMainWindow::connectControls() {
             onScreen([this, &picked] { m_book.selectListedName(picked); });
         });
     }
+    // A click on a tab leads the cursor into the page's first box.
+    connect(m_form->pages, &TabContainer::tabClicked, this,
+            [this](int page) { m_tabChain->enterPage(page); });
     connect(m_form->clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
     for (QLineEdit* box : m_form->lineBoxes) box->installEventFilter(this);
 }
@@ -103,7 +107,7 @@ void CookMainWindow::connectControls() {
 void CookMainWindow::runCommand(Command command) {
     switch (command) {
         case Command::ClearScreen:
-            onScreen([this] { m_book.clearScreen(); });
+            clearScreen();
             break;
         case Command::RegisterRecipe:
             onScreen([this] { m_book.registerRecipe(); });
@@ -148,6 +152,14 @@ void CookMainWindow::runCommand(Command command) {
             requestExit();
             break;
     }
+}
+
+// A composition still open in a box would come back into the cleared screen;
+// the next recipe's name is typed into the name box.
+void CookMainWindow::clearScreen() {
+    m_widgets.dropCompositions();
+    onScreen([this] { m_book.clearScreen(); });
+    m_form->lineBoxes[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void CookMainWindow::dispatchToolbarKey(const QString& key) {
@@ -213,6 +225,19 @@ void CookMainWindow::onScreen(const std::function<void()>& command) {
     m_widgets.readInto(m_book.screen());
     command();
     m_widgets.show(m_book.screen());
+    showCurrentName();
+}
+
+// The name list shows the name picked from it only while that recipe is the
+// one shown: never a name picked earlier while another recipe is shown.
+void CookMainWindow::showCurrentName() {
+    QComboBox& list = *m_form->nameList;
+    if (list.currentIndex() < 0) return;
+    const RecipeStore& store = m_book.store();
+    if (store.CurrentIndex == 0 ||
+        list.currentText() != store.table.fieldView(store.CurrentIndex, RecipeField::Name)) {
+        list.setCurrentIndex(-1);
+    }
 }
 
 QString CookMainWindow::boxText(ScreenBox box) const { return m_widgets.text(box); }

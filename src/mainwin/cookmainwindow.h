@@ -93,7 +93,10 @@ private:
     // Runs a command of the book on the screen as the user left it, then shows
     // what the command changed.
     void onScreen(const std::function<void()>& command);
+    void showCurrentName();
     void loadWindow();
+    // クリア and まずクリア: the screen emptied, the cursor in the name box.
+    void clearScreen();
     void connectControls();
     void clockTick();
     void showAbout();

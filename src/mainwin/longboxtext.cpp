@@ -2,7 +2,11 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include "common/fieldfit.h"
+#include "common/fieldpadding.h"
 
 namespace brodelia {
 
@@ -12,8 +16,12 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-LongBoxText::LongBoxText(QPlainTextEdit& box) : m_box(box), m_shown(editorText()) {
+LongBoxText::LongBoxText(QPlainTextEdit& box, FieldFit& fit, int width)
+    : m_box(box), m_fit(fit), m_width(width), m_shown(editorText()) {
     m_box.installEventFilter(this);
+    connect(m_box.document(), &QTextDocument::contentsChange, this, [this](int, int, int added) {
+        if (!m_changing && added > 0) keepWithinWidth(added);
+    });
 }
 
 // The document's own characters: no-break spaces stay, and paragraphs end in
@@ -38,9 +46,26 @@ void LongBoxText::setText(const QString& text) {
 }
 
 void LongBoxText::showSetText() {
-    m_box.setPlainText(QString(m_set).replace(kCrLf, QStringLiteral("\n")));
+    m_changing = true;
+    m_box.setPlainText(WithoutPadding(m_set).replace(kCrLf, QStringLiteral("\n")));
+    m_changing = false;
     m_shown = editorText();
     m_waiting = false;
+}
+
+// What was just inserted ends at the cursor.
+void LongBoxText::keepWithinWidth(int added) {
+    const QString shown = editorText();
+    const qsizetype end = qMin<qsizetype>(m_box.textCursor().position(), shown.size());
+    const qsizetype inserted = qMin<qsizetype>(added, end);
+    const qsizetype kept = m_fit.keptOfInsertion(shown, end, inserted, m_width);
+    if (kept == inserted) return;
+    QTextCursor cut(m_box.document());
+    cut.setPosition(int(end - inserted + kept));
+    cut.setPosition(int(end), QTextCursor::KeepAnchor);
+    m_changing = true;
+    cut.removeSelectedText();
+    m_changing = false;
 }
 
 bool LongBoxText::eventFilter(QObject*, QEvent* event) {

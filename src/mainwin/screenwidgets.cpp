@@ -1,24 +1,34 @@
 #include "screenwidgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "cookmainform.h"
+#include "fieldvalidator.h"
+#include "numberbox.h"
+#include "screen/recorddisplay.h"
 #include "screen/screenvalue.h"
 
 namespace brodelia {
 
-ScreenWidgets::ScreenWidgets(CookMainForm& form)
-    : m_form(form),
-      m_longTexts{std::make_unique<LongBoxText>(*form.ingredientsBox),
-                  std::make_unique<LongBoxText>(*form.methodBox),
-                  std::make_unique<LongBoxText>(*form.memoBox)} {
+ScreenWidgets::ScreenWidgets(CookMainForm& form) : m_form(form) {
     // Each box and the control of its design name.
     const auto line = [this](ScreenBox box, QLineEdit* control) {
-        m_boxes[std::size_t(box)].line = control;
+        const bool numbers = dynamic_cast<NumberBox*>(control) != nullptr;
+        control->setValidator(new FieldValidator(m_fit, StoredFieldWidth(box), numbers, control));
+        m_boxes[std::size_t(box)].line = std::make_unique<LineBoxText>(*control);
+    };
+    const auto longBox = [this](ScreenBox box, QPlainTextEdit* control) {
+        m_boxes[std::size_t(box)].longText =
+            std::make_unique<LongBoxText>(*control, *m_fit, StoredFieldWidth(box));
     };
     line(ScreenBox::Name, form.lineBoxes[0]);
     line(ScreenBox::Genre, form.lineBoxes[1]);
@@ -31,9 +41,9 @@ ScreenWidgets::ScreenWidgets(CookMainForm& form)
     line(ScreenBox::SaltHighest, form.lineBoxes[8]);
     line(ScreenBox::UnitsLowest, form.lineBoxes[9]);
     line(ScreenBox::UnitsHighest, form.lineBoxes[10]);
-    m_boxes[std::size_t(ScreenBox::Ingredients)].longText = m_longTexts[0].get();
-    m_boxes[std::size_t(ScreenBox::Method)].longText = m_longTexts[1].get();
-    m_boxes[std::size_t(ScreenBox::Memo)].longText = m_longTexts[2].get();
+    longBox(ScreenBox::Ingredients, form.ingredientsBox);
+    longBox(ScreenBox::Method, form.methodBox);
+    longBox(ScreenBox::Memo, form.memoBox);
     for (std::size_t i = 0; i < kKeywordBoxes.size(); ++i)
         line(kKeywordBoxes[i], form.keywordBoxes[i]);
 }
@@ -48,9 +58,21 @@ void ScreenWidgets::setText(ScreenBox box, const QString& text) {
     const BoxWidget& widget = m_boxes[std::size_t(box)];
     if (widget.line) {
         widget.line->setText(text);
-        widget.line->setCursorPosition(0);
     } else {
         widget.longText->setText(text);
+    }
+}
+
+// An input-method event without preedit and commit ends a box's composition
+// and leaves its text as it is.
+void ScreenWidgets::dropCompositions() {
+    QGuiApplication::inputMethod()->reset();
+    QList<QWidget*> boxes = {m_form.ingredientsBox, m_form.methodBox, m_form.memoBox};
+    for (QLineEdit* box : m_form.lineBoxes) boxes.append(box);
+    for (QLineEdit* box : m_form.keywordBoxes) boxes.append(box);
+    for (QWidget* box : boxes) {
+        QInputMethodEvent end;
+        QCoreApplication::sendEvent(box, &end);
     }
 }
 

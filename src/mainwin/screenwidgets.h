@@ -4,7 +4,9 @@
 #include <array>
 #include <memory>
 
+#include "common/fieldfit.h"
 #include "common/screenbox.h"
+#include "lineboxtext.h"
 #include "longboxtext.h"
 
 class QComboBox;
@@ -23,11 +25,17 @@ public:
     explicit ScreenWidgets(CookMainForm& form);
 
     // Every text set into a box comes back from it as set; the multi-line boxes
-    // give line breaks typed into them as CR LF.
+    // give line breaks typed into them as CR LF. A box stored in a field takes
+    // no more than the field holds, and the number boxes take full-width
+    // digits, signs and points as half-width ones.
     QString text(ScreenBox box) const;
-    // A single-line box shows the start of its text, not the spaces that pad a
-    // stored field.
+    // A box shows its text without the spaces that pad a stored field; a
+    // single-line box shows the start of it.
     void setText(ScreenBox box, const QString& text);
+
+    // Every text box drops what the input method was still composing in it,
+    // and the input method forgets it too.
+    void dropCompositions();
 
     // The 21 box texts as the user left them, into the value.
     void readInto(ScreenValue& screen) const;
@@ -39,15 +47,14 @@ public:
 private:
     // A box is a single-line box or a multi-line one.
     struct BoxWidget {
-        QLineEdit* line = nullptr;
-        LongBoxText* longText = nullptr;
+        std::unique_ptr<LineBoxText> line;
+        std::unique_ptr<LongBoxText> longText;
     };
 
     void showList(ScreenList& list, QComboBox& combo);
 
     CookMainForm& m_form;
-    // txtZairyou, txtMake and txtMemo.
-    std::array<std::unique_ptr<LongBoxText>, 3> m_longTexts;
+    std::shared_ptr<FieldFit> m_fit = std::make_shared<FieldFit>();
     std::array<BoxWidget, kScreenBoxCount> m_boxes;
 };
 

@@ -1,11 +1,12 @@
 #include "tabchain.h"
 
-#include <QTabWidget>
 #include <QWidget>
+
+#include "tabcontainer.h"
 
 namespace brodelia {
 
-TabChain::TabChain(std::span<QWidget* const> order, QTabWidget& pages)
+TabChain::TabChain(std::span<QWidget* const> order, TabContainer& pages)
     : m_order(order), m_pages(pages) {}
 
 // A control holds the focus itself or through its focus proxy (the tab
@@ -17,10 +18,11 @@ int TabChain::indexOf(const QWidget* widget) const {
     return -1;
 }
 
-void TabChain::showPageOf(QWidget& widget) const {
-    for (int page = 0; page < m_pages.count(); ++page) {
-        if (m_pages.widget(page)->isAncestorOf(&widget)) {
-            m_pages.setCurrentIndex(page);
+void TabChain::enterPage(int page) const {
+    const QWidget* shown = m_pages.widget(page);
+    for (QWidget* control : m_order) {
+        if (control->isEnabled() && shown->isAncestorOf(control)) {
+            control->setFocus(Qt::MouseFocusReason);
             return;
         }
     }
@@ -34,7 +36,7 @@ bool TabChain::move(const QWidget* from, bool forward) const {
     for (int i = (start + step) % count; i != start; i = (i + step) % count) {
         QWidget* next = m_order[std::size_t(i)];
         if (!next->isEnabled()) continue;
-        showPageOf(*next);
+        m_pages.showPageOf(*next);
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }

@@ -2,10 +2,11 @@
 
 #include <span>
 
-class QTabWidget;
 class QWidget;
 
 namespace brodelia {
+
+class TabContainer;
 
 // The order Tab and Shift+Tab move the focus in through the main window's
 // boxes, lists and buttons, round and round. A control that stands on a page
@@ -13,18 +14,20 @@ namespace brodelia {
 // first, then the control takes the focus.
 class TabChain {
 public:
-    TabChain(std::span<QWidget* const> order, QTabWidget& pages);
+    TabChain(std::span<QWidget* const> order, TabContainer& pages);
 
     // Moves the focus from `from` to the next (or previous) enabled control of
     // the chain. Returns false, and moves nothing, when `from` is not in it.
     bool move(const QWidget* from, bool forward) const;
+    // The first enabled control of the chain that stands on `page` of the tab
+    // container takes the focus: the box a click on the page's tab leads to.
+    void enterPage(int page) const;
 
 private:
     int indexOf(const QWidget* widget) const;
-    void showPageOf(QWidget& widget) const;
 
     std::span<QWidget* const> m_order;
-    QTabWidget& m_pages;
+    TabContainer& m_pages;
 };
 
 }  // namespace brodelia

@@ -28,6 +28,13 @@ constexpr std::array<MappedBox, 8> kRecordMap = {{
 
 }  // namespace
 
+int StoredFieldWidth(ScreenBox box) {
+    for (const MappedBox& mapped : kRecordMap) {
+        if (mapped.box == box) return FieldWidth(mapped.field);
+    }
+    return 0;
+}
+
 RecordDisplay::RecordDisplay(RecipeStore& store, ScreenValue& screen)
     : m_store(store), m_screen(screen) {
     m_screen.position.onChange([this](int value) { positionChanged(value); });

@@ -5,6 +5,10 @@
 
 namespace brodelia {
 
+// The width in bytes of the record field a box is stored in; 0 for the boxes
+// stored in none (the range bounds and the keywords).
+int StoredFieldWidth(ScreenBox box);
+
 // Moves the current recipe between the table and the screen, and keeps the
 // counter and the position control in step with CurrentIndex. It is the
 // position control's change handler.

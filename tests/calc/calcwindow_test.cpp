@@ -114,10 +114,10 @@ TEST_F(CalcWindowTest, ControlsCarryTheirDesignNamesCaptionsAndPlaces) {
              {"Percent", "%", QRect(176, 112, 32, 17)},
              {"CancelEntry", "CE", QRect(176, 64, 32, 17)},
              {"Cancel", "C", QRect(136, 64, 32, 17)},
-             {"cmdCalc(0)", "熱 量", QRect(8, 40, 65, 17)},
-             {"cmdCalc(1)", "塩 分", QRect(80, 40, 57, 17)},
-             {"cmdCalc(2)", "単 位", QRect(144, 40, 65, 17)},
-             {"cmdCalc(3)", "OK", QRect(176, 136, 33, 17)},
+             {"cmdCalc(0)", "熱 量(&N)", QRect(8, 40, 65, 17)},
+             {"cmdCalc(1)", "塩 分(&E)", QRect(80, 40, 57, 17)},
+             {"cmdCalc(2)", "単 位(&T)", QRect(144, 40, 65, 17)},
+             {"cmdCalc(3)", "OK(&O)", QRect(176, 136, 33, 17)},
          }) {
         QPushButton* control = button(*window, c.name);
         ASSERT_NE(control, nullptr);

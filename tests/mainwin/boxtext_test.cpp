@@ -65,8 +65,8 @@ TEST_F(BoxTextTest, AnUpdateWithoutEditingKeepsLoneLineBreaksAndForeignBytes) {
 }
 
 // A long box on a tab page that is not shown takes its text when its page is
-// shown, and meanwhile gives back the text last set; what the user types once
-// it is shown stays when another page is picked.
+// shown, without the field's padding, and meanwhile gives back the text last
+// set; what the user types once it is shown stays when another page is picked.
 TEST_F(BoxTextTest, ABoxOnAPageNotShownTakesItsTextWhenItsPageIsShown) {
     WriteDatabase(u"brodelia.dat"_qs, {{.name = u"卵焼き"_qs, .ingredients = u"卵\r\n砂糖"_qs},
                                        {.name = u"肉じゃが"_qs, .ingredients = u"肉"_qs}});
@@ -80,19 +80,18 @@ TEST_F(BoxTextTest, ABoxOnAPageNotShownTakesItsTextWhenItsPageIsShown) {
 
     tabs->setCurrentWidget(ingredients->parentWidget());
     ASSERT_TRUE(ingredients->isVisible());
-    EXPECT_EQ(ingredients->toPlainText(), shown);
+    EXPECT_EQ(ingredients->toPlainText(), u"肉"_qs);
     ingredients->moveCursor(QTextCursor::End);
     QTest::keyClicks(ingredients, u"onion"_qs);
     tabs->setCurrentIndex(tabs->indexOf(find<QPlainTextEdit>("txtMemo")->parentWidget()));
     EXPECT_FALSE(ingredients->isVisible());
-    EXPECT_EQ(box(ScreenBox::Ingredients), shown + u"onion"_qs);
+    EXPECT_EQ(box(ScreenBox::Ingredients), u"肉onion"_qs);
 
     clickPrevious();
     EXPECT_EQ(box(ScreenBox::Ingredients), Padded(u"卵\r\n砂糖"_qs, RecipeField::Ingredients));
     tabs->setCurrentWidget(ingredients->parentWidget());
     EXPECT_EQ(ingredients->document()->blockCount(), 2);
-    EXPECT_EQ(ingredients->toPlainText(),
-              Padded(u"卵\r\n砂糖"_qs, RecipeField::Ingredients).replace(u"\r\n"_qs, u"\n"_qs));
+    EXPECT_EQ(ingredients->toPlainText(), u"卵\n砂糖"_qs);
 }
 
 // Typing into a long box: the characters stand as typed, no-break spaces

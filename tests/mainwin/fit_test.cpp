@@ -48,15 +48,16 @@ QRect RoomInside(const QWidget& container) {
 }
 
 // The tab strip of the tab container a page stands in, in the page's coordinates,
-// with the pixel row above it: at a fractional scale factor a control's border
-// that ends right at the strip is drawn on the strip's first row and hidden.
+// with the three pixel rows above it: the tabs are drawn over the edge of the
+// pane they open onto, and at a fractional scale factor a control's border that
+// ends near the strip is drawn on its first row; either hides that border.
 QRect TabStripOver(const QWidget& page) {
     const QWidget* stack = page.parentWidget();
     const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
     if (!tabs || tabs->indexOf(const_cast<QWidget*>(&page)) < 0) return {};
     const QTabBar* strip = tabs->tabBar();
     return QRect(page.mapFrom(tabs, strip->geometry().topLeft()), strip->size())
-        .adjusted(0, -1, 0, 0);
+        .adjusted(0, -3, 0, 0);
 }
 
 // Controls that leave their container, or stand under a frame's title or a

@@ -43,13 +43,13 @@ TEST_F(LayoutTest, EveryBoxHasItsDesignNameAndAnAccessibleCaption) {
         const char16_t* accessibleName;
     };
     const Case boxes[] = {
-        {"txtCookMain(0)", u"料理名"},        {"txtCookMain(1)", u"ジャンル"},
-        {"txtCookMain(2)", u"熱量"},          {"txtCookMain(3)", u"塩分"},
-        {"txtCookMain(4)", u"DM単位"},        {"txtCookMain(5)", u"熱量 下限"},
-        {"txtCookMain(6)", u"熱量 上限"},     {"txtCookMain(7)", u"塩分 下限"},
-        {"txtCookMain(8)", u"塩分 上限"},     {"txtCookMain(9)", u"単位 下限"},
-        {"txtCookMain(10)", u"単位 上限"},    {"txtZaikey(0)", u"材料キーワード1"},
-        {"txtZaikey(6)", u"材料キーワード7"}, {"cboNameSearch", u"料理名リスト"},
+        {"txtCookMain(0)", u"料理名"},           {"txtCookMain(1)", u"ジャンル"},
+        {"txtCookMain(2)", u"熱量 (kcal)"},      {"txtCookMain(3)", u"塩分 (g)"},
+        {"txtCookMain(4)", u"DM単位"},           {"txtCookMain(5)", u"熱量 下限 (kcal)"},
+        {"txtCookMain(6)", u"熱量 上限 (kcal)"}, {"txtCookMain(7)", u"塩分 下限 (g)"},
+        {"txtCookMain(8)", u"塩分 上限 (g)"},    {"txtCookMain(9)", u"単位 下限"},
+        {"txtCookMain(10)", u"単位 上限"},       {"txtZaikey(0)", u"材料キーワード1"},
+        {"txtZaikey(6)", u"材料キーワード7"},    {"cboNameSearch", u"料理名リスト"},
         {"cboSearchResalt", u"該当料理名"},
     };
     for (const Case& c : boxes) {

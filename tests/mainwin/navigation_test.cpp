@@ -2,9 +2,11 @@
 // range boxes emptied by every move, the keyword boxes emptied only when the
 // position changes, and clearScreen.
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <functional>
 
 #include "mainwinfixture.h"
 
@@ -170,6 +172,40 @@ TEST_F(NavigationTest, LineBreaksAreShownAsLinesAndStoredBackUnchanged) {
 
     pick("mnuRN");
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), before);
+}
+
+}  // namespace
+}  // namespace brodelia::test
+
+namespace brodelia::test {
+namespace {
+
+// The green list shows the name picked from it while that recipe is shown,
+// and no name once another recipe, or none, is shown.
+TEST_F(NavigationTest, TheNameListShowsTheShownRecipesNameOrNothing) {
+    openWith(3);
+    auto* list = find<QComboBox>("cboNameSearch");
+    const QString second = Padded(u"Recipe 2"_qs, RecipeField::Name);
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } leaving[] = {
+        {"next", [this] { clickNext(); }},
+        {"previous", [this] { clickPrevious(); }},
+        {"update", [this] { pick("mnuRN"); }},
+        {"clear", [this] { pick("mnuRC"); }},
+    };
+    for (const auto& step : leaving) {
+        SCOPED_TRACE(step.step);
+        pickEntry("cboNameSearch", entryOf("cboNameSearch", u"Recipe 2"_qs));
+        EXPECT_EQ(list->currentText(), second);
+        EXPECT_EQ(box(ScreenBox::Name), second);
+        step.run();
+        EXPECT_TRUE(list->currentIndex() == -1 || list->currentText() == box(ScreenBox::Name));
+        if (box(ScreenBox::Name) != second) {
+            EXPECT_EQ(list->currentIndex(), -1);
+        }
+    }
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "dialogs/confirmdialog.h"
 #include "mainwin/cookmainwindow.h"
 #include "store/databasefile.h"
-#include "textfile/launcher.h"
 
 namespace {
 
@@ -43,11 +42,6 @@ public:
 class ClosingModalRunner : public ModalRunner {
 public:
     int run(QDialog&) override { return 0; }
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool startDetached(const QString&, const QStringList&) override { return true; }
 };
 
 void WriteSampleDatabase(MessageBox& box) {
@@ -123,11 +117,9 @@ int main(int argc, char** argv) {
 
     SilentMessageBox box;
     ClosingModalRunner runner;
-    NoLauncher launcher;
     WriteSampleDatabase(box);
     CookMainWindow window({.messageBox = box,
                            .modalRunner = runner,
-                           .launcher = launcher,
                            .endProcess = [] {},
                            .programFolder = QString::fromUtf8(BRODELIA_HELP_FOLDER)});
     window.show();

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev libxcb-damage0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
-    qt6-translations-l10n
+    qt6-translations-l10n libxxhash-dev
 )
 packages+=("$@")
 

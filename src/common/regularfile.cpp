@@ -30,16 +30,17 @@ FileContents ReadRegularFile(const QString& fileName, qint64 maxBytes) {
     if (fd < 0) {
         struct stat status {};
         const bool missing = ::stat(path.constData(), &status) != 0 && errno == ENOENT;
-        return {missing ? FileContents::Status::Missing : FileContents::Status::Unreadable, {}};
+        return {missing ? FileContents::Status::Missing : FileContents::Status::Unreadable, {}, {}};
     }
-    FileContents contents{FileContents::Status::Read, {}};
+    FileContents contents{FileContents::Status::Read, {}, {}};
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {FileContents::Status::Unreadable, {}};
+        return {FileContents::Status::Unreadable, {}, {}};
     }
     contents.bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError) contents = {FileContents::Status::Unreadable, {}};
+    if (file.error() != QFileDevice::NoError) return {FileContents::Status::Unreadable, {}, {}};
+    contents.fingerprint = FingerprintOf(fd, contents.bytes);
     return contents;
 }
 

@@ -12,8 +12,14 @@ qint16 DatabaseSaver::save(const QByteArray& file, const QString& fileName,
                            const std::function<bool()>& beforeOpen) {
     const qint16 recipeCount = qFromLittleEndian<qint16>(file.constData());
     m_fileName = fileName;
-    const auto open = [&] { return (!beforeOpen || beforeOpen()) && m_writer.open(fileName); };
+    m_replaced = false;
+    m_exact = true;
+    // The new file keeps of the old one its count and records, never more.
+    const auto open = [&] {
+        return (!beforeOpen || beforeOpen()) && m_writer.open(fileName, kDatabaseBytes);
+    };
     if (runStep(open) != StepOutcome::Done) return abort();
+    m_exact = !m_writer.writesInPlace();
 
     const bool countFirst = !m_writer.writesInPlace();
     const auto count = [&] {
@@ -23,12 +29,41 @@ qint16 DatabaseSaver::save(const QByteArray& file, const QString& fileName,
     if (!writeRecords(file, recipeCount)) return abort();
     if (!countFirst && runStep(count) == StepOutcome::Aborted) return abort();
 
-    const auto close = [&] { return settleCount() && m_writer.close(); };
-    const StepOutcome closed = runStep(close);
+    if (m_writer.size() != file.size()) m_exact = false;
+    const StepOutcome closed = closeFile(file);
     if (closed == StepOutcome::Aborted) return abort();
-    // A skipped close leaves the file as it was before the save.
-    if (closed == StepOutcome::Skipped) m_writer.discard();
+    if (closed == StepOutcome::Skipped && !m_writer.wroteTarget()) {
+        m_writer.discard();
+        m_box.ask(LeftAsItWasPrompt(fileName), kNoticeTitle, MessageButtons::Ok,
+                  MessageIcon::Exclamation);
+        return 0;
+    }
+    m_writer.discard();
+    m_replaced = true;
     return 0;
+}
+
+DatabaseSaver::StepOutcome DatabaseSaver::closeFile(const QByteArray& file) {
+    const auto close = [&] {
+        if (m_writer.syncFailed() && !m_writer.writeAt(0, file.constData(), file.size()))
+            return false;
+        return settleCount() && m_writer.close();
+    };
+    while (!close()) {
+        if (m_writer.replacedTarget()) {
+            m_box.ask(FolderNotFlushedPrompt(m_fileName), kNoticeTitle, MessageButtons::Ok,
+                      MessageIcon::Exclamation);
+            m_writer.discard();
+            return StepOutcome::Done;
+        }
+        const MessageAnswer answer = askWriteError();
+        if (answer == MessageAnswer::Ignore) {
+            m_exact = false;
+            return StepOutcome::Skipped;
+        }
+        if (answer != MessageAnswer::Retry) return StepOutcome::Aborted;
+    }
+    return StepOutcome::Done;
 }
 
 // Returns false when the user chose Abort.
@@ -69,14 +104,21 @@ bool DatabaseSaver::settleCount() {
 
 DatabaseSaver::StepOutcome DatabaseSaver::runStep(const std::function<bool()>& step) {
     while (!step()) {
-        const MessageAnswer answer = m_box.ask(WriteErrorPrompt(m_fileName), kWriteErrorTitle,
-                                               MessageButtons::AbortRetryIgnore, MessageIcon::None);
-        if (answer == MessageAnswer::Ignore) return StepOutcome::Skipped;
+        const MessageAnswer answer = askWriteError();
+        if (answer == MessageAnswer::Ignore) {
+            m_exact = false;
+            return StepOutcome::Skipped;
+        }
         // Any answer but Retry and Ignore ends the save, so a box closed some
         // other way can never make the save loop for ever.
         if (answer != MessageAnswer::Retry) return StepOutcome::Aborted;
     }
     return StepOutcome::Done;
+}
+
+MessageAnswer DatabaseSaver::askWriteError() {
+    return m_box.ask(WriteErrorPrompt(m_fileName), kWriteErrorTitle,
+                     MessageButtons::AbortRetryIgnore, MessageIcon::None);
 }
 
 qint16 DatabaseSaver::abort() {

@@ -18,6 +18,7 @@
 #include "store/databasepreload.h"
 #include "store/folderlock.h"
 #include "textfile/launcher.h"
+#include "textfile/recipetextfile.h"
 
 namespace {
 
@@ -46,14 +47,15 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
     if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;
 
-    const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
+    const brodelia::FolderLock::Taken folderLock = brodelia::LockWorkingFolder(
+        {brodelia::kDatabaseFile, brodelia::kExitCopyFile, brodelia::kRecipeTextFileName});
     QApplication app(argc, argv);
     const std::future<void> sessionBus = ConnectSessionBusAhead();
     brodelia::PrepareApplication();
 
     brodelia::QtMessageBox messageBox;
-    if (!folderLock) {
-        brodelia::ReportWorkingFolderInUse(messageBox);
+    if (!folderLock.lock) {
+        brodelia::ReportLockRefused(messageBox, folderLock);
         return 1;
     }
     // The recipes are read and decoded on a thread of their own while the

@@ -15,6 +15,7 @@
 #include "common/messagebox.h"
 #include "fullwidthstore.h"
 #include "store/databasefile.h"
+#include "store/databasesaver.h"
 #include "store/recipetable.h"
 
 namespace brodelia {
@@ -83,6 +84,21 @@ QByteArray SavedBytes(benchmark::State& state, const RecipeStore& store, const Q
     QByteArray bytes = file.readAll();
     if (bytes.size() != kFullFileBytes) state.SkipWithError("the saved file has the wrong size");
     return bytes;
+}
+
+// The check a save makes before it writes: has another program changed the
+// file since this run read it? It reads and hashes the full table.
+BENCHMARK_F(StoreFixture, OutsideChangeCheck)(benchmark::State& state) {
+    FailingMessageBox box(state);
+    SaveDatabase(*m_store, m_path, box);
+    RecipeStore loaded;
+    FileFingerprint read;
+    LoadDatabase(loaded, m_path, box, &read);
+    for (auto _ : state) {
+        if (read.changedInto(FingerprintFile(m_path, kDatabaseBytes)))
+            state.SkipWithError("the file was taken as changed");
+    }
+    state.SetBytesProcessed(state.iterations() * kFullFileBytes);
 }
 
 BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {

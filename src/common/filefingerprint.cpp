@@ -6,6 +6,7 @@
 #include <xxhash.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "regularfile.h"
@@ -32,6 +33,8 @@ FileFingerprint FingerprintOf(int fd, QByteArrayView bytes) {
     return print;
 }
 
+// The bytes are hashed as they are read, a chunk at a time: no buffer of the
+// file's size is made, and the chunk stays in the cache.
 FileFingerprint FingerprintFile(const QString& fileName, qint64 maxBytes, bool* unreadable) {
     if (unreadable) *unreadable = false;
     const int fd = OpenRegularFile(QFile::encodeName(fileName), O_RDONLY);
@@ -39,15 +42,20 @@ FileFingerprint FingerprintFile(const QString& fileName, qint64 maxBytes, bool* 
         if (unreadable) *unreadable = errno != ENOENT;
         return {};
     }
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < maxBytes) {
-        const ssize_t part = ::pread(fd, bytes.data() + got, size_t(maxBytes - got), off_t(got));
+    XXH3_state_t* state = XXH3_createState();
+    XXH3_64bits_reset(state);
+    char chunk[65536];
+    for (qint64 got = 0; got < maxBytes;) {
+        const ssize_t part =
+            ::pread(fd, chunk, size_t(std::min<qint64>(sizeof chunk, maxBytes - got)), off_t(got));
         if (part < 0 && errno == EINTR) continue;
         if (part <= 0) break;
+        XXH3_64bits_update(state, chunk, size_t(part));
         got += part;
     }
-    const FileFingerprint print = FingerprintOf(fd, QByteArrayView(bytes.constData(), got));
+    FileFingerprint print = FingerprintOf(fd, {});
+    print.hash = XXH3_64bits_digest(state);
+    XXH3_freeState(state);
     ::close(fd);
     return print;
 }

@@ -36,6 +36,7 @@ quint64 BytesHash(QByteArrayView bytes);
 // Reads the file at `fileName` as it is now, its first `maxBytes` bytes, and
 // gives their fingerprint; a missing file gives one that does not exist, and
 // so does a file that cannot be opened, which `unreadable` then says.
-FileFingerprint FingerprintFile(const QString& fileName, qint64 maxBytes, bool* unreadable = nullptr);
+FileFingerprint FingerprintFile(const QString& fileName, qint64 maxBytes,
+                                bool* unreadable = nullptr);
 
 }  // namespace brodelia

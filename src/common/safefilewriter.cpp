@@ -97,7 +97,7 @@ bool SafeFileWriter::open(const QString& fileName, qint64 keepBytes) {
     if (exists && IsWriteProtected(m_target, status)) return false;
     if (openNewFile()) {
         if (exists) ::fchmod(m_fd, status.st_mode & 07777);
-        if (!copyTarget(keepBytes)) {
+        if (keepBytes != 0 && !keepOldBytes(0, keepBytes < 0 ? status.st_size : keepBytes)) {
             discard();
             return false;
         }
@@ -131,16 +131,18 @@ bool SafeFileWriter::openInPlace() {
     return m_inPlace;
 }
 
-// Copies the target's first `keepBytes` bytes, extent by extent: the new
-// file is first given its length, so a hole of the target stays a hole.
-bool SafeFileWriter::copyTarget(qint64 keepBytes) {
+// Extent by extent: the new file is first made long enough, so that a hole
+// of the target stays a hole.
+bool SafeFileWriter::keepOldBytes(qint64 from, qint64 to) {
+    if (m_inPlace) return true;
+    if (!isOpen()) return false;
     const int source = OpenRegularFile(m_target, O_RDONLY);
     if (source < 0) return errno == ENOENT;
     struct stat status {};
     bool copied = ::fstat(source, &status) == 0;
-    const qint64 end = keepBytes < 0 ? status.st_size : std::min<qint64>(keepBytes, status.st_size);
-    copied = copied && truncate(end);
-    for (qint64 offset = 0; copied && offset < end;) {
+    const qint64 end = std::min<qint64>(to, status.st_size);
+    if (copied && end > from && end > size()) copied = truncate(end);
+    for (qint64 offset = from; copied && offset < end;) {
         off_t data = ::lseek(source, off_t(offset), SEEK_DATA);
         if (data < 0 && errno == ENXIO) break;  // only a hole is left
         if (data < 0) data = off_t(offset);     // no SEEK_DATA: all of it is data
@@ -154,7 +156,16 @@ bool SafeFileWriter::copyTarget(qint64 keepBytes) {
     return copied;
 }
 
+// In the kernel where it can (copy_file_range), through a buffer where not.
 bool SafeFileWriter::copyRange(int source, qint64 from, qint64 to) {
+    while (from < to) {
+        loff_t in = from;
+        loff_t out = from;
+        const ssize_t copied = ::copy_file_range(source, &in, m_fd, &out, size_t(to - from), 0);
+        if (copied < 0 && errno == EINTR) continue;
+        if (copied <= 0) break;
+        from += copied;
+    }
     char chunk[65536];
     while (from < to) {
         const ssize_t got =

@@ -34,9 +34,14 @@ public:
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
     // `keepBytes`, when not negative, is how much of the target the new file
-    // starts with: what the caller's file keeps of its old bytes. The holes of
-    // a sparse target are never copied as bytes.
+    // starts with: 0 for a caller that writes all it keeps and copies the
+    // rest with keepOldBytes. The holes of a sparse target are never copied
+    // as bytes.
     bool open(const QString& fileName, qint64 keepBytes = -1);
+    // Copies the target's bytes from `from` up to `to` (as far as the target
+    // goes) into the new file at the same place; true at once where the target
+    // itself is written.
+    bool keepOldBytes(qint64 from, qint64 to);
 
     // Writes all `size` bytes at `offset`, going on after short writes.
     bool writeAt(qint64 offset, const char* data, qsizetype size);
@@ -72,11 +77,9 @@ private:
 
     bool openNewFile();
     bool openInPlace();
-    bool copyTarget(qint64 keepBytes);
     bool copyRange(int source, qint64 from, qint64 to);
     bool runClosing();
     void lockNewFileLikeTarget();
-
 
     QByteArray m_target;  // the path the link, if any, leads to
     QByteArray m_folder;

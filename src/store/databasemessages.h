@@ -46,10 +46,11 @@ inline QString ExitCopyKeptPrompt(const QString& fileName, const QString& asideN
 // is set aside, and its recipes can be appended to the collection.
 inline QString ChangedOutsidePrompt(const QString& fileName, const QString& asideName) {
     return u'\'' + fileName +
-           QStringLiteral("' は、このプログラムが読み込んだ後にほかのプログラムによって"
-                          "書き換えられていました。\n") +
-           KeptAsideSentence(fileName, asideName) +
-           QStringLiteral("\nこのプログラムのレシピは '") + fileName +
+           QStringLiteral(
+               "' は、このプログラムが読み込んだ後にほかのプログラムによって"
+               "書き換えられていました。\n") +
+           KeptAsideSentence(fileName, asideName) + QStringLiteral("\nこのプログラムのレシピは '") +
+           fileName +
            QStringLiteral("' に保存します。残したファイルのレシピは、コマンド「brodelia import ") +
            asideName + QStringLiteral("」で後ろに追加できます。");
 }
@@ -59,14 +60,16 @@ inline QString ChangedOutsidePrompt(const QString& fileName, const QString& asid
 // leaves the new file, saved.
 inline QString LeftAsItWasPrompt(const QString& fileName) {
     return u'\'' + fileName +
-           QStringLiteral("' は書き換えず、保存の前のまま残しました。\n"
-                          "この変更はウィンドウの中にだけあり、次に保存するまでファイルには入りません。");
+           QStringLiteral(
+               "' は書き換えず、保存の前のまま残しました。\n"
+               "この変更はウィンドウの中にだけあり、次に保存するまでファイルには入りません。");
 }
 
 inline QString FolderNotFlushedPrompt(const QString& fileName) {
     return u'\'' + fileName +
-           QStringLiteral("' は保存しましたが、フォルダの変更をディスクに書き出せませんでした。\n"
-                          "停電などがあると、保存の前の内容に戻ることがあります。");
+           QStringLiteral(
+               "' は保存しましたが、フォルダの変更をディスクに書き出せませんでした。\n"
+               "停電などがあると、保存の前の内容に戻ることがあります。");
 }
 
 // Two of the names this run writes lead to one file.
@@ -78,8 +81,9 @@ inline QString SameFilePrompt(const QString& first, const QString& second) {
 // The lock of the files cannot be taken at all.
 inline QString CannotLockPrompt(const QString& fileName) {
     return u'\'' + fileName +
-           QStringLiteral("' を一つのプログラムだけで使うための鍵をかけられません。\n"
-                          "フォルダを読めるようにするか、ほかのフォルダで開いてください。");
+           QStringLiteral(
+               "' を一つのプログラムだけで使うための鍵をかけられません。\n"
+               "フォルダを読めるようにするか、ほかのフォルダで開いてください。");
 }
 
 inline QString FolderInUsePrompt(const QString& folder) {

@@ -14,10 +14,9 @@ qint16 DatabaseSaver::save(const QByteArray& file, const QString& fileName,
     m_fileName = fileName;
     m_replaced = false;
     m_exact = true;
-    // The new file keeps of the old one its count and records, never more.
-    const auto open = [&] {
-        return (!beforeOpen || beforeOpen()) && m_writer.open(fileName, kDatabaseBytes);
-    };
+    // The new file starts empty: of the old one it keeps only what this save
+    // does not write, the steps skipped and the old records after the last.
+    const auto open = [&] { return (!beforeOpen || beforeOpen()) && m_writer.open(fileName, 0); };
     if (runStep(open) != StepOutcome::Done) return abort();
     m_exact = !m_writer.writesInPlace();
 
@@ -25,9 +24,12 @@ qint16 DatabaseSaver::save(const QByteArray& file, const QString& fileName,
     const auto count = [&] {
         return writeCount(countFirst ? recipeCount : std::min(recipeCount, wholeRecordsWritten()));
     };
-    if (countFirst && runStep(count) == StepOutcome::Aborted) return abort();
+    const Span countBytes{0, RecordFileOffset(1)};
+    if (countFirst && runStep(count, countBytes) == StepOutcome::Aborted) return abort();
     if (!writeRecords(file, recipeCount)) return abort();
-    if (!countFirst && runStep(count) == StepOutcome::Aborted) return abort();
+    if (!countFirst && runStep(count, countBytes) == StepOutcome::Aborted) return abort();
+    const auto oldRecords = [&] { return m_writer.keepOldBytes(file.size(), kDatabaseBytes); };
+    if (runStep(oldRecords) == StepOutcome::Aborted) return abort();
 
     if (m_writer.size() != file.size()) m_exact = false;
     const StepOutcome closed = closeFile(file);
@@ -66,14 +68,20 @@ DatabaseSaver::StepOutcome DatabaseSaver::closeFile(const QByteArray& file) {
     return StepOutcome::Done;
 }
 
-// Returns false when the user chose Abort.
+// Returns false when the user chose Abort. All records go in one write; only
+// when that fails are they written one step each, so that the failing record
+// gets its own box.
 bool DatabaseSaver::writeRecords(const QByteArray& file, qint16 count) {
+    const qint64 first = RecordFileOffset(1);
+    if (m_writer.writeAt(first, file.constData() + first, RecordFileOffset(count + 1) - first))
+        return true;
     for (int k = 1; k <= count; ++k) {
         const auto writeRecord = [&] {
             return m_writer.writeAt(RecordFileOffset(k), file.constData() + RecordFileOffset(k),
                                     kRecordWidth);
         };
-        if (runStep(writeRecord) == StepOutcome::Aborted) return false;
+        const Span bytes{RecordFileOffset(k), RecordFileOffset(k + 1)};
+        if (runStep(writeRecord, bytes) == StepOutcome::Aborted) return false;
     }
     return true;
 }
@@ -102,11 +110,12 @@ bool DatabaseSaver::settleCount() {
     return writeCount(whole);
 }
 
-DatabaseSaver::StepOutcome DatabaseSaver::runStep(const std::function<bool()>& step) {
+DatabaseSaver::StepOutcome DatabaseSaver::runStep(const std::function<bool()>& step, Span span) {
     while (!step()) {
         const MessageAnswer answer = askWriteError();
         if (answer == MessageAnswer::Ignore) {
             m_exact = false;
+            if (span.to > span.from) m_writer.keepOldBytes(span.from, span.to);
             return StepOutcome::Skipped;
         }
         // Any answer but Retry and Ignore ends the save, so a box closed some

@@ -47,7 +47,13 @@ public:
 private:
     enum class StepOutcome { Done, Skipped, Aborted };
 
-    StepOutcome runStep(const std::function<bool()>& step);
+    // The bytes a step writes, which the old file keeps when it is skipped.
+    struct Span {
+        qint64 from;
+        qint64 to;
+    };
+
+    StepOutcome runStep(const std::function<bool()>& step, Span span = {0, 0});
     StepOutcome closeFile(const QByteArray& file);
     MessageAnswer askWriteError();
     bool writeRecords(const QByteArray& file, qint16 count);

@@ -44,8 +44,7 @@ bool DatabaseTarget::moveAside(MessageBox& box) {
 }
 
 bool DatabaseTarget::moveAsideChangedFile(MessageBox& box) {
-    if (!m_known || !m_known->changedInto(FingerprintFile(m_fileName, kDatabaseBytes)))
-        return true;
+    if (!m_known || !m_known->changedInto(FingerprintFile(m_fileName, kDatabaseBytes))) return true;
     // The file a link leads to is the one changed; the link stays.
     const QString changed = QFile::decodeName(LinkTarget(QFile::encodeName(m_fileName)));
     const std::optional<QString> asideName =

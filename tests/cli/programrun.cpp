@@ -4,9 +4,13 @@
 
 namespace brodelia::test {
 
-ProgramRun RunProgram(const QStringList& arguments) {
+namespace {
+
+ProgramRun Run(const QString& program, const QStringList& arguments,
+               const QStringList& environment) {
     QProcess process;
-    process.start(QStringLiteral(BRODELIA_PROGRAM), arguments);
+    if (!environment.isEmpty()) process.setEnvironment(QProcess::systemEnvironment() + environment);
+    process.start(program, arguments);
     process.closeWriteChannel();
     ProgramRun run;
     if (!process.waitForFinished(-1)) return run;
@@ -15,6 +19,24 @@ ProgramRun RunProgram(const QStringList& arguments) {
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const QStringList& arguments) {
+    return Run(QStringLiteral(BRODELIA_PROGRAM), arguments, {});
+}
+
+ProgramRun RunProgram(const QStringList& arguments, const QStringList& environment) {
+    return Run(QStringLiteral(BRODELIA_PROGRAM), arguments, environment);
+}
+
+ProgramRun RunProgramAsNobody(const QStringList& arguments) {
+    return Run(QStringLiteral("setpriv"),
+               QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                           QStringLiteral("--clear-groups"), QStringLiteral(BRODELIA_PROGRAM)} +
+                   arguments,
+               {});
 }
 
 }  // namespace brodelia::test

@@ -19,4 +19,10 @@ struct ProgramRun {
 // waits for it to end.
 ProgramRun RunProgram(const QStringList& arguments);
 
+// The same with `environment` (NAME=value) added to the program's.
+ProgramRun RunProgram(const QStringList& arguments, const QStringList& environment);
+
+// The same as the user nobody, by setpriv; only a test run as root can.
+ProgramRun RunProgramAsNobody(const QStringList& arguments);
+
 }  // namespace brodelia::test

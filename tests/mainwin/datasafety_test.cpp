@@ -173,5 +173,33 @@ TEST_F(MainWindowTest, AFileAnotherProgramRenamedOverTheCollectionIsKeptAtTheNex
     EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 4);
 }
 
+// 無視 when the rename of the new file fails: the file stays as it was, and
+// the window says so, since its counter already shows the new recipe.
+TEST_F(MainWindowTest, IgnoringAFailedRenameSaysTheFileWasLeftAsItWas) {
+    WriteDatabase(kDatabase, NumberedRecipes(2));
+    const QByteArray old = dir.read(kDatabase);
+    open();
+    messages.clear();
+    messages.answer(MessageAnswer::Yes);
+    messages.answer(MessageAnswer::Ignore);
+    const InjectedFault fault(SyscallFault::Rename);
+
+    type(ScreenBox::Name, u"Omelette"_qs);
+    pick("mnuRR");
+
+    EXPECT_EQ(dir.read(kDatabase), old);
+    ASSERT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(messages.shown()[1].title, u"Write ERROR"_qs);
+    EXPECT_EQ(messages.shown()[2].prompt,
+              u"'brodelia.dat' は書き換えず、保存の前のまま残しました。\n"
+              u"この変更はウィンドウの中にだけあり、次に保存するまでファイルには入りません。"_qs);
+    EXPECT_EQ(window->store().RecipeCount, 3);
+
+    // The next save writes the change.
+    messages.clear();
+    pick("mnuRN");
+    EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 3);
+}
+
 }  // namespace
 }  // namespace brodelia::test

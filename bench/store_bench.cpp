@@ -87,18 +87,30 @@ QByteArray SavedBytes(benchmark::State& state, const RecipeStore& store, const Q
 }
 
 // The check a save makes before it writes: has another program changed the
-// file since this run read it? It reads and hashes the full table.
-BENCHMARK_F(StoreFixture, OutsideChangeCheck)(benchmark::State& state) {
+// file since this run read it? A file changed in the last two seconds (the
+// one a save just wrote) is read and hashed whole; an older one that its
+// status proves untouched is not read.
+void CheckForAnOutsideChange(benchmark::State& state, const RecipeStore& store, const QString& path,
+                             bool settled) {
     FailingMessageBox box(state);
-    SaveDatabase(*m_store, m_path, box);
+    SaveDatabase(store, path, box);
+    if (settled) ::sleep(3);
     RecipeStore loaded;
     FileFingerprint read;
-    LoadDatabase(loaded, m_path, box, &read);
+    LoadDatabase(loaded, path, box, &read);
     for (auto _ : state) {
-        if (read.changedInto(FingerprintFile(m_path, kDatabaseBytes)))
+        if (FileChangedSince(read, path, kDatabaseBytes))
             state.SkipWithError("the file was taken as changed");
     }
     state.SetBytesProcessed(state.iterations() * kFullFileBytes);
+}
+
+BENCHMARK_F(StoreFixture, OutsideChangeCheck)(benchmark::State& state) {
+    CheckForAnOutsideChange(state, *m_store, m_path, false);
+}
+
+BENCHMARK_F(StoreFixture, OutsideChangeCheckOfASettledFile)(benchmark::State& state) {
+    CheckForAnOutsideChange(state, *m_store, m_path, true);
 }
 
 BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {

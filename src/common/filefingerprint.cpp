@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <xxhash.h>
 
@@ -13,14 +14,37 @@
 
 namespace brodelia {
 
+namespace {
+
+// Longer than any file system's timestamp step and the coarse clock's lag.
+constexpr qint64 kRacyNs = 2'000'000'000;
+
+qint64 Nanoseconds(const timespec& time) {
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+}  // namespace
+
 bool FileFingerprint::changedInto(const FileFingerprint& now) const {
     if (!now.exists) return false;
     return !exists || size != now.size || hash != now.hash;
 }
 
+bool FileFingerprint::untouchedBy(const FileFingerprint& now) const {
+    return exists && now.exists && device == now.device && inode == now.inode && size == now.size &&
+           modifiedNs == now.modifiedNs && statusChangedNs == now.statusChangedNs &&
+           statusChangedNs < seenNs - kRacyNs;
+}
+
+qint64 FingerprintClock() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
+}
+
 quint64 BytesHash(QByteArrayView bytes) { return XXH3_64bits(bytes.data(), size_t(bytes.size())); }
 
-FileFingerprint FingerprintOf(int fd, QByteArrayView bytes) {
+FileFingerprint StatusOf(int fd, qint64 seenNs) {
     FileFingerprint print;
     struct stat status {};
     if (::fstat(fd, &status) != 0) return print;
@@ -28,20 +52,32 @@ FileFingerprint FingerprintOf(int fd, QByteArrayView bytes) {
     print.device = status.st_dev;
     print.inode = status.st_ino;
     print.size = status.st_size;
-    print.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    print.hash = BytesHash(bytes);
+    print.modifiedNs = Nanoseconds(status.st_mtim);
+    print.statusChangedNs = Nanoseconds(status.st_ctim);
+    print.seenNs = seenNs;
     return print;
+}
+
+FileFingerprint FingerprintOf(int fd, QByteArrayView bytes, qint64 seenNs) {
+    FileFingerprint print = StatusOf(fd, seenNs);
+    if (print.exists) print.hash = BytesHash(bytes);
+    return print;
+}
+
+bool FileChangedSince(const FileFingerprint& known, const QString& fileName, qint64 maxBytes) {
+    const int fd = OpenRegularFile(QFile::encodeName(fileName), O_RDONLY);
+    if (fd < 0) return false;
+    const bool untouched = known.untouchedBy(StatusOf(fd, FingerprintClock()));
+    ::close(fd);
+    return !untouched && known.changedInto(FingerprintFile(fileName, maxBytes));
 }
 
 // The bytes are hashed as they are read, a chunk at a time: no buffer of the
 // file's size is made, and the chunk stays in the cache.
-FileFingerprint FingerprintFile(const QString& fileName, qint64 maxBytes, bool* unreadable) {
-    if (unreadable) *unreadable = false;
+FileFingerprint FingerprintFile(const QString& fileName, qint64 maxBytes) {
+    const qint64 seenNs = FingerprintClock();
     const int fd = OpenRegularFile(QFile::encodeName(fileName), O_RDONLY);
-    if (fd < 0) {
-        if (unreadable) *unreadable = errno != ENOENT;
-        return {};
-    }
+    if (fd < 0) return {};
     XXH3_state_t* state = XXH3_createState();
     XXH3_64bits_reset(state);
     char chunk[65536];
@@ -53,7 +89,7 @@ FileFingerprint FingerprintFile(const QString& fileName, qint64 maxBytes, bool* 
         XXH3_64bits_update(state, chunk, size_t(part));
         got += part;
     }
-    FileFingerprint print = FingerprintOf(fd, {});
+    FileFingerprint print = StatusOf(fd, seenNs);
     print.hash = XXH3_64bits_digest(state);
     XXH3_freeState(state);
     ::close(fd);

@@ -25,6 +25,7 @@ int OpenRegularFile(const QByteArray& path, int flags) {
 }
 
 FileContents ReadRegularFile(const QString& fileName, qint64 maxBytes) {
+    const qint64 seenNs = FingerprintClock();
     const QByteArray path = QFile::encodeName(fileName);
     const int fd = OpenRegularFile(path, O_RDONLY);
     if (fd < 0) {
@@ -40,7 +41,7 @@ FileContents ReadRegularFile(const QString& fileName, qint64 maxBytes) {
     }
     contents.bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
     if (file.error() != QFileDevice::NoError) return {FileContents::Status::Unreadable, {}, {}};
-    contents.fingerprint = FingerprintOf(fd, contents.bytes);
+    contents.fingerprint = FingerprintOf(fd, contents.bytes, seenNs);
     return contents;
 }
 

@@ -63,6 +63,13 @@ QByteArray LinkTarget(QByteArray path) {
     return {};
 }
 
+bool IsWriteProtectedFile(const QString& fileName) {
+    const QByteArray target = LinkTarget(QFile::encodeName(fileName));
+    struct stat status {};
+    return !target.isEmpty() && ::stat(target.constData(), &status) == 0 &&
+           IsWriteProtected(target, status);
+}
+
 QStringList LeftoverNewFiles(const QString& fileName) {
     const QByteArray target = LinkTarget(QFile::encodeName(fileName));
     if (target.isEmpty()) return {};

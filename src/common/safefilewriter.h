@@ -102,6 +102,10 @@ QByteArray LinkTarget(QByteArray path);
 // The folder part of a path: "." for a bare name.
 QByteArray FolderOf(const QByteArray& path);
 
+// The file at `fileName` (after its links) is there and the user may not write
+// it: a writer refuses to replace it.
+bool IsWriteProtectedFile(const QString& fileName);
+
 // The new files that a writer of `fileName` (after its links) left behind when
 // it was ended before it could put them in place or remove them, as paths.
 QStringList LeftoverNewFiles(const QString& fileName);

@@ -25,6 +25,9 @@ bool DatabaseTarget::prepare(MessageBox& box) {
         for (const QString& leftover : LeftoverNewFiles(m_fileName)) QFile::remove(leftover);
         m_leftoversRemoved = true;
     }
+    // A file the user may not write is not replaced, nor moved out of the way
+    // to be replaced: the open step fails as a plain overwrite would.
+    if (IsWriteProtectedFile(m_fileName)) return false;
     if (m_keep != Keep::Nothing) return moveAside(box);
     return moveAsideChangedFile(box);
 }
@@ -44,7 +47,7 @@ bool DatabaseTarget::moveAside(MessageBox& box) {
 }
 
 bool DatabaseTarget::moveAsideChangedFile(MessageBox& box) {
-    if (!m_known || !m_known->changedInto(FingerprintFile(m_fileName, kDatabaseBytes))) return true;
+    if (!m_known || !FileChangedSince(*m_known, m_fileName, kDatabaseBytes)) return true;
     // The file a link leads to is the one changed; the link stays.
     const QString changed = QFile::decodeName(LinkTarget(QFile::encodeName(m_fileName)));
     const std::optional<QString> asideName =
@@ -58,10 +61,15 @@ bool DatabaseTarget::moveAsideChangedFile(MessageBox& box) {
     return true;
 }
 
-// A file that holds exactly the saved bytes needs no second read.
+// A file that holds exactly the saved bytes needs no second read. Its status
+// is taken after the save, so it never proves the file untouched: the next
+// check reads it.
 void DatabaseTarget::rememberWritten(const QByteArray& file, bool exact) {
-    m_known = exact ? FileFingerprint{.exists = true, .size = file.size(), .hash = BytesHash(file)}
-                    : FingerprintFile(m_fileName, kDatabaseBytes);
+    if (!exact) {
+        m_known = FingerprintFile(m_fileName, kDatabaseBytes);
+        return;
+    }
+    m_known = FileFingerprint{.exists = true, .size = file.size(), .hash = BytesHash(file)};
 }
 
 }  // namespace brodelia

@@ -2,6 +2,7 @@
 // changed since this run read or wrote it, one the user may not write, a
 // sparse file far larger than a table, and new files left by saves cut short.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +136,40 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideCase{"removed", Remove, false}),
     test::NameByWhat());
 
+// A file last changed well before it was read is not read again while its
+// place, size and times stay; a program that writes it in place and sets the
+// modification time back still moves the status-change time, so its change
+// is found.
+TEST(OutsideChangeTest, AChangeThatSetsTheModificationTimeBackIsFoundInASettledFile) {
+    test::TempWorkDir dir;
+    const QByteArray loaded = EncodeDatabase(StoreOf(2, QStringLiteral("loaded")));
+    dir.write(kDatabase, loaded);
+    ::sleep(3);  // the file settles: its last change is past the racy interval
+    RecipeStore store;
+    test::ScriptedMessageBox box;
+    FileFingerprint read;
+    ASSERT_EQ(LoadDatabase(store, kDatabase, box, &read), LoadOutcome::Loaded);
+    EXPECT_FALSE(FileChangedSince(read, kDatabase, kDatabaseBytes));
+    DatabaseTarget target(kDatabase);
+    target.rememberRead(read);
+
+    QByteArray theirs = loaded;
+    theirs.replace(2, 6, "edited");
+    InAnotherProcess([&] {
+        struct stat before {};
+        ::stat("brodelia.dat", &before);
+        WriteFile(QStringLiteral("brodelia.dat"), theirs);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        if (::utimensat(AT_FDCWD, "brodelia.dat", times, 0) != 0) std::_Exit(4);
+    });
+    EXPECT_EQ(target.save(StoreOf(3), box), 0);
+
+    const QStringList aside = Aside(dir, "brodelia-changed-*.dat");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(dir.read(aside[0]), theirs);
+    EXPECT_EQ(box.shown().size(), 1u);
+}
+
 TEST(OutsideChangeTest, AFileMadeWhereNoneWasIsKeptToo) {
     test::TempWorkDir dir;
     RecipeStore store;
@@ -210,6 +245,7 @@ struct ProtectedCase {
     QString fileName;
     mode_t mode;
     bool asNobody;  // in a folder anyone may write, as a plain overwrite would meet it
+    DatabaseTarget::Keep keep = DatabaseTarget::Keep::Nothing;
 };
 
 void PrintTo(const ProtectedCase& c, std::ostream* out) { *out << c.what; }
@@ -233,6 +269,7 @@ TEST_P(WriteProtectedTest, IsNotReplacedAndTheWriteErrorBoxSaysSo) {
         box.answer(MessageAnswer::Retry);
         box.answer(MessageAnswer::Ignore);
         DatabaseTarget target(c.fileName);
+        target.keepExistingFile(c.keep);
         const qint16 writeFailed = target.save(StoreOf(3), box);
         if (writeFailed != 1 || box.shown().size() != 2) return 1;
         for (const MessageRecord& shown : box.shown()) {
@@ -255,7 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProtectedCase{"the collection at 0444 as nobody", QStringLiteral("brodelia.dat"), 0444,
                       true},
         ProtectedCase{"another user's file at 0644 as nobody", QStringLiteral("brodelia.dat"), 0644,
-                      true}),
+                      true},
+        // Nor is it moved out of the way to be replaced.
+        ProtectedCase{"an unreadable collection at 0444", QStringLiteral("brodelia.dat"), 0444,
+                      false, DatabaseTarget::Keep::Unreadable}),
     test::NameByWhat());
 
 // A sparse file of 10 GB apparent size with a good count in front: no table

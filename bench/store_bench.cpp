@@ -15,6 +15,7 @@
 #include "common/messagebox.h"
 #include "fullwidthstore.h"
 #include "store/databasefile.h"
+#include "store/databasesaver.h"
 #include "store/recipetable.h"
 
 namespace brodelia {
@@ -83,6 +84,33 @@ QByteArray SavedBytes(benchmark::State& state, const RecipeStore& store, const Q
     QByteArray bytes = file.readAll();
     if (bytes.size() != kFullFileBytes) state.SkipWithError("the saved file has the wrong size");
     return bytes;
+}
+
+// The check a save makes before it writes: has another program changed the
+// file since this run read it? A file changed in the last two seconds (the
+// one a save just wrote) is read and hashed whole; an older one that its
+// status proves untouched is not read.
+void CheckForAnOutsideChange(benchmark::State& state, const RecipeStore& store, const QString& path,
+                             bool settled) {
+    FailingMessageBox box(state);
+    SaveDatabase(store, path, box);
+    if (settled) ::sleep(3);
+    RecipeStore loaded;
+    FileFingerprint read;
+    LoadDatabase(loaded, path, box, &read);
+    for (auto _ : state) {
+        if (FileChangedSince(read, path, kDatabaseBytes))
+            state.SkipWithError("the file was taken as changed");
+    }
+    state.SetBytesProcessed(state.iterations() * kFullFileBytes);
+}
+
+BENCHMARK_F(StoreFixture, OutsideChangeCheck)(benchmark::State& state) {
+    CheckForAnOutsideChange(state, *m_store, m_path, false);
+}
+
+BENCHMARK_F(StoreFixture, OutsideChangeCheckOfASettledFile)(benchmark::State& state) {
+    CheckForAnOutsideChange(state, *m_store, m_path, true);
 }
 
 BENCHMARK_F(StoreFixture, RawWrite)(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "store/databasefilenames.h"
 #include "store/databasepreload.h"
 #include "store/folderlock.h"
+#include "textfile/recipetextfile.h"
 
 namespace {
 
@@ -59,17 +60,18 @@ void EnterFolderOfMenuStart(int& argc, char** argv) {
 }
 
 // A second start in a folder whose recipes are open: the open window comes
-// to the front and this one ends. Where it cannot be reached, the box says
-// the folder is in use.
-int FindRunningWindow(brodelia::MessageBox& box) {
-    if (brodelia::RaiseRunningWindow(QDir::currentPath())) {
+// to the front and this one ends. Where it cannot be reached, or the lock was
+// refused for another reason, the box says why.
+int FindRunningWindow(brodelia::MessageBox& box, const brodelia::FolderLock::Taken& refused) {
+    if (refused.refusal == brodelia::FolderLock::Refusal::InUse &&
+        brodelia::RaiseRunningWindow(QDir::currentPath())) {
         std::fprintf(stderr,
                      "brodelia: the recipes of %s are open in another window, "
                      "which was brought to the front\n",
                      QDir::currentPath().toLocal8Bit().constData());
         return 0;
     }
-    brodelia::ReportWorkingFolderInUse(box);
+    brodelia::ReportLockRefused(box, refused);
     return 1;
 }
 
@@ -80,7 +82,8 @@ int main(int argc, char** argv) {
     EnterFolderOfMenuStart(argc, argv);
     if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;
 
-    const std::unique_ptr<brodelia::FolderLock> folderLock = brodelia::LockWorkingFolder();
+    const brodelia::FolderLock::Taken folderLock = brodelia::LockWorkingFolder(
+        {brodelia::kDatabaseFile, brodelia::kExitCopyFile, brodelia::kRecipeTextFileName});
     QApplication app(argc, argv);
     if (const std::optional<int> status =
             brodelia::cli::RejectWindowArguments(QCoreApplication::arguments())) {
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
     brodelia::PrepareApplication();
 
     brodelia::QtMessageBox messageBox;
-    if (!folderLock) return FindRunningWindow(messageBox);
+    if (!folderLock.lock) return FindRunningWindow(messageBox, folderLock);
     // The recipes are read and decoded on a thread of their own while the
     // window is built. Not earlier: beside Qt's own start, which maps its
     // libraries and plugins, the read slowed the main thread by more than it

@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libxml2-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
-    qt6-translations-l10n poppler-utils openssl
+    qt6-translations-l10n poppler-utils openssl libxxhash-dev
     adwaita-qt6 qt6-gtk-platformtheme xvfb
 )
 packages+=("$@")

@@ -27,6 +27,7 @@ int RunCheck(const QStringList& arguments) {
     const QString fileName =
         parser.positional().isEmpty() ? kDatabaseFile : parser.positional().first();
 
+    for (const QString& line : LeftoverLines(fileName)) PrintOut(line);
     const DatabaseScan scan = ScanDatabase(fileName);
     if (const QString problem = AccessProblem(scan); !problem.isEmpty()) {
         PrintOut(QStringLiteral("%1: not readable: %2").arg(fileName, problem));

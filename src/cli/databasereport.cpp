@@ -1,6 +1,9 @@
 #include "databasereport.h"
 
+#include <QFileInfo>
+
 #include "common/regularfile.h"
+#include "common/safefilewriter.h"
 #include "exchange/recipetexts.h"
 
 namespace brodelia::cli {
@@ -41,6 +44,37 @@ QString AccessProblem(const DatabaseScan& scan) {
             return scan.error;
     }
     return {};
+}
+
+QString LockRefusal(const FolderLock::Taken& taken) {
+    switch (taken.refusal) {
+        case FolderLock::Refusal::None:
+            break;
+        case FolderLock::Refusal::InUse:
+            return QStringLiteral(
+                       "the recipes in %1 are open in a Brodelia window; close it and "
+                       "try again")
+                .arg(taken.folder);
+        case FolderLock::Refusal::SameFile:
+            return QStringLiteral("%1 and %2 are one file").arg(taken.name, taken.otherName);
+        case FolderLock::Refusal::CannotLock:
+            return QStringLiteral(
+                       "%1 cannot be locked against a second program: its folder %2 "
+                       "cannot be read and the file is not there")
+                .arg(taken.name, taken.folder);
+    }
+    return {};
+}
+
+QStringList LeftoverLines(const QString& fileName) {
+    QStringList lines;
+    for (const QString& leftover : LeftoverNewFiles(fileName)) {
+        lines.append(QStringLiteral("left over from a save that was cut short: %1 (%2 bytes; the "
+                                    "next save removes it)")
+                         .arg(leftover)
+                         .arg(QFileInfo(leftover).size()));
+    }
+    return lines;
 }
 
 QString RecordLabel(const RecipeTable& table, int k) {

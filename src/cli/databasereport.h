@@ -5,6 +5,7 @@
 
 #include "exchange/databasescan.h"
 #include "store/databasefilenames.h"
+#include "store/folderlock.h"
 #include "store/recipetable.h"
 
 namespace brodelia::cli {
@@ -20,6 +21,13 @@ QStringList DamageReasons(const DatabaseScan& scan);
 // Why a file cannot be read at all (missing, not a regular file, unreadable),
 // or nothing when it was read.
 QString AccessProblem(const DatabaseScan& scan);
+
+// Why the files of a command cannot be locked, for an error line.
+QString LockRefusal(const FolderLock::Taken& taken);
+
+// The new files that saves of `fileName` that were cut short left beside it,
+// one line each, for `check`.
+QStringList LeftoverLines(const QString& fileName);
 
 // A record for the messages: "record 3 (肉じゃが)".
 QString RecordLabel(const RecipeTable& table, int k);

@@ -15,6 +15,8 @@
 #include "exchange/importformat.h"
 #include "exchange/importtext.h"
 #include "store/databasefile.h"
+#include "store/databasesaver.h"
+#include "store/databasetarget.h"
 #include "store/folderlock.h"
 #include "usage.h"
 #include "web/importsource.h"
@@ -119,14 +121,13 @@ int RunImport(const QStringList& arguments) {
         return kExitFailed;
     }
 
-    const QString folder = QFileInfo(dbName).absolutePath();
-    const std::unique_ptr<FolderLock> lock = FolderLock::tryAcquire(folder);
-    if (!lock) {
-        PrintError(QStringLiteral("brodelia: the recipes in %1 are open in a Brodelia window; "
-                                  "close it and import again; nothing imported")
-                       .arg(folder));
+    const FolderLock::Taken lock = FolderLock::acquireFor({dbName});
+    if (!lock.lock) {
+        PrintError(QStringLiteral("brodelia: %1; nothing imported").arg(LockRefusal(lock)));
         return kExitFailed;
     }
+    // Taken before the read: a change after it is found when the file is written.
+    const FileFingerprint read = FingerprintFile(dbName, kDatabaseBytes);
     const std::unique_ptr<RecipeStore> store = OpenCollection(dbName);
     if (!store) return kExitFailed;
     const int before = store->RecipeCount;
@@ -136,7 +137,9 @@ int RunImport(const QStringList& arguments) {
     const int skipped = int(verdicts.size()) - done.added;
     if (!dryRun && done.added > 0) {
         ConsoleMessageBox box;
-        if (SaveDatabase(*store, dbName, box) != 0) {
+        DatabaseTarget target(dbName);
+        target.rememberRead(read);
+        if (target.save(*store, box) != 0) {
             PrintError(
                 QStringLiteral("brodelia: %1 could not be written; nothing imported").arg(dbName));
             return kExitFailed;

@@ -25,21 +25,23 @@ int OpenRegularFile(const QByteArray& path, int flags) {
 }
 
 FileContents ReadRegularFile(const QString& fileName, qint64 maxBytes) {
+    const qint64 seenNs = FingerprintClock();
     const QByteArray path = QFile::encodeName(fileName);
     const int fd = OpenRegularFile(path, O_RDONLY);
     if (fd < 0) {
         struct stat status {};
         const bool missing = ::stat(path.constData(), &status) != 0 && errno == ENOENT;
-        return {missing ? FileContents::Status::Missing : FileContents::Status::Unreadable, {}};
+        return {missing ? FileContents::Status::Missing : FileContents::Status::Unreadable, {}, {}};
     }
-    FileContents contents{FileContents::Status::Read, {}};
+    FileContents contents{FileContents::Status::Read, {}, {}};
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {FileContents::Status::Unreadable, {}};
+        return {FileContents::Status::Unreadable, {}, {}};
     }
     contents.bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError) contents = {FileContents::Status::Unreadable, {}};
+    if (file.error() != QFileDevice::NoError) return {FileContents::Status::Unreadable, {}, {}};
+    contents.fingerprint = FingerprintOf(fd, contents.bytes, seenNs);
     return contents;
 }
 

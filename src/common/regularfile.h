@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "filefingerprint.h"
+
 namespace brodelia {
 
 // Reading the program's own files: only a regular file is ever read, and it is
@@ -13,6 +15,8 @@ struct FileContents {
     enum class Status { Read, Missing, Unreadable };
     Status status = Status::Missing;
     QByteArray bytes;
+    // The file as read: its size, place and a hash of `bytes`.
+    FileFingerprint fingerprint;
 };
 
 // Why a file is not read, as the command line's messages say it.

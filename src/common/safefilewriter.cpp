@@ -1,6 +1,8 @@
 #include "safefilewriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <climits>
 #include <csignal>
 
+#include "heldfilelocks.h"
 #include "regularfile.h"
 
 namespace brodelia {
@@ -21,14 +24,34 @@ namespace {
 // about, instead of ending the process with SIGXFSZ in the middle of it.
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+// The random part of a new file's name: a 32-bit number in base 36.
+constexpr qsizetype kMaxRandomPart = 7;
+
+QByteArray BaseOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+// The mode bits or the system keep this file from being written. Root may
+// write anything; a file without any write bit is refused even then.
+bool IsWriteProtected(const QByteArray& path, const struct stat& status) {
+    if ((status.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0) {
+        errno = EACCES;
+        return true;
+    }
+    return false;
+}
+
+bool IsFolderRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+}  // namespace
+
 QByteArray FolderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0) return ".";
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-// The path that a chain of symbolic links at `path` ends in, whether or not a
-// file stands there yet; empty when the chain does not end.
 QByteArray LinkTarget(QByteArray path) {
     for (int hops = 0; hops < 40; ++hops) {
         char target[4096];
@@ -41,12 +64,30 @@ QByteArray LinkTarget(QByteArray path) {
     return {};
 }
 
-bool IsFolderRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+bool IsWriteProtectedFile(const QString& fileName) {
+    const QByteArray target = LinkTarget(QFile::encodeName(fileName));
+    struct stat status {};
+    return !target.isEmpty() && ::stat(target.constData(), &status) == 0 &&
+           IsWriteProtected(target, status);
+}
 
-// The random part of a new file's name: a 32-bit number in base 36.
-constexpr qsizetype kMaxRandomPart = 7;
-
-}  // namespace
+QStringList LeftoverNewFiles(const QString& fileName) {
+    const QByteArray target = LinkTarget(QFile::encodeName(fileName));
+    if (target.isEmpty()) return {};
+    const QByteArray folder = FolderOf(target);
+    const QByteArray prefix = NewFileNamePrefix(BaseOf(target));
+    QStringList leftovers;
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing) return leftovers;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith(prefix) && name.size() > prefix.size())
+            leftovers.append(QFile::decodeName(folder + '/' + name));
+    }
+    ::closedir(listing);
+    leftovers.sort();
+    return leftovers;
+}
 
 QByteArray NewFileNamePrefix(const QByteArray& fileName) {
     const QByteArray before = ".";
@@ -60,9 +101,10 @@ QByteArray NewFileNamePrefix(const QByteArray& fileName) {
 
 SafeFileWriter::~SafeFileWriter() { discard(); }
 
-bool SafeFileWriter::open(const QString& fileName) {
+bool SafeFileWriter::open(const QString& fileName, qint64 keepBytes) {
     if (isOpen()) return true;
     discard();
+    m_placed = false;
     IgnoreFileSizeSignal();
     m_target = LinkTarget(QFile::encodeName(fileName));
     if (m_target.isEmpty()) return false;
@@ -70,9 +112,10 @@ bool SafeFileWriter::open(const QString& fileName) {
     struct stat status {};
     const bool exists = ::stat(m_target.constData(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) return false;
+    if (exists && IsWriteProtected(m_target, status)) return false;
     if (openNewFile()) {
         if (exists) ::fchmod(m_fd, status.st_mode & 07777);
-        if (!copyTarget()) {
+        if (keepBytes != 0 && !keepOldBytes(0, keepBytes < 0 ? status.st_size : keepBytes)) {
             discard();
             return false;
         }
@@ -84,9 +127,7 @@ bool SafeFileWriter::open(const QString& fileName) {
 }
 
 bool SafeFileWriter::openNewFile() {
-    const qsizetype slash = m_target.lastIndexOf('/');
-    const QByteArray prefix =
-        m_folder + '/' + NewFileNamePrefix(slash < 0 ? m_target : m_target.mid(slash + 1));
+    const QByteArray prefix = m_folder + '/' + NewFileNamePrefix(BaseOf(m_target));
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name =
             prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
@@ -108,27 +149,51 @@ bool SafeFileWriter::openInPlace() {
     return m_inPlace;
 }
 
-bool SafeFileWriter::copyTarget() {
+// Extent by extent: the new file is first made long enough, so that a hole
+// of the target stays a hole.
+bool SafeFileWriter::keepOldBytes(qint64 from, qint64 to) {
+    if (m_inPlace) return true;
+    if (!isOpen()) return false;
     const int source = OpenRegularFile(m_target, O_RDONLY);
     if (source < 0) return errno == ENOENT;
-    char chunk[65536];
-    qint64 offset = 0;
-    bool copied = true;
-    for (;;) {
-        const ssize_t got = ::read(source, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            copied = got == 0;
-            break;
-        }
-        if (!writeAt(offset, chunk, got)) {
-            copied = false;
-            break;
-        }
-        offset += got;
+    struct stat status {};
+    bool copied = ::fstat(source, &status) == 0;
+    const qint64 end = std::min<qint64>(to, status.st_size);
+    if (copied && end > from && end > size()) copied = truncate(end);
+    for (qint64 offset = from; copied && offset < end;) {
+        off_t data = ::lseek(source, off_t(offset), SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // only a hole is left
+        if (data < 0) data = off_t(offset);     // no SEEK_DATA: all of it is data
+        if (data >= end) break;
+        off_t hole = ::lseek(source, data, SEEK_HOLE);
+        if (hole < 0 || hole > end) hole = off_t(end);
+        copied = copyRange(source, data, hole);
+        offset = hole;
     }
     ::close(source);
     return copied;
+}
+
+// In the kernel where it can (copy_file_range), through a buffer where not.
+bool SafeFileWriter::copyRange(int source, qint64 from, qint64 to) {
+    while (from < to) {
+        loff_t in = from;
+        loff_t out = from;
+        const ssize_t copied = ::copy_file_range(source, &in, m_fd, &out, size_t(to - from), 0);
+        if (copied < 0 && errno == EINTR) continue;
+        if (copied <= 0) break;
+        from += copied;
+    }
+    char chunk[65536];
+    while (from < to) {
+        const ssize_t got =
+            ::pread(source, chunk, size_t(std::min<qint64>(sizeof chunk, to - from)), off_t(from));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        if (!writeAt(from, chunk, got)) return false;
+        from += got;
+    }
+    return true;
 }
 
 bool SafeFileWriter::writeAt(qint64 offset, const char* data, qsizetype size) {
@@ -183,10 +248,12 @@ bool SafeFileWriter::close() {
 bool SafeFileWriter::runClosing() {
     switch (m_closing) {
         case Closing::Sync:
-            if (::fsync(m_fd) != 0) return false;
+            m_syncFailed = ::fsync(m_fd) != 0;
+            if (m_syncFailed) return false;
             m_closing = Closing::Close;
             return true;
         case Closing::Close: {
+            if (!m_inPlace) lockNewFileLikeTarget();
             // The descriptor is gone even when close reports an error.
             const int result = ::close(m_fd);
             m_fd = -1;
@@ -196,6 +263,9 @@ bool SafeFileWriter::runClosing() {
         case Closing::Rename:
             if (::rename(m_newFile.constData(), m_target.constData()) != 0) return false;
             m_newFile.clear();
+            m_placed = true;
+            if (m_newFileLock >= 0) heldfilelocks::MoveTo(m_targetLock, m_newFileLock);
+            m_newFileLock = -1;
             m_closing = Closing::SyncFolder;
             return true;
         case Closing::SyncFolder: {
@@ -213,9 +283,23 @@ bool SafeFileWriter::runClosing() {
     return true;
 }
 
+// Where this process holds a lock on the target itself, the new file gets one
+// too, to take the target's place with it.
+void SafeFileWriter::lockNewFileLikeTarget() {
+    struct stat status {};
+    if (::stat(m_target.constData(), &status) != 0) return;
+    m_targetLock = heldfilelocks::HeldOn(status.st_dev, status.st_ino);
+    if (m_targetLock < 0) return;
+    m_newFileLock = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (m_newFileLock >= 0) ::flock(m_newFileLock, LOCK_EX | LOCK_NB);
+}
+
 void SafeFileWriter::discard() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    if (m_newFileLock >= 0) ::close(m_newFileLock);
+    m_newFileLock = -1;
+    m_syncFailed = false;
     if (!m_newFile.isEmpty()) ::unlink(m_newFile.constData());
     m_newFile.clear();
     m_inPlace = false;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace brodelia {
@@ -15,7 +16,9 @@ namespace brodelia {
 //
 // A target that is a symbolic link keeps being one: the file it leads to is
 // the one replaced. The new file takes the target's permission bits. Only a
-// regular file (or none) may stand at the target. Where the folder takes no
+// regular file (or none) may stand at the target, and only one the user may
+// write: a file its mode or the system keeps from being written is refused at
+// the open step, as a plain overwrite of it would fail. Where the folder takes no
 // new file but the target itself can be written, the writer falls back to
 // writing the target in place (writesInPlace()); the caller then orders its
 // writes so that an interrupted save still leaves a readable file.
@@ -39,7 +42,15 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    bool open(const QString& fileName);
+    // `keepBytes`, when not negative, is how much of the target the new file
+    // starts with: 0 for a caller that writes all it keeps and copies the
+    // rest with keepOldBytes. The holes of a sparse target are never copied
+    // as bytes.
+    bool open(const QString& fileName, qint64 keepBytes = -1);
+    // Copies the target's bytes from `from` up to `to` (as far as the target
+    // goes) into the new file at the same place; true at once where the target
+    // itself is written.
+    bool keepOldBytes(qint64 from, qint64 to);
 
     // Writes all `size` bytes at `offset`, going on after short writes.
     bool writeAt(qint64 offset, const char* data, qsizetype size);
@@ -59,21 +70,53 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     bool writesInPlace() const { return m_inPlace; }
+    // The last flush of the file failed. Linux reports a write-back error
+    // once and then takes the pages as written, so a retried close must come
+    // after the bytes are written again.
+    bool syncFailed() const { return m_syncFailed; }
+    // The new file is in place of the target; only the flush of the folder,
+    // which makes the rename last through a power cut, is still to be done.
+    bool replacedTarget() const { return m_closing == Closing::SyncFolder; }
+    // The target holds what was written: the new file took its place, or the
+    // target itself was written. False again from the next open.
+    bool wroteTarget() const { return m_inPlace || m_placed; }
 
 private:
     enum class Closing { Sync, Close, Rename, SyncFolder, Done };
 
     bool openNewFile();
     bool openInPlace();
-    bool copyTarget();
+    bool copyRange(int source, qint64 from, qint64 to);
     bool runClosing();
+    void lockNewFileLikeTarget();
 
     QByteArray m_target;  // the path the link, if any, leads to
     QByteArray m_folder;
     QByteArray m_newFile;
     int m_fd = -1;
     bool m_inPlace = false;
+    bool m_syncFailed = false;
+    bool m_placed = false;
     Closing m_closing = Closing::Done;
+    // Where the target is locked itself (heldfilelocks), the new file's lock
+    // and the number of the target's lock it takes over at the rename.
+    int m_newFileLock = -1;
+    int m_targetLock = -1;
 };
+
+// The path a chain of symbolic links at `path` ends in, whether or not a file
+// stands there yet; empty when the chain does not end.
+QByteArray LinkTarget(QByteArray path);
+
+// The folder part of a path: "." for a bare name.
+QByteArray FolderOf(const QByteArray& path);
+
+// The file at `fileName` (after its links) is there and the user may not write
+// it: a writer refuses to replace it.
+bool IsWriteProtectedFile(const QString& fileName);
+
+// The new files that a writer of `fileName` (after its links) left behind when
+// it was ended before it could put them in place or remove them, as paths.
+QStringList LeftoverNewFiles(const QString& fileName);
 
 }  // namespace brodelia

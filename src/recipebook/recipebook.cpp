@@ -23,9 +23,12 @@ void RecipeBook::loadDatabase(DatabasePreload* preload) {
     m_store.CurrentIndex = 0;
     m_store.RecipeCount = 0;
     const QString& fileName = m_database.fileName();
+    FileFingerprint read;
     const LoadOutcome loaded = preload && preload->fileName() == fileName
-                                   ? AdoptDatabase(m_store, preload->take(), fileName, m_box)
-                                   : brodelia::LoadDatabase(m_store, fileName, m_box);
+                                   ? AdoptDatabase(m_store, preload->take(), fileName, m_box, &read)
+                                   : brodelia::LoadDatabase(m_store, fileName, m_box, &read);
+    // What was read is what a save may write over without asking.
+    if (loaded != LoadOutcome::Unreadable) m_database.rememberRead(read);
     // Nothing the program could not read is overwritten: the database file it
     // could not read, nor the exit copy, which may then be the only good one.
     if (loaded == LoadOutcome::Unreadable)

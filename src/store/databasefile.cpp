@@ -64,18 +64,24 @@ QByteArray EncodeDatabase(const RecipeStore& store) {
 }
 
 DatabaseRead ReadDatabase(const QString& fileName, RecipeStore into) {
-    DatabaseRead read{.store = std::move(into)};
+    DatabaseRead read{.store = std::move(into), .fingerprint = {}};
     // Bytes beyond the last position are never read.
-    FileContents file = ReadRegularFile(fileName, RecordFileOffset(kTablePositions + 1));
+    FileContents file = ReadRegularFile(fileName, kDatabaseBytes);
     read.file = file.status;
-    if (file.status == FileContents::Status::Read)
-        read.error = DecodeDatabase(read.store, std::move(file.bytes));
+    read.fingerprint = file.fingerprint;
+    if (file.status != FileContents::Status::Read) return read;
+    if (file.fingerprint.size > kMaxDatabaseFileSize) {
+        read.error = DatabaseError::TooLarge;
+        return read;
+    }
+    read.error = DecodeDatabase(read.store, std::move(file.bytes));
     return read;
 }
 
 LoadOutcome AdoptDatabase(RecipeStore& store, DatabaseRead read, const QString& fileName,
-                          MessageBox& box) {
+                          MessageBox& box, FileFingerprint* fingerprint) {
     const bool decoded = read.decoded();
+    if (fingerprint) *fingerprint = read.fingerprint;
     store = std::move(read.store);
     if (!decoded) {
         store.table.forgetLoadedRecords();
@@ -87,8 +93,10 @@ LoadOutcome AdoptDatabase(RecipeStore& store, DatabaseRead read, const QString& 
     return LoadOutcome::Loaded;
 }
 
-LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box) {
-    return AdoptDatabase(store, ReadDatabase(fileName, std::move(store)), fileName, box);
+LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box,
+                         FileFingerprint* fingerprint) {
+    return AdoptDatabase(store, ReadDatabase(fileName, std::move(store)), fileName, box,
+                         fingerprint);
 }
 
 qint16 SaveDatabase(const RecipeStore& store, const QString& fileName, MessageBox& box,

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "common/filefingerprint.h"
 #include "common/messagebox.h"
 #include "common/regularfile.h"
 #include "recipetable.h"
@@ -21,7 +22,12 @@ enum class DatabaseError {
     NegativeCount,  // a count below 0
     Truncated,      // fewer whole records than the count promises
     TableFull,      // a record would fall beyond position 1000
+    TooLarge,       // far larger than 1000 records (kMaxDatabaseFileSize)
 };
+
+// A file larger than this is no database file of this program, whatever its
+// first bytes say: twice the size of a full table.
+constexpr qint64 kMaxDatabaseFileSize = 2 * (2 + qint64(kRecordWidth) * kTablePositions);
 
 // Decodes the bytes of a database file into the positions after RecipeCount
 // and raises RecipeCount by the file's count; the store keeps the bytes, so a
@@ -41,6 +47,7 @@ struct DatabaseRead {
     FileContents::Status file = FileContents::Status::Missing;
     DatabaseError error = DatabaseError::None;
     RecipeStore store;
+    FileFingerprint fingerprint;  // of the bytes read
 
     bool decoded() const {
         return file == FileContents::Status::Read && error == DatabaseError::None;
@@ -51,15 +58,16 @@ struct DatabaseRead {
 DatabaseRead ReadDatabase(const QString& fileName, RecipeStore into);
 
 // The other half: the read's store becomes `store`, and a failure is reported as LoadDatabase
-// reports it.
+// reports it. `fingerprint`, when given, gets the fingerprint of what was read.
 LoadOutcome AdoptDatabase(RecipeStore& store, DatabaseRead read, const QString& fileName,
-                          MessageBox& box);
+                          MessageBox& box, FileFingerprint* fingerprint = nullptr);
 
 // Reads a database file and decodes it with DecodeDatabase. Any failure (missing or unreadable
 // file, anything but a regular file, a negative count, a file shorter than its count promises, a
-// record beyond position 1000) shows the box "brodelia File '<name>' cannot read." (title "Read
-// ERROR", OK, no icon) and leaves RecipeCount as it was.
-LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box);
+// record beyond position 1000, a file far larger than 1000 records) shows the box "brodelia File
+// '<name>' cannot read." (title "Read ERROR", OK, no icon) and leaves RecipeCount as it was.
+LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box,
+                         FileFingerprint* fingerprint = nullptr);
 
 // Writes the count and records 1 to RecipeCount the crash-safe way
 // (SafeFileWriter), asking Abort, Retry or Ignore at every failing step (open,

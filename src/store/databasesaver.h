@@ -23,6 +23,12 @@ namespace brodelia {
 // records than it holds whole, so a skipped record at the end of the file
 // cannot make it unreadable. Where the file is written in place, the records
 // go first and the count last, so that a save cut short keeps the old count.
+//
+// The last step is the close: Ignore there leaves the file as it was before
+// the save and says so in a box. A retried close whose flush failed writes
+// all the bytes again first. A failure after the new file has taken the old
+// one's place (the folder's flush) is no failed save: the box says the file is
+// saved but its folder could not be flushed, and the save counts as done.
 class DatabaseSaver {
 public:
     DatabaseSaver(MessageBox& box, SafeFileWriter& writer) : m_box(box), m_writer(writer) {}
@@ -32,10 +38,24 @@ public:
     qint16 save(const QByteArray& file, const QString& fileName,
                 const std::function<bool()>& beforeOpen = {});
 
+    // After save: the file under the name is the one this save wrote, and
+    // whether it holds exactly the bytes it was given: no step was skipped
+    // and the file was not written in place over a longer one.
+    bool replacedFile() const { return m_replaced; }
+    bool wroteEveryByte() const { return m_replaced && m_exact; }
+
 private:
     enum class StepOutcome { Done, Skipped, Aborted };
 
-    StepOutcome runStep(const std::function<bool()>& step);
+    // The bytes a step writes, which the old file keeps when it is skipped.
+    struct Span {
+        qint64 from;
+        qint64 to;
+    };
+
+    StepOutcome runStep(const std::function<bool()>& step, Span span = {0, 0});
+    StepOutcome closeFile(const QByteArray& file);
+    MessageAnswer askWriteError();
     bool writeRecords(const QByteArray& file, qint16 count);
     bool writeCount(qint16 count);
     qint16 wholeRecordsWritten() const;
@@ -45,9 +65,15 @@ private:
     MessageBox& m_box;
     SafeFileWriter& m_writer;
     QString m_fileName;
+    bool m_replaced = false;
+    bool m_exact = true;
 };
 
 // Where record k (1 to 1000) starts in the file: after the two-byte count.
 constexpr qint64 RecordFileOffset(int k) { return 2 + qint64(kRecordWidth) * (k - 1); }
+
+// The most a database file holds: the count and all 1000 positions. A load
+// reads no byte beyond, and a save keeps no old byte beyond.
+constexpr qint64 kDatabaseBytes = RecordFileOffset(kTablePositions + 1);
 
 }  // namespace brodelia

@@ -14,6 +14,10 @@ namespace {
 const QString kWriteErrorPrompt = QStringLiteral("レシピファイル 'cooking.txt' に書き込めません。");
 const QString kMissingPrompt = QStringLiteral("レシピファイル 'cooking.txt' はまだありません。");
 const QString kReadErrorPrompt = QStringLiteral("レシピファイル 'cooking.txt' を読み込めません。");
+const QString kFolderNotFlushedPrompt = QStringLiteral(
+    "レシピファイル 'cooking.txt' "
+    "に書き込みましたが、フォルダの変更をディスクに書き出せませんでした。\n"
+    "停電などがあると、書き込む前の内容に戻ることがあります。");
 
 // Name, genre, calories, salt and units: the boxes the export trims.
 constexpr std::array<ScreenBox, 5> kShortBoxes = {
@@ -39,9 +43,17 @@ RecipeTextFile::RecipeTextFile(ScreenText& screen, MessageBox& box, RecipeTextVi
 void RecipeTextFile::exportRecipe() {
     trimShortBoxes();
     const QByteArray bytes = m_codec.encode(FormatRecipeBlock(screenRecipe()));
-    if (!appendToFile(bytes)) {
-        m_box.ask(kWriteErrorPrompt, kWriteErrorTitle, MessageButtons::Ok,
-                  MessageIcon::Exclamation);
+    switch (appendToFile(bytes)) {
+        case Appended::Yes:
+            break;
+        case Appended::FolderNotFlushed:
+            m_box.ask(kFolderNotFlushedPrompt, kNoticeTitle, MessageButtons::Ok,
+                      MessageIcon::Exclamation);
+            break;
+        case Appended::No:
+            m_box.ask(kWriteErrorPrompt, kWriteErrorTitle, MessageButtons::Ok,
+                      MessageIcon::Exclamation);
+            break;
     }
 }
 
@@ -75,18 +87,24 @@ RecipeBlock RecipeTextFile::screenRecipe() const {
     };
 }
 
-// The file is written anew with the block after its old bytes and put in its
+// The file is written anew with the block after its old bytes, as they are at
+// that moment (so whatever another program wrote to it stays), and put in its
 // place only when all of it is on the disk, so a full disk or a crash leaves
-// the old file whole; a FIFO or a folder under its name is refused.
-bool RecipeTextFile::appendToFile(const QByteArray& bytes) const {
-    SafeFileWriter file;
-    if (!file.open(kRecipeTextFileName)) return false;
-    const qint64 end = file.size();
-    if (!file.writeAt(end, bytes.constData(), bytes.size()) || !file.close()) {
-        file.discard();
-        return false;
+// the old file whole; a FIFO or a folder under its name is refused. The new
+// files that earlier runs cut short left beside it go before the first write.
+RecipeTextFile::Appended RecipeTextFile::appendToFile(const QByteArray& bytes) {
+    if (!m_leftoversRemoved) {
+        for (const QString& leftover : LeftoverNewFiles(kRecipeTextFileName))
+            QFile::remove(leftover);
+        m_leftoversRemoved = true;
     }
-    return true;
+    SafeFileWriter file;
+    if (!file.open(kRecipeTextFileName)) return Appended::No;
+    const qint64 end = file.size();
+    if (file.writeAt(end, bytes.constData(), bytes.size()) && file.close()) return Appended::Yes;
+    if (file.replacedTarget()) return Appended::FolderNotFlushed;
+    file.discard();
+    return Appended::No;
 }
 
 }  // namespace brodelia

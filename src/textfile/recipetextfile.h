@@ -36,12 +36,16 @@ public:
 private:
     void trimShortBoxes();
     RecipeBlock screenRecipe() const;
-    bool appendToFile(const QByteArray& bytes) const;
+    // Whether the block is in the file: FolderNotFlushed when it is, but the
+    // folder's flush after the rename failed.
+    enum class Appended { Yes, FolderNotFlushed, No };
+    Appended appendToFile(const QByteArray& bytes);
 
     ScreenText& m_screen;
     MessageBox& m_box;
     RecipeTextViewer& m_viewer;
     Cp932Codec m_codec;
+    bool m_leftoversRemoved = false;
 };
 
 }  // namespace brodelia

@@ -9,8 +9,10 @@ namespace brodelia::test {
 
 namespace {
 
-ProgramRun Run(const QStringList& arguments, const std::function<void()>& inChild) {
+ProgramRun Run(const QStringList& arguments, const QStringList& environment,
+               const std::function<void()>& inChild) {
     QProcess process;
+    if (!environment.isEmpty()) process.setEnvironment(QProcess::systemEnvironment() + environment);
     if (inChild) process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(BRODELIA_PROGRAM), arguments);
     process.closeWriteChannel();
@@ -25,8 +27,14 @@ ProgramRun Run(const QStringList& arguments, const std::function<void()>& inChil
 
 }  // namespace
 
-ProgramRun RunProgram(const QStringList& arguments) { return Run(arguments, {}); }
+ProgramRun RunProgram(const QStringList& arguments) { return Run(arguments, {}, {}); }
 
-ProgramRun RunProgramAsNobody(const QStringList& arguments) { return Run(arguments, DropToNobody); }
+ProgramRun RunProgram(const QStringList& arguments, const QStringList& environment) {
+    return Run(arguments, environment, {});
+}
+
+ProgramRun RunProgramAsNobody(const QStringList& arguments) {
+    return Run(arguments, {}, DropToNobody);
+}
 
 }  // namespace brodelia::test

@@ -19,6 +19,9 @@ struct ProgramRun {
 // waits for it to end.
 ProgramRun RunProgram(const QStringList& arguments);
 
+// The same with `environment` (NAME=value) added to the program's.
+ProgramRun RunProgram(const QStringList& arguments, const QStringList& environment);
+
 // The same, run as the user "nobody", who meets the file permissions a normal
 // user meets; only a test run as root can (CanDropToNobody).
 ProgramRun RunProgramAsNobody(const QStringList& arguments);

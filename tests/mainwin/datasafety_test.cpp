@@ -162,5 +162,74 @@ TEST_F(MainWindowTest, ARecipeTextFileThatIsAFifoIsRefusedWithoutWaiting) {
     EXPECT_EQ(messages.shown()[0].prompt, u"レシピファイル 'cooking.txt' に書き込めません。"_qs);
 }
 
+// A sync tool brings the other computer's collection while the window is
+// open: another process renames its file over brodelia.dat. The next register
+// keeps that file under a name of its own, says where in one box, and saves
+// the window's recipes; none of either side is lost.
+TEST_F(MainWindowTest, AFileAnotherProgramRenamedOverTheCollectionIsKeptAtTheNextRegister) {
+    WriteDatabase(kDatabase, NumberedRecipes(2));
+    open();
+    messages.clear();
+    WriteDatabase(QStringLiteral("other.dat"), NumberedRecipes(5));
+    const QByteArray theirs = dir.read(QStringLiteral("other.dat"));
+    const ChildEnd end =
+        RunInChild([] { return ::rename("other.dat", "brodelia.dat") == 0 ? 0 : 1; });
+    ASSERT_TRUE(end.exited && end.code == 0);
+
+    type(ScreenBox::Name, u"Omelette"_qs);
+    pick("mnuRR");
+
+    const QStringList aside =
+        QDir(dir.path()).entryList({QStringLiteral("brodelia-changed-*.dat")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(dir.read(aside[0]), theirs);
+    int notices = 0;
+    for (const MessageRecord& shown : messages.shown()) {
+        if (shown.title != u"お知らせ"_qs) continue;
+        ++notices;
+        EXPECT_TRUE(shown.prompt.contains(QStringLiteral("brodelia import ") + aside[0]))
+            << shown.prompt.toStdString();
+    }
+    EXPECT_EQ(notices, 1);
+    const std::unique_ptr<RecipeStore> saved = ReadDatabase(kDatabase);
+    ASSERT_EQ(saved->RecipeCount, 3);
+    EXPECT_EQ(saved->table.readField(3, RecipeField::Name).trimmed(), u"Omelette"_qs);
+
+    // The window's own save is what it remembers: the next one just saves.
+    messages.clear();
+    type(ScreenBox::Name, u"Pancakes"_qs);
+    pick("mnuRR");
+    for (const MessageRecord& shown : messages.shown()) EXPECT_NE(shown.title, u"お知らせ"_qs);
+    EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 4);
+}
+
+// 無視 when the rename of the new file fails: the file stays as it was, and
+// the window says so, since its counter already shows the new recipe.
+TEST_F(MainWindowTest, IgnoringAFailedRenameSaysTheFileWasLeftAsItWas) {
+    WriteDatabase(kDatabase, NumberedRecipes(2));
+    const QByteArray old = dir.read(kDatabase);
+    open();
+    messages.clear();
+    messages.answer(MessageAnswer::Yes);
+    messages.answer(MessageAnswer::Ignore);
+    const InjectedFault fault(SyscallFault::Rename);
+
+    type(ScreenBox::Name, u"Omelette"_qs);
+    pick("mnuRR");
+
+    EXPECT_EQ(dir.read(kDatabase), old);
+    ASSERT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(messages.shown()[1].title, u"Write ERROR"_qs);
+    EXPECT_EQ(messages.shown()[2].prompt,
+              u"'brodelia.dat' は書き換えず、保存の前のまま残しました。\n"
+              u"この変更はウィンドウの中にだけあり、次に保存するまでファイルには入りません。"_qs);
+    EXPECT_EQ(window->store().RecipeCount, 3);
+
+    // The next save writes the change.
+    messages.clear();
+    pick("mnuRN");
+    EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 3);
+}
+
 }  // namespace
 }  // namespace brodelia::test

@@ -60,8 +60,11 @@ TEST_F(LifecycleTest, IgnoringEveryWriteErrorLetsTheWindowClose) {
     for (int i = 0; i < 10; ++i) messages.answer(MessageAnswer::Ignore);
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
-    // the count, the two records and the close, which has a count to settle
-    EXPECT_EQ(messages.shown().size(), 4u);
+    // the count, the two records and the close, which has a count to settle;
+    // then the notice that the exit copy was left as it was
+    ASSERT_EQ(messages.shown().size(), 5u);
+    EXPECT_TRUE(messages.shown().back().prompt.startsWith(
+        QStringLiteral("'brodback.dat' は書き換えず、保存の前のまま残しました。")));
 }
 
 // With no exit copy to open there is nothing a later step could write: one

@@ -471,8 +471,10 @@ TEST(FolderLockTest, OneProcessAtATimeAndFreeAgainWhenItEnds) {
 
     EXPECT_FALSE(FolderLock::tryAcquire(dir.path()));
     test::ScriptedMessageBox box;
-    EXPECT_FALSE(LockWorkingFolder());
-    ReportWorkingFolderInUse(box);
+    const FolderLock::Taken taken = LockWorkingFolder({kDatabase});
+    EXPECT_FALSE(taken.lock);
+    EXPECT_EQ(taken.refusal, FolderLock::Refusal::InUse);
+    ReportLockRefused(box, taken);
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_TRUE(box.shown()[0].prompt.startsWith(
         QStringLiteral("このフォルダのレシピは、ほかのウィンドウですでに開かれています。")));

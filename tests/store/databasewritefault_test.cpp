@@ -46,15 +46,20 @@ void MakeDirectoryInPlaceOf(const test::TempWorkDir& dir, const QString& name) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(name));
 }
 
-void ExpectWriteErrorBoxes(const test::ScriptedMessageBox& box, size_t count,
+void ExpectWriteErrorBoxes(const std::vector<MessageRecord>& boxes, size_t count,
                            const QString& fileName = kDatabase) {
-    ASSERT_EQ(box.shown().size(), count);
-    for (const MessageRecord& shown : box.shown()) {
+    ASSERT_EQ(boxes.size(), count);
+    for (const MessageRecord& shown : boxes) {
         EXPECT_EQ(shown.prompt, "brodelia File '" + fileName + "' cannot write.");
         EXPECT_EQ(shown.title, "Write ERROR");
         EXPECT_EQ(shown.buttons, MessageButtons::AbortRetryIgnore);
         EXPECT_EQ(shown.icon, MessageIcon::None);
     }
+}
+
+void ExpectWriteErrorBoxes(const test::ScriptedMessageBox& box, size_t count,
+                           const QString& fileName = kDatabase) {
+    ExpectWriteErrorBoxes(box.shown(), count, fileName);
 }
 
 using test::FileSizeLimit;
@@ -149,7 +154,14 @@ TEST_P(FullDiskTest, EveryWriteStepAsksOnItsOwn) {
 
     EXPECT_EQ(SaveDatabase(StoreOf(3), kDatabase, box), c.writeFailed) << c.what;
 
-    ExpectWriteErrorBoxes(box, c.answers.size());
+    // Ignore at the close leaves the old file, and a notice says so.
+    std::vector<MessageRecord> shown = box.shown();
+    if (c.writeFailed == 0) {
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().title, QStringLiteral("お知らせ"));
+        shown.pop_back();
+    }
+    ExpectWriteErrorBoxes(shown, c.answers.size());
     EXPECT_EQ(test::OpenDescriptorCount(), descriptors) << c.what;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList())

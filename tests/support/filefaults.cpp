@@ -1,15 +1,59 @@
 #include "filefaults.h"
 
+#include <dlfcn.h>
 #include <grp.h>
 #include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace brodelia::test {
 
 namespace {
+
+std::atomic<int> g_faults[3];
+
+std::atomic<int>& FaultsOf(SyscallFault fault) { return g_faults[int(fault)]; }
+
+// A child program started with the fault environment arms its faults once,
+// at its first call.
+void ArmFromEnvironment() {
+    static const bool armed = [] {
+        const char* faults = std::getenv("BRODELIA_TEST_FAULTS");
+        if (!faults) return true;
+        const std::pair<const char*, SyscallFault> names[] = {
+            {"file-sync=", SyscallFault::FileSync},
+            {"folder-sync=", SyscallFault::FolderSync},
+            {"rename=", SyscallFault::Rename}};
+        for (const auto& [name, fault] : names) {
+            if (const char* at = std::strstr(faults, name))
+                FaultsOf(fault) = std::atoi(at + std::strlen(name));
+        }
+        return true;
+    }();
+    (void)armed;
+}
+
+// Takes one fault of the kind, if one is left.
+bool TakeFault(SyscallFault fault) {
+    ArmFromEnvironment();
+    int left = FaultsOf(fault).load();
+    while (left > 0) {
+        if (FaultsOf(fault).compare_exchange_weak(left, left - 1)) return true;
+    }
+    return false;
+}
+
+template <typename Function>
+Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
 
 ChildEnd WaitFor(pid_t pid) {
     int status = 0;
@@ -59,6 +103,22 @@ ChildEnd ChildProcess::kill() {
     return end;
 }
 
+InjectedFault::InjectedFault(SyscallFault fault, int count) : m_fault(fault) {
+    FaultsOf(fault) = count;
+}
+
+InjectedFault::~InjectedFault() { FaultsOf(m_fault) = 0; }
+
+int InjectedFault::left() const { return FaultsOf(m_fault).load(); }
+
+FaultEnvironment FaultsForChild(const char* faults) {
+    static std::string preload;
+    static std::string armed;
+    preload = std::string("LD_PRELOAD=") + BRODELIA_FAULT_LIBRARY;
+    armed = std::string("BRODELIA_TEST_FAULTS=") + faults;
+    return {preload.c_str(), armed.c_str()};
+}
+
 bool CanDropToNobody() { return ::geteuid() == 0; }
 
 void DropToNobody() {
@@ -67,3 +127,29 @@ void DropToNobody() {
 }
 
 }  // namespace brodelia::test
+
+using brodelia::test::SyscallFault;
+
+// The system's own calls, seen first by the program in a test binary and in a
+// child started with the fault library preloaded.
+extern "C" int fsync(int fd) {
+    struct stat status {};
+    const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    if (brodelia::test::TakeFault(folder ? SyscallFault::FolderSync : SyscallFault::FileSync)) {
+        if (!folder) {
+            // The write-back failed: what was written never reaches the disk.
+            if (::ftruncate(fd, 0) != 0 || ::ftruncate(fd, status.st_size) != 0) return -1;
+        }
+        errno = EIO;
+        return -1;
+    }
+    return brodelia::test::Real<int(int)>("fsync")(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (brodelia::test::TakeFault(SyscallFault::Rename)) {
+        errno = EIO;
+        return -1;
+    }
+    return brodelia::test::Real<int(const char*, const char*)>("rename")(from, to);
+}

@@ -49,6 +49,36 @@ private:
     pid_t m_pid = -1;
 };
 
+// Faults of the system calls that end a save, injected into this process:
+// while an InjectedFault lives, the next `count` calls of its kind fail with
+// EIO. A failed flush of a file loses its bytes as a failed write-back does
+// (Linux reports the error once and takes the pages as written), so only a
+// writer that writes them again before it flushes again keeps them.
+enum class SyscallFault { FileSync, FolderSync, Rename };
+
+class InjectedFault {
+public:
+    explicit InjectedFault(SyscallFault fault, int count = 1);
+    ~InjectedFault();
+    InjectedFault(const InjectedFault&) = delete;
+    InjectedFault& operator=(const InjectedFault&) = delete;
+
+    // How many of the faults have not happened yet.
+    int left() const;
+
+private:
+    SyscallFault m_fault;
+};
+
+// The same faults in a child program: the environment it must be started
+// with (LD_PRELOAD of the fault library, and which faults), as NAME=value.
+struct FaultEnvironment {
+    const char* preload;
+    const char* faults;
+};
+// `faults` as "file-sync=1,folder-sync=2,rename=1".
+FaultEnvironment FaultsForChild(const char* faults);
+
 // The user and group "nobody" (65534), for a child that must meet the file
 // permissions a normal user meets; only a process run as root can take them.
 bool CanDropToNobody();

@@ -306,5 +306,34 @@ TEST_F(RecipeTextFileTest, DeleteOfALinkLeavesItsTargetAlone) {
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), kDatabaseBytes);
 }
 
+// The folder's flush fails after the rename: the block is in the file, and
+// the box says so instead of a write error.
+TEST_F(RecipeTextFileTest, AFolderThatCannotBeFlushedAfterTheRenameIsNoWriteError) {
+    dir.write(kTextFile, kEarlierText);
+    typeNikujaga();
+    const test::InjectedFault fault(test::SyscallFault::FolderSync);
+
+    textFile.exportRecipe();
+
+    EXPECT_EQ(dir.read(kTextFile), kEarlierText + test::NikujagaBlock());
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.shown()[0].title, QStringLiteral("お知らせ"));
+    EXPECT_TRUE(box.shown()[0].prompt.startsWith(
+        QString::fromUtf16(u"レシピファイル 'cooking.txt' に書き込みましたが、")));
+}
+
+// New files that earlier runs cut short left beside the text file go at the
+// first export; another file's are not this file's.
+TEST_F(RecipeTextFileTest, TheFirstExportRemovesTheLeftoversOfTheTextFile) {
+    dir.write(QStringLiteral(".cooking.txt.new-4f2a"), QByteArray(300, 'x'));
+    dir.write(QStringLiteral(".brodelia.dat.new-4f2a"), "y");
+    typeNikujaga();
+
+    textFile.exportRecipe();
+
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral(".brodelia.dat.new-4f2a"), kTextFile}));
+}
+
 }  // namespace
 }  // namespace brodelia

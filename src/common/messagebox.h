@@ -4,9 +4,12 @@
 
 namespace brodelia {
 
-enum class MessageButtons { Ok, YesNo, AbortRetryIgnore };
+// OkSalvage and OkImport are the notices of a file set aside, which offer to
+// take its recipes into the collection: by salvage's whole records of a file
+// that could not be read, or all the recipes of one another program changed.
+enum class MessageButtons { Ok, YesNo, AbortRetryIgnore, OkSalvage, OkImport };
 enum class MessageIcon { None, Exclamation };
-enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
+enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore, TakeIn };
 
 // The default button of a set, its first: what Enter presses, and what a box
 // that nobody answers (the command line, a test's unscripted box) gives.
@@ -17,6 +20,8 @@ constexpr MessageAnswer DefaultAnswer(MessageButtons buttons) {
         case MessageButtons::AbortRetryIgnore:
             return MessageAnswer::Abort;
         case MessageButtons::Ok:
+        case MessageButtons::OkSalvage:
+        case MessageButtons::OkImport:
             break;
     }
     return MessageAnswer::Ok;

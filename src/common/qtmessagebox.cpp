@@ -34,6 +34,12 @@ ButtonSet ButtonSetOf(MessageButtons buttons) {
                      {MessageAnswer::Retry, texts::kRetry},
                      {MessageAnswer::Ignore, texts::kIgnore}},
                     MessageAnswer::Abort};
+        case MessageButtons::OkSalvage:
+            return {{{MessageAnswer::Ok, texts::kOk}, {MessageAnswer::TakeIn, texts::kSalvage}},
+                    MessageAnswer::Ok};
+        case MessageButtons::OkImport:
+            return {{{MessageAnswer::Ok, texts::kOk}, {MessageAnswer::TakeIn, texts::kImport}},
+                    MessageAnswer::Ok};
         case MessageButtons::Ok:
             break;
     }

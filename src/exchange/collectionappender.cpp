@@ -106,6 +106,18 @@ void CollectionAppender::checkField(RecipeField field, const QString& text,
     }
 }
 
+int AppendRecords(RecipeStore& store, const RecipeStore& from) {
+    int appended = 0;
+    for (int k = 1; k <= from.RecipeCount && store.RecipeCount < kTablePositions; ++k) {
+        const int position = ++store.RecipeCount;
+        for (RecipeField field : kAllFields) {
+            store.table.storeField(position, field, from.table.fieldView(k, field));
+        }
+        ++appended;
+    }
+    return appended;
+}
+
 // The recipes of the file that could not be read, as skipped ones among the
 // others, in the file's order.
 QList<AppendVerdict> WithUnreadable(QList<AppendVerdict> verdicts,

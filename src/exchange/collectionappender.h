@@ -39,6 +39,10 @@ private:
     Cp932Codec m_codec;
 };
 
+// Appends the records of another collection after store's RecipeCount, as
+// far as the table has room; returns how many were appended.
+int AppendRecords(RecipeStore& store, const RecipeStore& from);
+
 // The verdicts of an import with the recipes of the file that could not be
 // read among them, as skipped ones, in the file's order.
 QList<AppendVerdict> WithUnreadable(QList<AppendVerdict> verdicts,

@@ -5,6 +5,7 @@
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
 #include "exchange/collectionappender.h"
+#include "exchange/databasescan.h"
 #include "exchange/importformat.h"
 #include "importdialogs.h"
 #include "importtexts.h"
@@ -57,6 +58,20 @@ bool CollectionImport::run(const QString& given) {
     CollectionAppender().append(m_book.store(), outcome.recipes);
     m_book.recipesAppended();
     return true;
+}
+
+void CollectionImport::takeInSetAsideFile() {
+    const std::optional<DatabaseTarget::TakeIn> request = m_book.takeInRequest();
+    if (!request) return;
+    const DatabaseScan scan = ScanDatabase(request->fileName);
+    const std::unique_ptr<RecipeStore> records = LoadedStore(scan);
+    const int taken = AppendRecords(m_book.store(), *records);
+    if (taken > 0) m_book.recipesAppended();
+    QString prompt = texts::kTakenIn.arg(request->fileName).arg(taken);
+    if (taken < records->RecipeCount)
+        prompt += texts::kTakenInFull.arg(records->RecipeCount - taken);
+    if (request->salvage && scan.trailingBytes() > 0) prompt += texts::kTakenInDropped;
+    tell(prompt);
 }
 
 QString CollectionImport::askForSource() {

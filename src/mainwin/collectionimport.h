@@ -24,6 +24,12 @@ public:
     // True when recipes were appended.
     bool run(const QString& source = QString());
 
+    // The recipes of a file the last save set aside, where the user asked in
+    // its notice to take them in: every record of a file another program
+    // changed, the whole records salvage keeps of one that could not be read.
+    // The count taken in is told in a box.
+    void takeInSetAsideFile();
+
 private:
     QString askForSource();
     void tell(const QString& prompt);

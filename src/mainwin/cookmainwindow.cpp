@@ -224,6 +224,7 @@ void CookMainWindow::clockTick() {
 void CookMainWindow::onScreen(const std::function<void()>& command) {
     m_widgets.readInto(m_book.screen());
     command();
+    CollectionImport(*this, m_book, m_box, m_services.modalRunner).takeInSetAsideFile();
     m_widgets.show(m_book.screen());
     showCurrentName();
 }

@@ -34,5 +34,11 @@ inline const QString kBoxTitle = QStringLiteral("レシピの取り込み");
 inline const QString kUnreadableSource = QStringLiteral("%1 を読み込めません。\n%2");
 inline const QString kNotRecipes = QStringLiteral("%1 からはレシピを取り込めません。\n%2");
 inline const QString kNothingToImport = QStringLiteral("%1 には取り込めるレシピがありません。");
+inline const QString kTakenIn =
+    QStringLiteral("'%1' から %2 品のレシピを、いまのレシピの後ろに取り込みました。");
+inline const QString kTakenInFull =
+    QStringLiteral("\nレシピ集がいっぱいのため、%1 品は取り込めませんでした。");
+inline const QString kTakenInDropped =
+    QStringLiteral("\nこわれていて読めなかった部分は取り込んでいません。");
 
 }  // namespace brodelia::importtexts

@@ -12,7 +12,7 @@ namespace texts = recipebooktexts;
 
 RecipeBook::RecipeBook(MessageBox& box, RecipeTextViewer& viewer)
     : m_box(box),
-      m_database(kDatabaseFile),
+      m_database(kDatabaseFile, DatabaseTarget::Offer::TakeIn),
       m_exitCopy(kExitCopyFile),
       m_display(m_store, m_screen),
       m_navigator(m_display),

@@ -50,6 +50,9 @@ public:
     void updateRecipe() { m_editor.updateRecipe(); }
     void deleteRecipe() { m_editor.deleteRecipe(); }
     void recipesAppended() { m_editor.recipesAppended(); }
+    // The file set aside by the last save whose recipes the user asked to
+    // take in; given once.
+    std::optional<DatabaseTarget::TakeIn> takeInRequest() { return m_database.takeInRequest(); }
     void runSearch() { m_search.runSearch(m_display, m_box); }
     void selectListedName(const QString& pickedText);
     void exportRecipe() { m_textFile.exportRecipe(); }

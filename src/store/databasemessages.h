@@ -55,6 +55,17 @@ inline QString ChangedOutsidePrompt(const QString& fileName, const QString& asid
            asideName + QStringLiteral("」で後ろに追加できます。");
 }
 
+// What the notice of a set-aside file offers: its recipes taken into the
+// collection, after the recipes there.
+inline QString TakeInSentence(bool salvage) {
+    return salvage ? QStringLiteral(
+                         "\n「修復して取り込む」で、このファイルから読める"
+                         "レシピを、いまのレシピの後ろに足します。")
+                   : QStringLiteral(
+                         "\n「取り込む」で、このファイルのレシピを、いまの"
+                         "レシピの後ろに足します。");
+}
+
 // The notices of a save's last step: Ignore after a failed flush or rename
 // leaves the old file, and a folder that cannot be flushed after the rename
 // leaves the new file, saved.

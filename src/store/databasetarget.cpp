@@ -38,10 +38,12 @@ bool DatabaseTarget::moveAside(MessageBox& box) {
         m_fileName, unreadable ? kUnreadableLabel : kKeptLabel, QDateTime::currentDateTime());
     if (!asideName) return false;
     m_keep = Keep::Nothing;
-    if (!asideName->isEmpty()) {
-        box.ask(unreadable ? UnreadableKeptPrompt(m_fileName, *asideName)
-                           : ExitCopyKeptPrompt(m_fileName, *asideName),
-                kNoticeTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    if (asideName->isEmpty()) return true;
+    if (unreadable) {
+        tellSetAside(box, UnreadableKeptPrompt(m_fileName, *asideName), {*asideName, true});
+    } else {
+        box.ask(ExitCopyKeptPrompt(m_fileName, *asideName), kNoticeTitle, MessageButtons::Ok,
+                MessageIcon::Exclamation);
     }
     return true;
 }
@@ -55,10 +57,22 @@ bool DatabaseTarget::moveAsideChangedFile(MessageBox& box) {
     if (!asideName) return false;
     m_known = FileFingerprint{};
     if (!asideName->isEmpty()) {
-        box.ask(ChangedOutsidePrompt(m_fileName, *asideName), kNoticeTitle, MessageButtons::Ok,
-                MessageIcon::Exclamation);
+        tellSetAside(box, ChangedOutsidePrompt(m_fileName, *asideName), {*asideName, false});
     }
     return true;
+}
+
+void DatabaseTarget::tellSetAside(MessageBox& box, const QString& prompt, const TakeIn& takeIn) {
+    if (m_offer == Offer::Nothing) {
+        box.ask(prompt, kNoticeTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    const MessageButtons buttons =
+        takeIn.salvage ? MessageButtons::OkSalvage : MessageButtons::OkImport;
+    if (box.ask(prompt + TakeInSentence(takeIn.salvage), kNoticeTitle, buttons,
+                MessageIcon::Exclamation) == MessageAnswer::TakeIn) {
+        m_takeIn = takeIn;
+    }
 }
 
 // A file that holds exactly the saved bytes needs no second read. Its status

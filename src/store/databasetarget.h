@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 #include "common/filefingerprint.h"
 #include "common/messagebox.h"
@@ -27,7 +28,13 @@ class DatabaseTarget {
 public:
     enum class Keep { Nothing, Unreadable, ExitCopy };
 
-    explicit DatabaseTarget(QString fileName) : m_fileName(std::move(fileName)) {}
+    // A target that offers to take in the recipes of a file it set aside asks
+    // so in the box that says where the file went (the collection's own file
+    // does; its exit copy holds nothing the collection lacks).
+    enum class Offer { Nothing, TakeIn };
+
+    explicit DatabaseTarget(QString fileName, Offer offer = Offer::Nothing)
+        : m_fileName(std::move(fileName)), m_offer(offer) {}
 
     const QString& fileName() const { return m_fileName; }
     void keepExistingFile(Keep reason) { m_keep = reason; }
@@ -39,7 +46,18 @@ public:
     // open step: a file that cannot be moved aside is a step that failed.
     qint16 save(const RecipeStore& store, MessageBox& box);
 
+    // A file this target set aside whose recipes the user asked, in the box
+    // that said where it went, to take into the collection; given once.
+    struct TakeIn {
+        QString fileName;
+        bool salvage = false;  // it could not be read: only its whole records
+    };
+    std::optional<TakeIn> takeInRequest() { return std::exchange(m_takeIn, std::nullopt); }
+
 private:
+    // Tells where a file went, offering to take it in where this target does.
+    void tellSetAside(MessageBox& box, const QString& prompt, const TakeIn& takeIn);
+
     bool prepare(MessageBox& box);
     bool moveAside(MessageBox& box);
     bool moveAsideChangedFile(MessageBox& box);
@@ -47,6 +65,8 @@ private:
 
     QString m_fileName;
     Keep m_keep = Keep::Nothing;
+    Offer m_offer;
+    std::optional<TakeIn> m_takeIn;
     std::optional<FileFingerprint> m_known;
     bool m_leftoversRemoved = false;
 };

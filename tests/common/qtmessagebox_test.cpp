@@ -117,6 +117,8 @@ TEST(QtMessageBoxTest, JapaneseButtonsInTheSetsOrderOnEveryDesktop) {
         {MessageButtons::Ok, {u"OK"_qs}},
         {MessageButtons::YesNo, {u"はい(&Y)"_qs, u"いいえ(&N)"_qs}},
         {MessageButtons::AbortRetryIgnore, {u"中止(&A)"_qs, u"再試行(&R)"_qs, u"無視(&I)"_qs}},
+        {MessageButtons::OkSalvage, {u"OK"_qs, u"修復して取り込む(&S)"_qs}},
+        {MessageButtons::OkImport, {u"OK"_qs, u"取り込む(&I)"_qs}},
     };
     for (const Desktop& desktop : desktops) {
         QApplication::setStyle(new DesktopConvention(desktop.layout));
@@ -147,6 +149,8 @@ TEST(QtMessageBoxTest, EachButtonAnswersToItsLetter) {
         {MessageButtons::AbortRetryIgnore, Qt::Key_A, Qt::NoModifier, MessageAnswer::Abort},
         {MessageButtons::AbortRetryIgnore, Qt::Key_R, Qt::NoModifier, MessageAnswer::Retry},
         {MessageButtons::AbortRetryIgnore, Qt::Key_I, Qt::AltModifier, MessageAnswer::Ignore},
+        {MessageButtons::OkSalvage, Qt::Key_S, Qt::AltModifier, MessageAnswer::TakeIn},
+        {MessageButtons::OkImport, Qt::Key_I, Qt::AltModifier, MessageAnswer::TakeIn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()

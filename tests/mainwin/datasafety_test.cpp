@@ -231,5 +231,70 @@ TEST_F(MainWindowTest, IgnoringAFailedRenameSaysTheFileWasLeftAsItWas) {
     EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 3);
 }
 
+// Every box answered with its default button but the notice of a set-aside
+// file, which is asked to take the file's recipes in.
+void TakeInWhenOffered(ScriptedMessageBox& messages) {
+    for (int k = 0; k < 8; ++k) {
+        messages.answer([](const MessageRecord& shown) {
+            return shown.buttons == MessageButtons::OkSalvage ||
+                           shown.buttons == MessageButtons::OkImport
+                       ? MessageAnswer::TakeIn
+                       : DefaultAnswer(shown.buttons);
+        });
+    }
+}
+
+// 修復して取り込む in the notice of an unreadable file set aside: the whole
+// records salvage keeps of it come after the recipe just registered.
+TEST_F(MainWindowTest, TheWholeRecordsOfAnUnreadableFileSetAsideCanBeTakenIn) {
+    WriteDatabase(QStringLiteral("good.dat"), NumberedRecipes(2));
+    QByteArray damaged = dir.read(QStringLiteral("good.dat"));
+    damaged[0] = 3;  // a count of 3 over 2 whole records
+    damaged += QByteArray(100, 'x');
+    dir.write(kDatabase, damaged);
+    open();
+    messages.clear();
+    TakeInWhenOffered(messages);
+    type(ScreenBox::Name, u"Omelette"_qs);
+    pick("mnuRR");
+
+    const std::unique_ptr<RecipeStore> saved = ReadDatabase(kDatabase);
+    ASSERT_EQ(saved->RecipeCount, 3);
+    EXPECT_EQ(saved->table.readField(1, RecipeField::Name).trimmed(), u"Omelette"_qs);
+    EXPECT_EQ(saved->table.readField(2, RecipeField::Name).trimmed(), u"Recipe 1"_qs);
+    EXPECT_EQ(saved->table.readField(3, RecipeField::Name).trimmed(), u"Recipe 2"_qs);
+    EXPECT_EQ(counter(), u"[0001/0003]"_qs);
+    bool offered = false;
+    for (const MessageRecord& shown : messages.shown()) {
+        offered |= shown.buttons == MessageButtons::OkSalvage;
+    }
+    EXPECT_TRUE(offered);
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_TRUE(messages.shown().back().prompt.contains(u"2 品のレシピ"_qs))
+        << messages.shown().back().prompt.toStdString();
+    EXPECT_TRUE(messages.shown().back().prompt.contains(u"読めなかった部分"_qs));
+}
+
+// 取り込む in the notice of a file another program put over the collection:
+// its recipes come after the window's, and nothing of either is lost.
+TEST_F(MainWindowTest, TheRecipesOfAFileAnotherProgramChangedCanBeTakenIn) {
+    WriteDatabase(kDatabase, NumberedRecipes(2));
+    open();
+    messages.clear();
+    WriteDatabase(QStringLiteral("other.dat"), NumberedRecipes(5));
+    const ChildEnd end =
+        RunInChild([] { return ::rename("other.dat", "brodelia.dat") == 0 ? 0 : 1; });
+    ASSERT_TRUE(end.exited && end.code == 0);
+    TakeInWhenOffered(messages);
+    type(ScreenBox::Name, u"Omelette"_qs);
+    pick("mnuRR");
+
+    const std::unique_ptr<RecipeStore> saved = ReadDatabase(kDatabase);
+    ASSERT_EQ(saved->RecipeCount, 8);
+    EXPECT_EQ(saved->table.readField(3, RecipeField::Name).trimmed(), u"Omelette"_qs);
+    EXPECT_EQ(saved->table.readField(8, RecipeField::Name).trimmed(), u"Recipe 5"_qs);
+    EXPECT_EQ(nameList().size(), 8);
+}
+
 }  // namespace
 }  // namespace brodelia::test

@@ -14,6 +14,7 @@
 
 #include "calc/calcwindow.h"
 #include "clocktext.h"
+#include "collectionexport.h"
 #include "common/centeronscreen.h"
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
@@ -24,6 +25,7 @@
 #include "helpfilepath.h"
 #include "helpwindow.h"
 #include "latecommitfilter.h"
+#include "recipeprinting.h"
 #include "recipetextwindow.h"
 #include "tabchain.h"
 
@@ -127,6 +129,15 @@ void CookMainWindow::runCommand(Command command) {
             break;
         case Command::DeleteRecipeText:
             onScreen([this] { m_book.deleteRecipeText(); });
+            break;
+        case Command::ExportCollection:
+            CollectionExport(this, m_services.messageBox, m_services.modalRunner).run(store());
+            break;
+        case Command::PrintRecipes:
+            onScreen([this] {
+                RecipePrinting(this, m_services.messageBox, m_services.modalRunner)
+                    .run(m_book.screen(), store());
+            });
             break;
         case Command::ShowCalculator:
             showCalculator();

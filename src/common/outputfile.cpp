@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/safefilewriter.h"
+#include "safefilewriter.h"
 
-namespace brodelia::cli {
+namespace brodelia {
 
 QString WriteOutputFile(const QString& fileName, const QByteArray& bytes) {
     SafeFileWriter file;
@@ -19,4 +19,4 @@ QString WriteOutputFile(const QString& fileName, const QByteArray& bytes) {
                       : QStringLiteral("not a regular file, or not one that can be written");
 }
 
-}  // namespace brodelia::cli
+}  // namespace brodelia

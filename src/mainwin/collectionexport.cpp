@@ -15,6 +15,7 @@
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
 #include "common/outputfile.h"
+#include "dialogframe.h"
 #include "longwork.h"
 #include "store/databasefilenames.h"
 #include "storesnapshot.h"
@@ -52,7 +53,8 @@ bool IsCollectionFile(const QString& fileName) {
     return SameFile(fileName, kDatabaseFile) || SameFile(fileName, kExitCopyFile);
 }
 
-ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent) : QDialog(parent) {
+ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
+    : QDialog(parent, kCommandDialogFlags) {
     setObjectName(QStringLiteral("ExportFormatDialog"));
     setWindowTitle(texts::kExportCaption);
     UseDesignPalette(*this);
@@ -74,6 +76,7 @@ ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent) : QDial
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addSpacing(8);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 ExportFormat ExportFormatDialog::format() const {

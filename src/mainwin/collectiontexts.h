@@ -16,7 +16,7 @@ inline const QString kExportJson =
     QStringLiteral("&JSON（schema.org のレシピ。取り込みで元に戻せます）");
 inline const QString kExportMealMaster = QStringLiteral("&MealMaster（ほかのレシピソフト向け）");
 inline const QString kExportCsv = QStringLiteral("&CSV（表計算ソフト向け）");
-inline const QString kExportText = QStringLiteral("&テキスト（レシピファイルと同じ書式）");
+inline const QString kExportText = QStringLiteral("テキスト(&T)（レシピファイルと同じ書式）");
 inline const QString kExportPdf = QStringLiteral("&PDF の料理帳（目次付き、A4）");
 inline const QString kExportNext = QStringLiteral("次へ(&N)…");
 inline const QString kSaveCaption = QStringLiteral("書き出し先");

@@ -9,6 +9,7 @@
 
 #include "collectiontexts.h"
 #include "common/modalrunner.h"
+#include "dialogframe.h"
 
 namespace brodelia {
 
@@ -40,7 +41,8 @@ void WaitFor(QThread& thread, std::optional<std::chrono::milliseconds> limit = s
 class ProgressDialog : public QProgressDialog {
 public:
     ProgressDialog(const QString& label, QThread& thread, WorkControl& control, QWidget* owner)
-        : QProgressDialog(label, texts::kCancel, 0, 0, owner), m_control(control) {
+        : QProgressDialog(label, texts::kCancel, 0, 0, owner, kCommandDialogFlags),
+          m_control(control) {
         setObjectName(QStringLiteral("LongWorkProgress"));
         setWindowTitle(texts::kWorkCaption);
         setWindowModality(Qt::ApplicationModal);

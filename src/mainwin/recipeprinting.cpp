@@ -16,6 +16,7 @@
 #include "common/messagebox.h"
 #include "common/modalrunner.h"
 #include "common/outputfile.h"
+#include "dialogframe.h"
 #include "longwork.h"
 #include "storesnapshot.h"
 
@@ -24,7 +25,7 @@ namespace brodelia {
 namespace texts = collectiontexts;
 
 PrintChoiceDialog::PrintChoiceDialog(const QString& screenName, int recipeCount, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, kCommandDialogFlags),
       m_screen(new QRadioButton(
           screenName.isEmpty() ? texts::kPrintScreenEmpty : texts::kPrintScreen.arg(screenName),
           this)),
@@ -52,6 +53,7 @@ PrintChoiceDialog::PrintChoiceDialog(const QString& screenName, int recipeCount,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addSpacing(8);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 CookbookParts PrintChoiceDialog::parts() const {

@@ -26,19 +26,27 @@ namespace texts = collectiontexts;
 
 namespace {
 
-// The caption and the save dialog's filter of each format, in kExportFormats' order.
+// The caption and the save dialog's filter of each format, in the dialog's order.
 struct FormatTexts {
+    ExportFormat format;
     QString caption;
     QString filter;
 };
 
 const std::array<FormatTexts, kExportFormats.size()> kFormatTexts = {{
-    {texts::kExportJson, texts::kJsonFilter},
-    {texts::kExportMealMaster, texts::kMealMasterFilter},
-    {texts::kExportCsv, texts::kCsvFilter},
-    {texts::kExportText, texts::kTextFilter},
-    {texts::kExportPdf, texts::kPdfFilter},
+    {ExportFormat::Json, texts::kExportJson, texts::kJsonFilter},
+    {ExportFormat::MealMaster, texts::kExportMealMaster, texts::kMealMasterFilter},
+    {ExportFormat::Csv, texts::kExportCsv, texts::kCsvFilter},
+    {ExportFormat::Text, texts::kExportText, texts::kTextFilter},
+    {ExportFormat::Pdf, texts::kExportPdf, texts::kPdfFilter},
 }};
+
+const QString& FilterOf(ExportFormat format) {
+    for (const FormatTexts& entry : kFormatTexts) {
+        if (entry.format == format) return entry.filter;
+    }
+    return texts::kAllFilesFilter;
+}
 
 bool SameFile(const QString& one, const QString& other) {
     const QFileInfo a(one);
@@ -60,9 +68,10 @@ ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
     UseDesignPalette(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(texts::kExportQuestion.arg(recipeCount), this));
-    for (std::size_t i = 0; i < kExportFormats.size(); ++i) {
+    for (std::size_t i = 0; i < kFormatTexts.size(); ++i) {
         m_choices[i] = new QRadioButton(kFormatTexts[i].caption, this);
-        m_choices[i]->setObjectName(u"ExportFormat_"_qs + kExportFormats[i].name);
+        m_choices[i]->setObjectName(u"ExportFormat_"_qs +
+                                    ExportFormatOf(kFormatTexts[i].format).name);
         layout->addWidget(m_choices[i]);
     }
     m_choices.front()->setChecked(true);
@@ -80,10 +89,10 @@ ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
 }
 
 ExportFormat ExportFormatDialog::format() const {
-    for (std::size_t i = 0; i < kExportFormats.size(); ++i) {
-        if (m_choices[i]->isChecked()) return kExportFormats[i].format;
+    for (std::size_t i = 0; i < kFormatTexts.size(); ++i) {
+        if (m_choices[i]->isChecked()) return kFormatTexts[i].format;
     }
-    return kExportFormats.front().format;
+    return kFormatTexts.front().format;
 }
 
 void CollectionExport::run(const RecipeStore& store) {
@@ -97,8 +106,7 @@ void CollectionExport::run(const RecipeStore& store) {
 
 std::optional<QString> CollectionExport::askTarget(ExportFormat format) {
     const ExportFormatEntry& entry = ExportFormatOf(format);
-    const QString filters =
-        kFormatTexts[static_cast<std::size_t>(format)].filter + u";;"_qs + texts::kAllFilesFilter;
+    const QString filters = FilterOf(format) + u";;"_qs + texts::kAllFilesFilter;
     QFileDialog dialog(m_window, texts::kSaveCaption,
                        QDir::current().filePath(texts::kSaveFileName.arg(entry.suffix)), filters);
     dialog.setObjectName(QStringLiteral("ExportTarget"));

@@ -28,7 +28,7 @@ public:
     ExportFormat format() const;
 
 private:
-    std::array<QRadioButton*, kExportFormats.size()> m_choices{};
+    std::array<QRadioButton*, kExportFormats.size()> m_choices{};  // one for each format
 };
 
 // 書き出し: the whole collection written in the format the user picks to the

@@ -41,7 +41,10 @@ std::optional<ExportFormat> ExportFormatNamed(QStringView name) {
 }
 
 const ExportFormatEntry& ExportFormatOf(ExportFormat format) {
-    return kExportFormats[static_cast<std::size_t>(format)];
+    for (const ExportFormatEntry& entry : kExportFormats) {
+        if (entry.format == format) return entry;
+    }
+    return kExportFormats.front();
 }
 
 QByteArray ExportedCollection(ExportFormat format, const RecipeStore& store) {

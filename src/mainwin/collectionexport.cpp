@@ -70,7 +70,7 @@ ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
     layout->addWidget(new QLabel(texts::kExportQuestion.arg(recipeCount), this));
     for (std::size_t i = 0; i < kFormatTexts.size(); ++i) {
         m_choices[i] = new QRadioButton(kFormatTexts[i].caption, this);
-        m_choices[i]->setObjectName(u"ExportFormat_"_qs +
+        m_choices[i]->setObjectName(QStringLiteral("ExportFormat_") +
                                     ExportFormatOf(kFormatTexts[i].format).name);
         layout->addWidget(m_choices[i]);
     }
@@ -106,7 +106,7 @@ void CollectionExport::run(const RecipeStore& store) {
 
 std::optional<QString> CollectionExport::askTarget(ExportFormat format) {
     const ExportFormatEntry& entry = ExportFormatOf(format);
-    const QString filters = FilterOf(format) + u";;"_qs + texts::kAllFilesFilter;
+    const QString filters = FilterOf(format) + QStringLiteral(";;") + texts::kAllFilesFilter;
     QFileDialog dialog(m_window, texts::kSaveCaption,
                        QDir::current().filePath(texts::kSaveFileName.arg(entry.suffix)), filters);
     dialog.setObjectName(QStringLiteral("ExportTarget"));

@@ -2,15 +2,11 @@
 
 #include "commandparser.h"
 #include "commands.h"
+#include "common/outputfile.h"
 #include "common/samefile.h"
 #include "console.h"
 #include "databasereport.h"
-#include "exchange/csvformat.h"
-#include "exchange/jsonformat.h"
-#include "exchange/mealmasterformat.h"
-#include "exchange/textformat.h"
-#include "outputfile.h"
-#include "pdf/cookbookpdf.h"
+#include "pdf/exportformat.h"
 #include "usage.h"
 
 namespace brodelia::cli {
@@ -18,29 +14,6 @@ namespace brodelia::cli {
 namespace {
 
 const QString kStandardOutput = QStringLiteral("-");
-const QString kJson = QStringLiteral("json");
-const QString kMealMaster = QStringLiteral("mealmaster");
-const QString kCsv = QStringLiteral("csv");
-const QString kText = QStringLiteral("text");
-const QString kPdf = QStringLiteral("pdf");
-
-QByteArray Exported(const QString& format, const RecipeStore& store, const DatabaseScan& scan) {
-    if (format == kJson) {
-        const qsizetype recordBytes = qsizetype(store.RecipeCount) * kRecordWidth;
-        return ExportJson(store, QByteArrayView(scan.record(1), recordBytes));
-    }
-    if (format == kMealMaster) return ExportMealMaster(store);
-    if (format == kCsv) return ExportCsv(store);
-    if (format == kText) return ExportText(store);
-    return CookbookPdf(store);
-}
-
-bool IsFormat(const QString& format) {
-    for (const QString& known : {kJson, kMealMaster, kCsv, kText, kPdf}) {
-        if (format == known) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -56,11 +29,12 @@ int RunExport(const QStringList& arguments) {
     const QString format = parser.value(formatOption);
     if (!parser.isSet(formatOption))
         return parser.usageError(QStringLiteral("--format is missing"));
-    if (!IsFormat(format)) {
+    const std::optional<ExportFormat> exportFormat = ExportFormatNamed(format);
+    if (!exportFormat) {
         return parser.usageError(QStringLiteral("unknown format \"%1\"").arg(format));
     }
     const QString outName = parser.positional().first();
-    if (outName == kStandardOutput && format == kPdf) {
+    if (outName == kStandardOutput && *exportFormat == ExportFormat::Pdf) {
         return parser.usageError(QStringLiteral("a PDF is not written to standard output"));
     }
 
@@ -82,7 +56,7 @@ int RunExport(const QStringList& arguments) {
         return kExitFailed;
     }
     const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
-    const QByteArray bytes = Exported(format, *store, scan);
+    const QByteArray bytes = ExportedCollection(*exportFormat, *store);
     if (outName == kStandardOutput) {
         if (!WriteOut(bytes)) return kExitFailed;
     } else if (const QString error = WriteOutputFile(outName, bytes); !error.isEmpty()) {

@@ -15,6 +15,7 @@
 
 #include "calc/calcwindow.h"
 #include "clocktext.h"
+#include "collectionexport.h"
 #include "collectionimport.h"
 #include "common/centeronscreen.h"
 #include "common/messagebox.h"
@@ -27,6 +28,7 @@
 #include "helpwindow.h"
 #include "importdrop.h"
 #include "latecommitfilter.h"
+#include "recipeprinting.h"
 #include "recipetextwindow.h"
 #include "tabchain.h"
 #include "tabcontainer.h"
@@ -138,6 +140,15 @@ void CookMainWindow::runCommand(Command command) {
             break;
         case Command::ImportCollection:
             importCollection();
+            break;
+        case Command::ExportCollection:
+            CollectionExport(this, m_services.messageBox, m_services.modalRunner).run(store());
+            break;
+        case Command::PrintRecipes:
+            onScreen([this] {
+                RecipePrinting(this, m_services.messageBox, m_services.modalRunner)
+                    .run(m_book.screen(), store());
+            });
             break;
         case Command::ShowCalculator:
             showCalculator();

@@ -51,6 +51,11 @@ void RecipeTable::copyRecord(int from, int to) {
     m_origins[to - 1] = m_origins[from - 1];
 }
 
+void RecipeTable::copyRecordFrom(const RecipeTable& other, int position) {
+    mutableRecord(position) = other.record(position);
+    m_origins[position - 1] = other.m_origins[position - 1];
+}
+
 RecipeRecord& RecipeTable::recordToLoad(int position, int fileRecord) {
     m_origins[position - 1] = {.fileRecord = qint16(fileRecord)};
     return mutableRecord(position);

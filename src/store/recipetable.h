@@ -45,6 +45,8 @@ public:
 
     // Copies the whole record, Reserved included; the source is unchanged.
     void copyRecord(int from, int to);
+    // The record at `position` of another table, with where it came from.
+    void copyRecordFrom(const RecipeTable& other, int position);
 
     const RecipeRecord& record(int position) const;
 

@@ -43,7 +43,8 @@ TEST(ImportOutcome, AFolderThatCannotBeFlushedAfterTheRenameStillReportsTheRecip
 
     const test::ProgramRun run =
         RunProgram({QStringLiteral("import"), QStringLiteral("in.json")},
-                   {QString::fromLatin1(faults.preload), QString::fromLatin1(faults.faults)});
+                   {QString::fromLatin1(faults.preload), QString::fromLatin1(faults.faults),
+                    QString::fromLatin1(faults.sanitizer)});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("2 added, 0 skipped"))) << run.out.toStdString();
@@ -63,7 +64,8 @@ TEST(ImportOutcome, AFailedFlushOfTheNewFileImportsNothing) {
 
     const test::ProgramRun run =
         RunProgram({QStringLiteral("import"), QStringLiteral("in.json")},
-                   {QString::fromLatin1(faults.preload), QString::fromLatin1(faults.faults)});
+                   {QString::fromLatin1(faults.preload), QString::fromLatin1(faults.faults),
+                    QString::fromLatin1(faults.sanitizer)});
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("could not be written; nothing imported")))

@@ -116,7 +116,7 @@ FaultEnvironment FaultsForChild(const char* faults) {
     static std::string armed;
     preload = std::string("LD_PRELOAD=") + BRODELIA_FAULT_LIBRARY;
     armed = std::string("BRODELIA_TEST_FAULTS=") + faults;
-    return {preload.c_str(), armed.c_str()};
+    return {preload.c_str(), armed.c_str(), "ASAN_OPTIONS=verify_asan_link_order=0"};
 }
 
 bool CanDropToNobody() { return ::geteuid() == 0; }

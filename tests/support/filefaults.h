@@ -71,10 +71,13 @@ private:
 };
 
 // The same faults in a child program: the environment it must be started
-// with (LD_PRELOAD of the fault library, and which faults), as NAME=value.
+// with (LD_PRELOAD of the fault library, which faults, and in a build with
+// AddressSanitizer the leave for the preloaded library to come before its
+// runtime), as NAME=value.
 struct FaultEnvironment {
     const char* preload;
     const char* faults;
+    const char* sanitizer;
 };
 // `faults` as "file-sync=1,folder-sync=2,rename=1".
 FaultEnvironment FaultsForChild(const char* faults);

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/safefilewriter.h"
+#include "safefilewriter.h"
 
-namespace brodelia::cli {
+namespace brodelia {
 
 namespace {
 
@@ -43,4 +43,4 @@ QString WriteOutputFile(const QString& fileName, const QByteArray& bytes) {
                       : QStringLiteral("not a regular file, or not one that can be written");
 }
 
-}  // namespace brodelia::cli
+}  // namespace brodelia

@@ -1,0 +1,157 @@
+#include "collectionexport.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "collectiontexts.h"
+#include "common/boxtitles.h"
+#include "common/designpalette.h"
+#include "common/messagebox.h"
+#include "common/modalrunner.h"
+#include "common/outputfile.h"
+#include "dialogframe.h"
+#include "longwork.h"
+#include "store/databasefilenames.h"
+#include "storesnapshot.h"
+
+namespace brodelia {
+
+namespace texts = collectiontexts;
+
+namespace {
+
+// The caption and the save dialog's filter of each format, in the dialog's order.
+struct FormatTexts {
+    ExportFormat format;
+    QString caption;
+    QString filter;
+};
+
+const std::array<FormatTexts, kExportFormats.size()> kFormatTexts = {{
+    {ExportFormat::Json, texts::kExportJson, texts::kJsonFilter},
+    {ExportFormat::MealMaster, texts::kExportMealMaster, texts::kMealMasterFilter},
+    {ExportFormat::Csv, texts::kExportCsv, texts::kCsvFilter},
+    {ExportFormat::Text, texts::kExportText, texts::kTextFilter},
+    {ExportFormat::Pdf, texts::kExportPdf, texts::kPdfFilter},
+}};
+
+const QString& FilterOf(ExportFormat format) {
+    for (const FormatTexts& entry : kFormatTexts) {
+        if (entry.format == format) return entry.filter;
+    }
+    return texts::kAllFilesFilter;
+}
+
+bool SameFile(const QString& one, const QString& other) {
+    const QFileInfo a(one);
+    const QFileInfo b(other);
+    if (a.absoluteFilePath() == b.absoluteFilePath()) return true;
+    return a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath();
+}
+
+}  // namespace
+
+bool IsCollectionFile(const QString& fileName) {
+    return SameFile(fileName, kDatabaseFile) || SameFile(fileName, kExitCopyFile);
+}
+
+ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
+    : QDialog(parent, kCommandDialogFlags) {
+    setObjectName(QStringLiteral("ExportFormatDialog"));
+    setWindowTitle(texts::kExportCaption);
+    UseDesignPalette(*this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(texts::kExportQuestion.arg(recipeCount), this));
+    for (std::size_t i = 0; i < kFormatTexts.size(); ++i) {
+        m_choices[i] = new QRadioButton(kFormatTexts[i].caption, this);
+        m_choices[i]->setObjectName(QStringLiteral("ExportFormat_") +
+                                    ExportFormatOf(kFormatTexts[i].format).name);
+        layout->addWidget(m_choices[i]);
+    }
+    m_choices.front()->setChecked(true);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* next = buttons->addButton(texts::kExportNext, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(texts::kCancel, QDialogButtonBox::RejectRole);
+    next->setObjectName(QStringLiteral("ExportNext"));
+    cancel->setObjectName(QStringLiteral("ExportCancel"));
+    next->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addSpacing(8);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+ExportFormat ExportFormatDialog::format() const {
+    for (std::size_t i = 0; i < kFormatTexts.size(); ++i) {
+        if (m_choices[i]->isChecked()) return kFormatTexts[i].format;
+    }
+    return kFormatTexts.front().format;
+}
+
+void CollectionExport::run(const RecipeStore& store) {
+    ExportFormatDialog formats(store.RecipeCount, m_window);
+    if (m_modalRunner.run(formats) != QDialog::Accepted) return;
+    const ExportFormat format = formats.format();
+    const std::optional<QString> target = askTarget(format);
+    if (!target || !mayWrite(*target)) return;
+    write(format, store, *target);
+}
+
+std::optional<QString> CollectionExport::askTarget(ExportFormat format) {
+    const ExportFormatEntry& entry = ExportFormatOf(format);
+    const QString filters = FilterOf(format) + QStringLiteral(";;") + texts::kAllFilesFilter;
+    QFileDialog dialog(m_window, texts::kSaveCaption,
+                       QDir::current().filePath(texts::kSaveFileName.arg(entry.suffix)), filters);
+    dialog.setObjectName(QStringLiteral("ExportTarget"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, so the program (and its tests) see the same one on
+    // every desktop; the question about a file already there is the program's.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(entry.suffix);
+    dialog.setLabelText(QFileDialog::Accept, texts::kSaveButton);
+    dialog.setLabelText(QFileDialog::Reject, texts::kCancel);
+    if (m_modalRunner.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first();
+}
+
+bool CollectionExport::mayWrite(const QString& target) {
+    const QString shown = QDir::toNativeSeparators(target);
+    if (IsCollectionFile(target)) {
+        m_messageBox.ask(texts::CollectionTargetPrompt(shown), kNoticeTitle, MessageButtons::Ok,
+                         MessageIcon::Exclamation);
+        return false;
+    }
+    if (!QFileInfo::exists(target)) return true;
+    return m_messageBox.ask(texts::ReplaceQuestion(shown), kNoticeTitle, MessageButtons::YesNo,
+                            MessageIcon::Exclamation) == MessageAnswer::Yes;
+}
+
+void CollectionExport::write(ExportFormat format, const RecipeStore& store, const QString& target) {
+    const std::shared_ptr<const RecipeStore> snapshot = StoreSnapshot(store);
+    const std::optional<QByteArray> bytes =
+        LongWork(m_window, m_modalRunner)
+            .run<QByteArray>(texts::kExportProgress, [format, snapshot](WorkControl& control) {
+                return ExportedCollection(format, *snapshot, control);
+            });
+    if (!bytes) return;
+    const QString shown = QDir::toNativeSeparators(target);
+    if (const QString error = WriteOutputFile(target, *bytes); !error.isEmpty()) {
+        m_messageBox.ask(texts::ExportFailedPrompt(shown, error), kWriteErrorTitle,
+                         MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    m_messageBox.ask(texts::ExportedPrompt(snapshot->RecipeCount, shown), kNoticeTitle,
+                     MessageButtons::Ok, MessageIcon::None);
+}
+
+}  // namespace brodelia

@@ -1,6 +1,5 @@
 #include "collectionexport.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -75,16 +74,7 @@ ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
         layout->addWidget(m_choices[i]);
     }
     m_choices.front()->setChecked(true);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* next = buttons->addButton(texts::kExportNext, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(texts::kCancel, QDialogButtonBox::RejectRole);
-    next->setObjectName(QStringLiteral("ExportNext"));
-    cancel->setObjectName(QStringLiteral("ExportCancel"));
-    next->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addSpacing(8);
-    layout->addWidget(buttons);
+    AddFootButtons(*this, *layout, texts::kExportNext, "ExportNext", "ExportCancel");
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

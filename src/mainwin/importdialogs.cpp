@@ -11,6 +11,7 @@
 
 #include "common/designpalette.h"
 #include "common/modalrunner.h"
+#include "dialogframe.h"
 #include "importtexts.h"
 
 namespace brodelia {
@@ -49,10 +50,9 @@ QStringList ImportPreviewLines(const QList<AppendVerdict>& verdicts) {
 }
 
 ImportSourceDialog::ImportSourceDialog(QWidget* parent, ModalRunner& modalRunner)
-    : QDialog(parent),
+    : QDialog(parent, kCommandDialogFlags),
       m_modalRunner(modalRunner),
-      m_source(new QLineEdit(this)),
-      m_next(new QPushButton(texts::kNext, this)) {
+      m_source(new QLineEdit(this)) {
     setObjectName(QStringLiteral("ImportSourceDialog"));
     setWindowTitle(texts::kSourceCaption);
     UseDesignPalette(*this);
@@ -65,29 +65,16 @@ ImportSourceDialog::ImportSourceDialog(QWidget* parent, ModalRunner& modalRunner
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &ImportSourceDialog::browse);
 
-    m_next->setObjectName(QStringLiteral("ImportNext"));
-    m_next->setDefault(true);
-    m_next->setEnabled(false);
-    auto* cancel = new QPushButton(texts::kCancel, this);
-    cancel->setObjectName(QStringLiteral("ImportCancel"));
-    cancel->setAutoDefault(false);
-    connect(m_next, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_source, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_next->setEnabled(!text.trimmed().isEmpty()); });
-
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(m_source, 1);
     sourceRow->addWidget(browse);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_next);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addLayout(sourceRow);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    m_next = AddFootButtons(*this, *layout, texts::kNext, "ImportNext", "ImportCancel");
+    m_next->setEnabled(false);
+    connect(m_source, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_next->setEnabled(!text.trimmed().isEmpty()); });
 }
 
 QString ImportSourceDialog::source() const { return m_source->text().trimmed(); }
@@ -105,7 +92,7 @@ void ImportSourceDialog::browse() {
 ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, const QString& source,
                                          const QString& encoding,
                                          const QList<AppendVerdict>& verdicts)
-    : QDialog(parent), m_report(new QPlainTextEdit(this)) {
+    : QDialog(parent, kCommandDialogFlags), m_report(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("ImportPreviewDialog"));
     setWindowTitle(texts::kPreviewCaption);
     UseDesignPalette(*this);
@@ -120,28 +107,16 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, const QString& source,
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_report->setPlainText(ImportPreviewLines(verdicts).join(u'\n'));
 
-    auto* import = new QPushButton(texts::kImport, this);
-    import->setObjectName(QStringLiteral("ImportAccept"));
-    import->setDefault(true);
-    const bool anyAdded = std::any_of(verdicts.begin(), verdicts.end(),
-                                      [](const AppendVerdict& v) { return v.position > 0; });
-    import->setEnabled(anyAdded);
-    auto* cancel = new QPushButton(texts::kCancel, this);
-    cancel->setObjectName(QStringLiteral("ImportCancel"));
-    cancel->setAutoDefault(false);
-    connect(import, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(import);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_report, 1);
-    layout->addLayout(buttons);
-    resize(560, 420);
-}
+    QPushButton* import =
+        AddFootButtons(*this, *layout, texts::kImport, "ImportAccept", "ImportCancel");
+    import->setEnabled(std::any_of(verdicts.begin(), verdicts.end(),
+                                   [](const AppendVerdict& v) { return v.position > 0;
+}));
+resize(560, 420);
+}  // namespace brodelia
 
 QString ImportPreviewDialog::reportText() const { return m_report->toPlainText(); }
 

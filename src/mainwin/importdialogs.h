@@ -27,7 +27,7 @@ private:
 
     ModalRunner& m_modalRunner;
     QLineEdit* m_source;
-    QPushButton* m_next;
+    QPushButton* m_next = nullptr;
 };
 
 // The second step: what the import would do, recipe by recipe (added at

@@ -10,7 +10,6 @@ inline const QString kSourceLabel =
     QStringLiteral("取り込むファイル、またはレシピのページのアドレス（https://…）(&F):");
 inline const QString kBrowse = QStringLiteral("参照(&B)…");
 inline const QString kNext = QStringLiteral("次へ(&N)");
-inline const QString kCancel = QStringLiteral("キャンセル");
 inline const QString kFileDialogCaption = QStringLiteral("取り込むファイル");
 inline const QString kFileFilters = QStringLiteral(
     "レシピのファイル (*.html *.htm *.json *.mmf *.mm *.mxp *.txt *.csv);;"

@@ -1,6 +1,5 @@
 #include "recipeprinting.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPrintDialog>
@@ -43,16 +42,7 @@ PrintChoiceDialog::PrintChoiceDialog(const QString& screenName, int recipeCount,
     layout->addWidget(new QLabel(texts::kPrintQuestion, this));
     layout->addWidget(m_screen);
     layout->addWidget(m_cookbook);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* next = buttons->addButton(texts::kPrintNext, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(texts::kCancel, QDialogButtonBox::RejectRole);
-    next->setObjectName(QStringLiteral("PrintNext"));
-    cancel->setObjectName(QStringLiteral("PrintCancel"));
-    next->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addSpacing(8);
-    layout->addWidget(buttons);
+    AddFootButtons(*this, *layout, texts::kPrintNext, "PrintNext", "PrintCancel");
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -354,31 +354,61 @@ QString TextOf(const QJsonValue& value, const QString& separator = QStringLitera
 // The steps of recipeInstructions: a text, or a list of texts, HowToStep and
 // HowToSection objects, one line each, a section's name and a step's name
 // before them.
-void AppendInstructionLines(const QJsonValue& value, QStringList& lines, int depth) {
+// The method's lines of a recipeInstructions value: a text, or a list of
+// texts, HowToStep and HowToSection objects, a line each. The steps of a list
+// are numbered (1. 2. …, on through the sections) unless they are so already;
+// the names of sections, and of steps whose text does not start with them,
+// are headings of their own.
+class InstructionLines {
+public:
+    explicit InstructionLines(const QJsonValue& instructions)
+        : m_numbered(instructions.isArray() && instructions.toArray().size() > 1) {
+        append(instructions, 0);
+    }
+
+    QString text() const { return m_lines.join(u'\n'); }
+
+private:
+    void append(const QJsonValue& value, int depth);
+    void step(const QString& text);
+
+    bool m_numbered;
+    int m_steps = 0;
+    QStringList m_lines;
+};
+
+void InstructionLines::append(const QJsonValue& value, int depth) {
     if (depth > kMaxNesting) return;
     if (value.isString()) {
-        lines.append(value.toString());
+        step(value.toString());
     } else if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
-            AppendInstructionLines(item, lines, depth + 1);
+        for (const QJsonValue& item : value.toArray()) append(item, depth + 1);
     } else if (value.isObject()) {
-        const QJsonObject step = value.toObject();
-        const QJsonValue items = step.value(kItemListKey);
+        const QJsonObject object = value.toObject();
+        const QJsonValue items = object.value(kItemListKey);
         if (!items.isUndefined()) {
-            const QString section = TextOf(step.value(kNameKey));
-            if (!section.isEmpty()) lines.append(section);
-            AppendInstructionLines(items, lines, depth + 1);
-        } else {
-            // A step's name is a heading of its own where its text does not
-            // start with it.
-            const QString name = TextOf(step.value(kNameKey));
-            const QString text = TextOf(step.value(kTextKey));
-            if (!name.isEmpty() && !text.simplified().startsWith(name.simplified())) {
-                lines.append(name);
-            }
-            if (!text.isEmpty()) lines.append(text);
+            const QString section = TextOf(object.value(kNameKey));
+            if (!section.isEmpty()) m_lines.append(section);
+            append(items, depth + 1);
+            return;
         }
+        const QString name = TextOf(object.value(kNameKey));
+        const QString text = TextOf(object.value(kTextKey));
+        if (!name.isEmpty() && !text.simplified().startsWith(name.simplified())) {
+            m_lines.append(name);
+        }
+        if (!text.isEmpty()) step(text);
     }
+}
+
+void InstructionLines::step(const QString& text) {
+    static const QRegularExpression numbered(
+        QStringLiteral("^\\s*(?:\\d+|[０-９]+|[\\x{2460}-\\x{2473}])\\s*[.)、．）:]?\\s"));
+    if (!m_numbered || text.trimmed().isEmpty() || numbered.match(text).hasMatch()) {
+        m_lines.append(text);
+        return;
+    }
+    m_lines.append(QStringLiteral("%1. %2").arg(++m_steps).arg(text.trimmed()));
 }
 
 // What the schema.org properties give for a field, and what this program's
@@ -405,9 +435,7 @@ QString IngredientsFromSchema(const QJsonObject& recipe) {
 }
 
 QString MethodFromSchema(const QJsonObject& recipe) {
-    QStringList lines;
-    AppendInstructionLines(Property(recipe, kInstructionsKey), lines, 0);
-    return StoredLineBreaks(lines.join(u'\n'));
+    return StoredLineBreaks(InstructionLines(Property(recipe, kInstructionsKey)).text());
 }
 
 QString MemoFromSchema(const QJsonObject& recipe) {

@@ -66,40 +66,41 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"JsonLdOfAJapaneseSite", "delishkitchen-onsentamago.html", "UTF-8",
                  u"簡単15分！失敗しない温泉たまごの作り方", u"side dish",
                  u"卵(60g 程度) 2個\r\nめんつゆ（3倍濃縮） 大さじ1\r\n水 適量",
-                 u"鍋に1〜1.2Lの水を入れ、沸騰直前で火を止め、火からおろす。\r\n"
-                 u"卵をおたまでそっと入れ、ふたをして10〜12分おく。\r\n"
-                 u"冷水に取り出し、お好みでめんつゆ(3倍濃縮)をかける。",
+                 u"1. 鍋に1〜1.2Lの水を入れ、沸騰直前で火を止め、火からおろす。\r\n"
+                 u"2. 卵をおたまでそっと入れ、ふたをして10〜12分おく。\r\n"
+                 u"3. 冷水に取り出し、お好みでめんつゆ(3倍濃縮)をかける。",
                  u"93kcal", u"", u"1.3g", u"2個分", true},
-        PageCase{
-            "JsonLdWithAStepOfThreeLines", "cookpad-butterchicken.html", "UTF-8",
-            u"30分で簡単♡本格バターチキンカレー♡", u"本格バターチキンカレー",
-            u"♥鶏モモ肉 500g前後\r\n♥玉ねぎ 2個\r\n♥にんにくチューブ 5cm\r\n"
-            u"♥生姜チューブ 5cm(なくても♡)\r\n♥カレー粉 大さじ1と1/2\r\n"
-            u"♥バター 大さじ2+大さじ3(60g)\r\n＊トマト缶 1缶\r\n＊コンソメ 小さじ1\r\n"
-            u"＊塩 小さじ(1〜)2弱\r\n＊砂糖 小さじ2\r\n＊水 100ml\r\n"
-            u"＊ケチャップ 大さじ1\r\n♥生クリーム 100ml",
-            u"鶏モモ肉 は一口大に、 玉ねぎ は薄切り(orみじん切り)にします♪\r\n"
-            u"フライパンに バター(大さじ2) を熱し、鶏肉 に 塩胡椒 をふり表面をこんがり焼きます♪\r\n"
-            u"お鍋に バター(大さじ3) にんにくチューブ 生姜チューブ 玉ねぎ "
-            u"を入れてあめ色になるまでじっくり炒めます♪\r\n"
-            u"カレー粉 を加えて弱火で3分くらい炒めます♪\r\n"
-            u"＊ と 鶏肉(油分も) を加えて沸騰したら火が通るまで(10分程)煮ます♪\r\n"
-            u"仕上げに 生クリーム を加えて混ぜ、温まったらすぐ火を止めます♪\r\n完成♡♡\r\n"
-            u"更に仕上げに生クリームをトッピングしました♡\r\n"
-            u"子供ごはんはこんな感じの盛り付けに♡♥",
-            u"", u"", u"", u"4人分", true},
+        PageCase{"JsonLdWithAStepOfThreeLines", "cookpad-butterchicken.html", "UTF-8",
+                 u"30分で簡単♡本格バターチキンカレー♡", u"本格バターチキンカレー",
+                 u"♥鶏モモ肉 500g前後\r\n♥玉ねぎ 2個\r\n♥にんにくチューブ 5cm\r\n"
+                 u"♥生姜チューブ 5cm(なくても♡)\r\n♥カレー粉 大さじ1と1/2\r\n"
+                 u"♥バター 大さじ2+大さじ3(60g)\r\n＊トマト缶 1缶\r\n＊コンソメ 小さじ1\r\n"
+                 u"＊塩 小さじ(1〜)2弱\r\n＊砂糖 小さじ2\r\n＊水 100ml\r\n"
+                 u"＊ケチャップ 大さじ1\r\n♥生クリーム 100ml",
+                 u"1. 鶏モモ肉 は一口大に、 玉ねぎ は薄切り(orみじん切り)にします♪\r\n"
+                 u"2. フライパンに バター(大さじ2) を熱し、鶏肉 に 塩胡椒 "
+                 u"をふり表面をこんがり焼きます♪\r\n"
+                 u"3. お鍋に バター(大さじ3) にんにくチューブ 生姜チューブ 玉ねぎ "
+                 u"を入れてあめ色になるまでじっくり炒めます♪\r\n"
+                 u"4. カレー粉 を加えて弱火で3分くらい炒めます♪\r\n"
+                 u"5. ＊ と 鶏肉(油分も) を加えて沸騰したら火が通るまで(10分程)煮ます♪\r\n"
+                 u"6. 仕上げに 生クリーム を加えて混ぜ、温まったらすぐ火を止めます♪\r\n完成♡♡\r\n"
+                 u"更に仕上げに生クリームをトッピングしました♡\r\n"
+                 u"7. 子供ごはんはこんな感じの盛り付けに♡♥",
+                 u"", u"", u"", u"4人分", true},
         // The content attribute wins over the shown text; a <br> breaks the line;
         // U+3000 stays; ～ and ① are code page 932's.
         PageCase{"ShiftJisMicrodataWithSections", "saba-misoni-shiftjis.html", "CP932",
                  u"さばの味噌煮", u"和食、魚料理",
                  u"さば　2切れ\r\nしょうが 1かけ\r\nみそ　大さじ2～3\r\n①砂糖　大さじ1",
-                 u"下ごしらえ\r\nさばに熱湯をかけて\r\n臭みを取る。\r\n"
-                 u"鍋に調味料を煮立て、さばを入れて10分煮る。",
+                 u"下ごしらえ\r\n1. さばに熱湯をかけて\r\n臭みを取る。\r\n"
+                 u"2. 鍋に調味料を煮立て、さばを入れて10分煮る。",
                  u"エネルギー 1,020kcal", u"食塩相当量 2.1g", u"食塩相当量 2.1g", u"2人分", true},
-        PageCase{"EucJpJsonLdInAGraph", "buri-daikon-eucjp.html", "EUC-JP", u"ぶり大根",
-                 u"和食、煮物", u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3",
-                 u"下ごしらえ\r\n大根は2～3cmの輪切りにする。\r\n煮る\r\nぶりと大根を30分煮る。",
-                 u"約350kcal", u"2.5g", u"", u"4", true}),
+        PageCase{
+            "EucJpJsonLdInAGraph", "buri-daikon-eucjp.html", "EUC-JP", u"ぶり大根", u"和食、煮物",
+            u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3",
+            u"下ごしらえ\r\n1. 大根は2～3cmの輪切りにする。\r\n煮る\r\n2. ぶりと大根を30分煮る。",
+            u"約350kcal", u"2.5g", u"", u"4", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the import stores of a page's recipe: the amounts brought to four
@@ -173,7 +174,7 @@ TEST(HtmlImport, ARecipeGivenAsJsonLdAndMicrodataArrivesOnce) {
         </script></head>)");
     const ImportOutcome outcome = ImportHtml(page);
     ASSERT_EQ(outcome.recipes.size(), 1);
-    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Method), U(u"Mash\r\nBoil"));
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Method), U(u"1. Mash\r\n2. Boil"));
     EXPECT_TRUE(FieldOf(outcome.recipes.first(), RecipeField::Ingredients).startsWith(u"5.25 lb"));
 }
 

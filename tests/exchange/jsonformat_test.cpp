@@ -195,7 +195,8 @@ TEST(JsonImport, MapsTheSchemaOrgPropertiesOfAWebRecipe) {
     EXPECT_TRUE(recipe.japanese);
     EXPECT_EQ(FieldOf(recipe, RecipeField::Genre), U(u"和食、丼"));
     EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(u"鶏肉 200g\r\n卵 4個"));
-    EXPECT_EQ(FieldOf(recipe, RecipeField::Method), U(u"下ごしらえ\r\n切る\r\n煮る\r\n盛る"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Method),
+              U(u"下ごしらえ\r\n1. 切る\r\n2. 煮る\r\n3. 盛る"));
     EXPECT_EQ(FieldOf(recipe, RecipeField::Memo), U(u"簡単\r\n早い"));
     // The texts as the source states them, for the mapping to read.
     EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), QStringLiteral("620 calories"));

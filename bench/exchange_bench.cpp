@@ -116,7 +116,9 @@ void BM_ImportPeerMealMaster(benchmark::State& state) {
     auto store = std::make_unique<RecipeStore>();
     for (auto _ : state) {
         store->RecipeCount = 0;
-        const ImportOutcome outcome = ImportMealMaster(bytes);
+        // The whole import: the format told, the recipes read and fitted to
+        // the fields (their yield of 2 brought to four people), then appended.
+        const ImportOutcome outcome = ImportRecipes(bytes);
         CollectionAppender().append(*store, outcome.recipes);
         if (store->RecipeCount != kTablePositions)
             state.SkipWithError("not every recipe came back");

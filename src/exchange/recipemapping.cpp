@@ -1,7 +1,6 @@
 #include "recipemapping.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include "common/unitsrule.h"
 #include "cp932fitting.h"
@@ -25,11 +24,27 @@ bool Given(const ImportedRecipe& recipe, RecipeField field) {
     return recipe[field] && !recipe.exact[static_cast<int>(field)];
 }
 
-// Runs of white space (NBSP included) as one space. The full-width space is
-// Japanese text's own spacing ("さば　2切れ") and stays.
+bool IsFoldedSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v' ||
+           c == QChar(0x00A0);
+}
+
+// Runs of white space (NBSP included) as one space, none at either end. The
+// full-width space is Japanese text's own spacing ("さば　2切れ") and stays.
 QString FoldedSpaces(QStringView text) {
-    static const QRegularExpression spaces(QStringLiteral("[ \\t\\r\\n\\f\\v\\x{00A0}]+"));
-    return text.toString().replace(spaces, QStringLiteral(" ")).trimmed();
+    QString folded;
+    folded.reserve(text.size());
+    bool space = false;
+    for (QChar c : text) {
+        if (IsFoldedSpace(c)) {
+            space = !folded.isEmpty();
+            continue;
+        }
+        if (space) folded += u' ';
+        space = false;
+        folded += c;
+    }
+    return folded;
 }
 
 // A long field's lines each trimmed, the empty ones between paragraphs kept

@@ -1,6 +1,7 @@
 #include "yieldscaling.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -78,55 +79,58 @@ double AmountValue(const QRegularExpressionMatch& m) {
     return VulgarValue(m.capturedView(9));
 }
 
-// The measures written before their amount ("大さじ1") and the units written
-// after it ("200g", "3個", "2 cups").
-const QRegularExpression& MeasureBefore() {
-    static const QRegularExpression pattern(
-        QStringLiteral("(?:大さじ|小さじ|計量カップ|カップ|大匙|小匙)\\s*$"));
+// What stands right before a number: a range's first number and its dash
+// ("2〜"), the bracket of a size ("1 ("), or a measure written before its
+// amount ("大さじ").
+const QRegularExpression& Before() {
+    static const QRegularExpression pattern(QStringLiteral(
+        "(?:(?<range>[\\d½¼¾⅓⅔]\\s*(?:-|–|—|~|〜|～|から|to|or)\\s*)|(?<bracket>\\d\\s*[(（]\\s*)|"
+        "(?<measure>(?:大さじ|小さじ|計量カップ|カップ|大匙|小匙)\\s*))$"));
     return pattern;
 }
 
-const QRegularExpression& UnitAfter() {
+// What stands right after a number: a range's dash and second number ("-3",
+// "〜3個"), a size, a temperature or a time ("-inch", "x13", "cm", "°", "分"),
+// or a unit written after its amount ("200g", "3個", "2 cups").
+const QRegularExpression& After() {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\s*(?:(?:kg|g|mg|ml|mL|cc|dl|cl|l|L)(?![a-zA-Z])|個|本|枚|片|かけ|切れ|"
-                       "束|袋|缶|パック|カップ|合|尾|杯|株|玉|房|丁|粒|さじ|cc|"
-                       "(?:cups?|tbsps?|tsps?|tablespoons?|teaspoons?|oz|ounces?|lbs?|pounds?|"
-                       "grams?|kilograms?|milliliters?|millilitres?|liters?|litres?|cloves?|"
-                       "cans?|pinch(?:es)?|dash(?:es)?|slices?|sticks?|pieces?|sprigs?|"
-                       "bunch(?:es)?|handfuls?|large|medium|small|whole|eggs?|EL|TL|Stück|"
-                       "Prise|Zehen?)(?![a-zA-Z]))"),
+        QStringLiteral(
+            "^(?:(?<range>\\s*(?:[a-zA-Zぁ-んァ-ン々一-龥]{0,4}\\s*)?(?:-|–|—|~|〜|～|から|to|or)"
+            "\\s*[\\d½¼¾⅓⅔])|"
+            "(?<size>\\s*(?:-?inch|in\\.|\"|″|cm|mm|x|×|°|度|分|時間|minutes?|hours?|%|％)|-[a-zA-"
+            "Z])|"
+            "(?<unit>\\s*(?:(?:kg|g|mg|ml|cc|dl|cl|l)(?![a-zA-Z])|個|本|枚|片|かけ|切れ|束|袋|缶|"
+            "パック|カップ|合|尾|杯|株|玉|房|丁|粒|さじ|"
+            "(?:cups?|tbsps?|tsps?|tablespoons?|teaspoons?|oz|ounces?|lbs?|pounds?|grams?|"
+            "kilograms?|milliliters?|millilitres?|liters?|litres?|cloves?|cans?|pinch(?:es)?|"
+            "dash(?:es)?|slices?|sticks?|pieces?|sprigs?|bunch(?:es)?|handfuls?|large|medium|"
+            "small|whole|eggs?|EL|TL|Stück|Prise|Zehen?)(?![a-zA-Z]))))"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
-// What makes a number no amount: a range ("2-3", "2〜3個"), a size ("1-inch",
-// "9x13", "20cm"), a temperature, a time.
-bool IsRangeOrSize(QStringView before, QStringView after) {
-    static const QRegularExpression rangeAfter(QStringLiteral(
-        "^\\s*(?:[a-zA-Zぁ-んァ-ン々一-龥]{0,4}\\s*)?(?:-|–|—|~|〜|～|から|to|or)\\s*[\\d½¼¾⅓⅔]"));
-    static const QRegularExpression rangeBefore(
-        QStringLiteral("[\\d½¼¾⅓⅔]\\s*(?:-|–|—|~|〜|～|から|to|or)\\s*$"));
-    // "1 (14 oz) can": the size of what the amount counts.
-    static const QRegularExpression sizeInBrackets(QStringLiteral("\\d\\s*[(（]\\s*$"));
-    static const QRegularExpression sizeAfter(
-        QStringLiteral("^(?:\\s*(?:-?inch|in\\.|\"|″|cm|mm|x|×|°|度|分|時間|minutes?|hours?|%|％)|"
-                       "-[a-zA-Z])"),
-        QRegularExpression::CaseInsensitiveOption);
-    return rangeAfter.match(after).hasMatch() || rangeBefore.match(before).hasMatch() ||
-           sizeInBrackets.match(before).hasMatch() || sizeAfter.match(after).hasMatch();
+// Whether only spaces and bullets stand before a place of the line.
+bool StartsTheLine(QStringView before) {
+    return std::all_of(before.begin(), before.end(), [](QChar c) {
+        return c.isSpace() || c == u'・' || c == u'-' || c == u'*' || c == u'•';
+    });
 }
 
-// Whether the number at [start, end) of the line is an amount to scale.
+// Whether the number at [start, end) of the line is an amount to scale. What
+// decides it stands next to the number, so the patterns are matched on a few
+// characters either side of it, not on the whole line.
 bool IsAmount(QStringView line, qsizetype start, qsizetype end) {
-    const QStringView before = line.first(start);
-    const QStringView after = line.sliced(end);
-    if (IsRangeOrSize(before, after)) return false;
-    if (MeasureBefore().match(before).hasMatch()) return true;
-    if (UnitAfter().match(after).hasMatch()) return true;
-    static const QRegularExpression lineStart(QStringLiteral("^[\\s・\\-*•]*$"));
-    if (lineStart.match(before).hasMatch()) return true;
+    constexpr qsizetype kNear = 16;
+    const QStringView before = line.first(start).last(std::min(start, kNear));
+    const QStringView after = line.sliced(end).first(std::min(line.size() - end, kNear));
+    const QRegularExpressionMatch next = After().match(after);
+    if (next.hasCaptured(u"range") || next.hasCaptured(u"size")) return false;
+    const QRegularExpressionMatch last = Before().match(before);
+    if (last.hasCaptured(u"range") || last.hasCaptured(u"bracket")) return false;
+    if (last.hasCaptured(u"measure") || next.hasCaptured(u"unit")) return true;
+    if (StartsTheLine(line.first(start))) return true;
     // "卵 2": a number that ends the line after the ingredient's name.
-    return after.trimmed().isEmpty() && before.endsWith(u' ');
+    return line.sliced(end).trimmed().isEmpty() && before.endsWith(u' ');
 }
 
 QString ScaleLine(const QString& line, double factor, int& scaled) {

@@ -90,7 +90,9 @@ TEST_F(LongWorkTest, TheThousandRecipeCookbookShowsItsProgressWhileTheWindowPain
         EXPECT_EQ(dialog.findChild<QPushButton*>(u"LongWorkCancel"_qs)->text(), u"キャンセル"_qs);
         EXPECT_TRUE(dialog.isModal());
         dialog.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
+        // A bound only against a hang: under the sanitizers, beside the whole suite,
+        // the cookbook takes minutes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 600000));
         paintsWhileWorking = paints.count() - paintsAtStart;
         return dialog.result();
     };
@@ -117,7 +119,9 @@ TEST_F(LongWorkTest, ACancelledExportWritesNothing) {
     const auto cancel = [](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QPushButton*>(u"LongWorkCancel"_qs)->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
+        // A bound only against a hang: under the sanitizers, beside the whole suite,
+        // the cookbook takes minutes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 600000));
         return dialog.result();
     };
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);

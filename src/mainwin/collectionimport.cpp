@@ -9,6 +9,7 @@
 #include "exchange/importformat.h"
 #include "importdialogs.h"
 #include "importtexts.h"
+#include "longwork.h"
 #include "recipebook/recipebook.h"
 #include "web/importsource.h"
 
@@ -20,6 +21,20 @@ namespace {
 
 QString ErrorText(const ImportError& error) {
     return error.line > 0 ? QStringLiteral("%1: %2").arg(error.line).arg(error.what) : error.what;
+}
+
+// The recipes of a source, or why it cannot be read.
+struct ReadSource {
+    QString problem;
+    ImportOutcome outcome;
+};
+
+ReadSource ReadRecipes(const QString& source, const WorkControl& control) {
+    const ImportSource input = ReadImportSource(source, [&control] { return control.cancelled(); });
+    if (!input.problem.isEmpty()) return {input.problem, {}};
+    ImportOptions options;
+    options.encoding = input.encoding;
+    return {QString(), ImportRecipes(input.bytes, options)};
 }
 
 // What appending the recipes would give, worked out on a table of its own,
@@ -36,14 +51,19 @@ QList<AppendVerdict> PreviewVerdicts(const RecipeStore& store, const ImportOutco
 bool CollectionImport::run(const QString& given) {
     const QString source = given.isEmpty() ? askForSource() : given;
     if (source.isEmpty()) return false;
-    const ImportSource input = ReadImportSource(source);
-    if (!input.problem.isEmpty()) {
-        tell(texts::kUnreadableSource.arg(source, input.problem));
+    // A web page may take seconds to arrive: the window goes on painting, and
+    // キャンセル leaves the collection as it was.
+    const std::optional<ReadSource> read =
+        LongWork(&m_window, m_modalRunner)
+            .run<ReadSource>(texts::kReading.arg(source), [source](WorkControl& control) {
+                return std::optional(ReadRecipes(source, control));
+            });
+    if (!read) return false;
+    if (!read->problem.isEmpty()) {
+        tell(texts::kUnreadableSource.arg(source, read->problem));
         return false;
     }
-    ImportOptions options;
-    options.encoding = input.encoding;
-    const ImportOutcome outcome = ImportRecipes(input.bytes, options);
+    const ImportOutcome& outcome = read->outcome;
     if (outcome.error) {
         tell(texts::kNotRecipes.arg(source, ErrorText(*outcome.error)));
         return false;

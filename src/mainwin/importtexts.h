@@ -29,6 +29,7 @@ inline const QString kSummary = QStringLiteral("%1品を取り込みます。");
 inline const QString kSummarySkipped =
     QStringLiteral("%1品を取り込みます（%2品は取り込みません）。");
 
+inline const QString kReading = QStringLiteral("%1 を読み込んでいます…");
 inline const QString kBoxTitle = QStringLiteral("レシピの取り込み");
 inline const QString kUnreadableSource = QStringLiteral("%1 を読み込めません。\n%2");
 inline const QString kNotRecipes = QStringLiteral("%1 からはレシピを取り込めません。\n%2");

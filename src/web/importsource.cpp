@@ -47,15 +47,17 @@ std::chrono::milliseconds FetchTimeout() {
     return given && ms > 0 ? std::chrono::milliseconds(ms) : kFetchTimeout;
 }
 
-ImportSource FetchPage(const QString& address) {
-    FetchedPage page = PageFetcher(FetchTimeout()).fetch(QUrl(address));
+ImportSource FetchPage(const QString& address, const std::function<bool()>& cancelled) {
+    FetchedPage page = PageFetcher(FetchTimeout()).fetch(QUrl(address), cancelled);
     return {std::move(page.bytes), page.problem, page.charset};
 }
 
 }  // namespace
 
-ImportSource ReadImportSource(const QString& nameOrAddress) {
-    return IsWebAddress(nameOrAddress) ? FetchPage(nameOrAddress) : ReadFile(nameOrAddress);
+ImportSource ReadImportSource(const QString& nameOrAddress,
+                              const std::function<bool()>& cancelled) {
+    return IsWebAddress(nameOrAddress) ? FetchPage(nameOrAddress, cancelled)
+                                       : ReadFile(nameOrAddress);
 }
 
 }  // namespace brodelia

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace brodelia {
 
@@ -14,6 +15,9 @@ struct ImportSource {
 
 // Reads `nameOrAddress`: an http or https address is fetched, anything else is
 // read as a file (a regular file only, of at most the import's largest size).
-ImportSource ReadImportSource(const QString& nameOrAddress);
+// A fetch asks `cancelled`, where given, now and then, and ends with nothing
+// on a true.
+ImportSource ReadImportSource(const QString& nameOrAddress,
+                              const std::function<bool()>& cancelled = {});
 
 }  // namespace brodelia

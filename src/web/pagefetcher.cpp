@@ -6,11 +6,16 @@
 #include <QNetworkRequest>
 #include <QSslError>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 
 namespace brodelia {
 
 namespace {
+
+const QString kCancelled = QStringLiteral("cancelled");
+// How often a fetch asks whether it was cancelled.
+constexpr int kCancelPollMs = 50;
 
 const QString kNotHttp = QStringLiteral("only http and https addresses are fetched");
 const QString kNotValid = QStringLiteral("not a valid web address");
@@ -68,8 +73,16 @@ public:
         });
     }
 
-    void wait() {
-        if (!m_reply.isFinished()) m_loop.exec();
+    void wait(const std::function<bool()>& cancelled) {
+        if (m_reply.isFinished()) return;
+        QTimer asking;
+        if (cancelled) {
+            QObject::connect(&asking, &QTimer::timeout, [this, &cancelled] {
+                if (cancelled()) refuse(kCancelled);
+            });
+            asking.start(kCancelPollMs);
+        }
+        m_loop.exec();
     }
 
     FetchedPage page() {
@@ -166,7 +179,7 @@ private:
 
 PageFetcher::PageFetcher(std::chrono::milliseconds timeout) : m_timeout(timeout) {}
 
-FetchedPage PageFetcher::fetch(const QUrl& address) const {
+FetchedPage PageFetcher::fetch(const QUrl& address, const std::function<bool()>& cancelled) const {
     if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
         return {{}, address, {}, refusal};
     }
@@ -178,7 +191,7 @@ FetchedPage PageFetcher::fetch(const QUrl& address) const {
     request.setTransferTimeout(int(m_timeout.count()));
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
     Transfer transfer(*reply, m_timeout);
-    transfer.wait();
+    transfer.wait(cancelled);
     return transfer.page();
 }
 

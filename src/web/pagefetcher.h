@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 
 namespace brodelia {
 
@@ -33,7 +34,9 @@ class PageFetcher {
 public:
     explicit PageFetcher(std::chrono::milliseconds timeout = kFetchTimeout);
 
-    FetchedPage fetch(const QUrl& address) const;
+    // `cancelled`, where given, is asked now and then while the page is on its
+    // way; a true ends the fetch with nothing.
+    FetchedPage fetch(const QUrl& address, const std::function<bool()>& cancelled = {}) const;
 
 private:
     std::chrono::milliseconds m_timeout;

@@ -5,13 +5,17 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
+#include "localhttpserver.h"
 #include "mainwin/importdialogs.h"
 #include "mainwinfixture.h"
 
@@ -143,6 +147,34 @@ TEST_F(CollectionImportTest, ASourceThatGivesNoRecipesIsReportedAndNothingIsWrit
         EXPECT_TRUE(messages.shown().front().prompt.contains(c.source)) << c.what;
         EXPECT_EQ(messages.shown().front().title, QStringLiteral("レシピの取り込み")) << c.what;
     }
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), before);
+}
+
+// A page that is slow to arrive: the fetch runs off the window's thread, the
+// progress dialog comes up, and キャンセル ends the fetch at once with nothing
+// written.
+TEST_F(CollectionImportTest, APageSlowToArriveShowsProgressAndCancelWritesNothing) {
+    const LocalHttpServer server({{"/slow", HttpSilence()}});
+    open();
+    const QByteArray before = dir.read(QStringLiteral("brodelia.dat"));
+    messages.clear();
+    dialogs.then(TypeSource(server.origin() + QStringLiteral("/slow")));
+    bool cancelled = false;
+    dialogs.then([&cancelled](QDialog& dialog) {
+        EXPECT_NE(qobject_cast<QProgressDialog*>(&dialog), nullptr);
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("LongWorkCancel"));
+        EXPECT_NE(cancel, nullptr);
+        dialog.show();
+        if (cancel) cancel->click();
+        cancelled = true;
+        return int(QDialog::Rejected);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    pick("mnuFI");
+    EXPECT_TRUE(cancelled);
+    EXPECT_LT(clock.elapsed(), 10000) << "the cancel does not wait for the fetch's time-out";
+    EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), before);
 }
 

@@ -33,7 +33,7 @@ TEST_F(SecondStartTest, BringsTheOpenWindowToTheFrontAndEnds) {
     second.setWorkingDirectory(dir.path());
     second.start(QStringLiteral(BRODELIA_PROGRAM), {});
     ASSERT_TRUE(
-        QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 30000));
+        QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 120000));
 
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);

@@ -160,7 +160,7 @@ TEST_F(CollectionImportTest, APageSlowToArriveShowsProgressAndCancelWritesNothin
     messages.clear();
     dialogs.then(TypeSource(server.origin() + QStringLiteral("/slow")));
     bool cancelled = false;
-    dialogs.then([&cancelled](QDialog& dialog) {
+    dialogs.thenProgress([&cancelled](QDialog& dialog) {
         EXPECT_NE(qobject_cast<QProgressDialog*>(&dialog), nullptr);
         auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("LongWorkCancel"));
         EXPECT_NE(cancel, nullptr);

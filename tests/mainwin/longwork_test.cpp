@@ -68,7 +68,7 @@ protected:
             started();
             return files.result();
         });
-        dialogs.then(std::move(progress));
+        dialogs.thenProgress(std::move(progress));
         pick("mnuFE");
     }
 };
@@ -145,7 +145,7 @@ TEST_F(LongWorkTest, ShortWorkShowsNoDialogAndGivesItsResult) {
 TEST_F(LongWorkTest, WorkLongerThanTheDelayRunsOffTheWindowsThread) {
     open();
     QThread* const windowThread = QThread::currentThread();
-    dialogs.then([](QDialog& dialog) {
+    dialogs.thenProgress([](QDialog& dialog) {
         auto& progress = static_cast<QProgressDialog&>(dialog);
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress.maximum() == 2; }, 10000));
         EXPECT_EQ(progress.value(), 1) << "the bar shows the progress the work reports";

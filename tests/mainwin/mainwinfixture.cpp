@@ -62,6 +62,17 @@ QString Padded(const QString& text, RecipeField field) {
 }
 
 int ScriptedModalRunner::run(QDialog& dialog) {
+    if (dialog.objectName() == u"LongWorkProgress") {
+        if (m_progressScript.empty()) {
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 600000));
+            return dialog.result();
+        }
+        m_shown.append(dialog.objectName());
+        Action next = std::move(m_progressScript.front());
+        m_progressScript.erase(m_progressScript.begin());
+        return next(dialog);
+    }
     m_shown.append(dialog.objectName());
     if (m_script.empty()) {
         dialog.reject();

@@ -48,18 +48,24 @@ std::unique_ptr<RecipeStore> ReadDatabase(const QString& fileName);
 QString Padded(const QString& text, RecipeField field);
 
 // Runs modal dialogs without blocking: each dialog gets the next scripted
-// action, or is rejected when the script is empty. Records every dialog.
+// action, or is rejected when the script is empty. Records every dialog. The
+// progress dialog of long work, which comes up only when the work takes long
+// (a loaded machine, the sanitizers), has a script of its own: without one it
+// is waited out as a user waits, neither recorded nor taking another
+// dialog's action.
 class ScriptedModalRunner : public ModalRunner {
 public:
     using Action = std::function<int(QDialog&)>;
 
     void then(Action action) { m_script.push_back(std::move(action)); }
+    void thenProgress(Action action) { m_progressScript.push_back(std::move(action)); }
     int run(QDialog& dialog) override;
 
     const QStringList& shown() const { return m_shown; }
 
 private:
     std::vector<Action> m_script;
+    std::vector<Action> m_progressScript;
     QStringList m_shown;
 };
 

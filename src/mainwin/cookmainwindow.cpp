@@ -58,7 +58,7 @@ CookMainWindow::CookMainWindow(CookMainServices services, QWidget* parent)
       m_tabChain(std::make_unique<TabChain>(m_form->tabOrder, *m_form->pages)) {
     connectControls();
     acceptImportDrops();
-    new LateCommitFilter(*this);
+    m_lateCommits = new LateCommitFilter(*this);
     m_form->clockTimer->start();
     loadWindow();
 }
@@ -168,6 +168,7 @@ void CookMainWindow::runCommand(Command command) {
 // A composition still open in a box would come back into the cleared screen;
 // the next recipe's name is typed into the name box.
 void CookMainWindow::clearScreen() {
+    m_lateCommits->compositionDropped();
     m_widgets.dropCompositions();
     onScreen([this] { m_book.clearScreen(); });
     m_form->lineBoxes[0]->setFocus(Qt::OtherFocusReason);

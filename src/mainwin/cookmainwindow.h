@@ -26,6 +26,7 @@ namespace brodelia {
 class DatabasePreload;
 class MessageBox;
 class ModalRunner;
+class LateCommitFilter;
 class TabChain;
 struct CookMainForm;
 
@@ -118,6 +119,7 @@ private:
 
     std::unique_ptr<TabChain> m_tabChain;
     QPointer<HelpWindow> m_help;
+    LateCommitFilter* m_lateCommits = nullptr;
     QPointer<RecipeTextWindow> m_recipeText;
 };
 

@@ -40,6 +40,13 @@ bool LateCommitFilter::inputMethodEvent(QWidget& box, const QInputMethodEvent& e
     return false;
 }
 
+void LateCommitFilter::compositionDropped() {
+    if (m_composed.isEmpty()) return;
+    m_awaitedFrom = nullptr;
+    m_awaited = m_composed;
+    m_composed.clear();
+}
+
 void LateCommitFilter::focusLeft(QWidget& box) {
     if (&box != m_composedIn || m_composed.isEmpty()) return;
     m_awaitedFrom = &box;

@@ -25,6 +25,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The screen is cleared with a composition open: ibus commits it late,
+    // after the reset, into whichever box has the focus then (the one it was
+    // typed in too), and that commit is dropped.
+    void compositionDropped();
+
 private:
     bool inputMethodEvent(QWidget& box, const QInputMethodEvent& event);
     void focusLeft(QWidget& box);
@@ -33,7 +38,8 @@ private:
     // The box the last composition was typed in, and its text.
     QPointer<QWidget> m_composedIn;
     QString m_composed;
-    // The composition whose late second commit is still awaited, and its box.
+    // The composition whose late second commit is still awaited, and its box;
+    // none where the commit is dropped in any box.
     QPointer<QWidget> m_awaitedFrom;
     QString m_awaited;
 };

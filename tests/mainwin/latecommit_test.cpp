@@ -95,5 +95,23 @@ TEST_F(LateCommitTest, CommitsWithoutAComposingBoxLand) {
     EXPECT_EQ(box(ScreenBox::Name), u"Tamagoすし"_qs);
 }
 
+// クリア while a word is still being composed: ibus commits it late, after the
+// reset, into the box that has the focus (the name box, where the next name is
+// typed); that commit is dropped, and the next word is composed anew.
+TEST_F(LateCommitTest, AWordComposedWhenTheScreenIsClearedDoesNotComeBack) {
+    name()->setFocus(Qt::MouseFocusReason);
+    for (const char16_t* step : {u"に", u"にく", u"にくじゃが"}) {
+        preedit(name(), QString::fromUtf16(step));
+    }
+    clickToolbar(u"clear"_qs);
+    ASSERT_TRUE(name()->hasFocus());
+    commit(name(), u"にくじゃが"_qs);
+    EXPECT_EQ(box(ScreenBox::Name), QString());
+
+    preedit(name(), u"かれ"_qs);
+    commit(name(), u"カレー"_qs);
+    EXPECT_EQ(box(ScreenBox::Name), u"カレー"_qs);
+}
+
 }  // namespace
 }  // namespace brodelia::test

@@ -1,22 +1,15 @@
 #include "markuptext.h"
 
-#include <libxml/HTMLparser.h>
-#include <libxml/tree.h>
-
 #include <QByteArray>
 #include <QSet>
-#include <memory>
+
+#include "htmldocument.h"
 
 namespace brodelia {
 
 namespace {
 
 constexpr int kReadings = 2;
-
-struct DocumentFree {
-    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-using Document = std::unique_ptr<xmlDoc, DocumentFree>;
 
 bool IsBlock(const xmlNode* node) {
     static const QSet<QByteArray> blocks = {
@@ -38,14 +31,11 @@ void AppendText(const xmlNode* node, QString& out) {
             if (text.trimmed().isEmpty() && (out.isEmpty() || out.endsWith(u'\n'))) continue;
             out += text;
         } else if (node->type == XML_ELEMENT_NODE) {
-            if (xmlStrEqual(node->name, BAD_CAST "br")) {
+            if (IsElement(node, "br")) {
                 out += u'\n';
                 continue;
             }
-            if (xmlStrEqual(node->name, BAD_CAST "script") ||
-                xmlStrEqual(node->name, BAD_CAST "style")) {
-                continue;
-            }
+            if (IsElement(node, "script") || IsElement(node, "style")) continue;
             const bool block = IsBlock(node);
             if (block) EndLine(out);
             AppendText(node->children, out);
@@ -59,12 +49,10 @@ QString ReadOnce(QStringView text) {
     // like a page's head is still read as text.
     const QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" +
                             text.toUtf8() + "</body></html>";
-    const Document document(htmlReadMemory(
-        page.constData(), int(page.size()), nullptr, "UTF-8",
-        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
-    if (!document) return text.toString();
+    const HtmlDocument document = HtmlDocument::fromUtf8(page);
+    if (!document.root()) return text.toString();
     QString out;
-    AppendText(xmlDocGetRootElement(document.get()), out);
+    AppendText(document.root(), out);
     while (out.endsWith(u'\n')) out.chop(1);
     return out;
 }

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "common/messagebox.h"
-#include "common/modalrunner.h"
+#include "commonui/modalrunner.h"
 #include "exchange/jsonformat.h"
 #include "fullwidthstore.h"
 #include "mainwin/cookmainwindow.h"

@@ -8,9 +8,9 @@
 #include <QDir>
 #include <cstdio>
 
-#include "common/applicationsetup.h"
 #include "common/messagebox.h"
-#include "common/modalrunner.h"
+#include "commonui/applicationsetup.h"
+#include "commonui/modalrunner.h"
 #include "mainwin/cookmainwindow.h"
 #include "peakmemory.h"
 

@@ -13,7 +13,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-#include "common/pixelpicture.h"
+#include "commonui/pixelpicture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "cli/commandline.h"
-#include "common/applicationsetup.h"
-#include "common/modalrunner.h"
-#include "common/qtmessagebox.h"
+#include "commonui/applicationsetup.h"
+#include "commonui/modalrunner.h"
+#include "commonui/qtmessagebox.h"
 #include "dialogs/endprocess.h"
 #include "mainwin/cookmainwindow.h"
 #include "mainwin/helpfilepath.h"

@@ -10,12 +10,12 @@
 #include "calckeymap.h"
 #include "calcnumbers.h"
 #include "calctexts.h"
-#include "common/centeronscreen.h"
-#include "common/designfamilies.h"
-#include "common/designfont.h"
-#include "common/designpalette.h"
 #include "common/screentext.h"
-#include "common/twipslayout.h"
+#include "commonui/centeronscreen.h"
+#include "commonui/designfamilies.h"
+#include "commonui/designfont.h"
+#include "commonui/designpalette.h"
+#include "commonui/twipslayout.h"
 
 namespace brodelia {
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <array>
 
-#include "common/designfamilies.h"
 #include "common/programname.h"
 #include "common/programversion.h"
-#include "common/twipslayout.h"
+#include "commonui/designfamilies.h"
+#include "commonui/twipslayout.h"
 #include "dialogs/dialogfonts.h"
 
 namespace brodelia {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/programname.h"
-#include "common/twipslayout.h"
+#include "commonui/twipslayout.h"
 #include "dialogs/dialogfonts.h"
 
 namespace brodelia {

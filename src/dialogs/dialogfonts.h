@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QString>
 
-#include "common/designfamilies.h"
-#include "common/designfont.h"
+#include "commonui/designfamilies.h"
+#include "commonui/designfont.h"
 
 namespace brodelia {
 

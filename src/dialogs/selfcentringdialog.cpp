@@ -2,8 +2,8 @@
 
 #include <QShowEvent>
 
-#include "common/centeronscreen.h"
-#include "common/designpalette.h"
+#include "commonui/centeronscreen.h"
+#include "commonui/designpalette.h"
 
 namespace brodelia {
 

@@ -10,10 +10,10 @@
 
 #include "collectiontexts.h"
 #include "common/boxtitles.h"
-#include "common/designpalette.h"
 #include "common/messagebox.h"
-#include "common/modalrunner.h"
 #include "common/outputfile.h"
+#include "commonui/designpalette.h"
+#include "commonui/modalrunner.h"
 #include "dialogframe.h"
 #include "longwork.h"
 #include "store/databasefilenames.h"

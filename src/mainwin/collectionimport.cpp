@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/messagebox.h"
-#include "common/modalrunner.h"
+#include "commonui/modalrunner.h"
 #include "exchange/collectionappender.h"
 #include "exchange/databasescan.h"
 #include "exchange/importformat.h"

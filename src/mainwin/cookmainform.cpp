@@ -23,11 +23,11 @@
 #include <algorithm>
 
 #include "commandtable.h"
-#include "common/designfamilies.h"
-#include "common/designfont.h"
-#include "common/designpalette.h"
 #include "common/programname.h"
-#include "common/twipslayout.h"
+#include "commonui/designfamilies.h"
+#include "commonui/designfont.h"
+#include "commonui/designpalette.h"
+#include "commonui/twipslayout.h"
 #include "cookmainlayout.h"
 #include "cookmaintexts.h"
 #include "numberbox.h"

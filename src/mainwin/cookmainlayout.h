@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "common/twipslayout.h"
+#include "commonui/twipslayout.h"
 
 namespace brodelia {
 

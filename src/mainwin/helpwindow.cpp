@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "common/designpalette.h"
+#include "commonui/designpalette.h"
 #include "cookmaintexts.h"
 
 namespace brodelia {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/designpalette.h"
-#include "common/modalrunner.h"
+#include "commonui/designpalette.h"
+#include "commonui/modalrunner.h"
 #include "dialogframe.h"
 #include "importtexts.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "collectiontexts.h"
-#include "common/modalrunner.h"
+#include "commonui/modalrunner.h"
 #include "dialogframe.h"
 
 namespace brodelia {

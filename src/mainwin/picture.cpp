@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "common/pixelpicture.h"
+#include "commonui/pixelpicture.h"
 
 namespace brodelia {
 

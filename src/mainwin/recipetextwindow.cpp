@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/designfamilies.h"
-#include "common/designpalette.h"
-#include "common/modalrunner.h"
+#include "commonui/designfamilies.h"
+#include "commonui/designpalette.h"
+#include "commonui/modalrunner.h"
 #include "cookmaintexts.h"
 
 namespace brodelia {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "common/fontsubstitutes.h"
+#include "commonui/fontsubstitutes.h"
 #include "dialogtestutil.h"
 
 namespace brodelia {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "common/fontsubstitutes.h"
+#include "commonui/fontsubstitutes.h"
 #include "dialogtestutil.h"
 
 namespace brodelia {

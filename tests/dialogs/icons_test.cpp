@@ -3,7 +3,7 @@
 #include <QImage>
 #include <vector>
 
-#include "common/pixelpicture.h"
+#include "commonui/pixelpicture.h"
 
 namespace brodelia {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 
 #include "calc/calcwindow.h"
-#include "common/designpalette.h"
+#include "commonui/designpalette.h"
 #include "darkdesktop.h"
 #include "mainwinfixture.h"
 

@@ -15,7 +15,7 @@
 
 #include "calc/calcengine.h"
 #include "calc/calcwindow.h"
-#include "common/fontsubstitutes.h"
+#include "commonui/fontsubstitutes.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/confirmdialog.h"
 #include "mainwinfixture.h"

@@ -21,8 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "common/fontsubstitutes.h"
-#include "common/pixelpicture.h"
+#include "commonui/fontsubstitutes.h"
+#include "commonui/pixelpicture.h"
 #include "mainwinfixture.h"
 
 namespace brodelia::test {

@@ -10,8 +10,8 @@
 #include <ostream>
 #include <vector>
 
-#include "common/modalrunner.h"
 #include "common/screenbox.h"
+#include "commonui/modalrunner.h"
 #include "mainwin/cookmainwindow.h"
 #include "qstringprinter.h"
 #include "scriptedmessagebox.h"

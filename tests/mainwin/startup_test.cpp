@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "centredoffset.h"
-#include "common/applicationsetup.h"
+#include "commonui/applicationsetup.h"
 #include "imageplugins.h"
 #include "localeguard.h"
 #include "mainwinfixture.h"

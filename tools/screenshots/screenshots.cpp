@@ -20,10 +20,10 @@
 
 #include "calc/calcengine.h"
 #include "calc/calcwindow.h"
-#include "common/applicationsetup.h"
 #include "common/messagebox.h"
-#include "common/modalrunner.h"
-#include "common/qtmessagebox.h"
+#include "commonui/applicationsetup.h"
+#include "commonui/modalrunner.h"
+#include "commonui/qtmessagebox.h"
 #include "darkdesktop.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/confirmdialog.h"

@@ -2,7 +2,7 @@
 // at 7:1 or more on the backgrounds it stands on, and is taken only where the
 // desktop asks for it in a way the program can see.
 
-#include "common/designpalette.h"
+#include "commonui/designpalette.h"
 
 #include <gtest/gtest.h>
 

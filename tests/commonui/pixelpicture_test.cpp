@@ -1,7 +1,7 @@
 // The pixel form of the program's pictures: every pixel comes back as it was
 // drawn, and bytes that are no picture give none.
 
-#include "common/pixelpicture.h"
+#include "commonui/pixelpicture.h"
 
 #include <gtest/gtest.h>
 

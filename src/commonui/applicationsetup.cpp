@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
+#include "common/qtjapanese.h"
 #include "designfamilies.h"
 #include "designfont.h"
 #include "designpalette.h"
 #include "fontsubstitutes.h"
 #include "picturefreestyle.h"
-#include "qtjapanese.h"
 
 namespace brodelia {
 

@@ -2,7 +2,7 @@
 // 3-D shades, a toolbar's extension button given the style's own picture when
 // it is drawn, and neither loading an image plugin.
 
-#include "common/picturefreestyle.h"
+#include "commonui/picturefreestyle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/qtmessagebox.h"
+#include "commonui/qtmessagebox.h"
 
 #include <gtest/gtest.h>
 

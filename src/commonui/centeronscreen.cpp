@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <cmath>
 
-#include "centering.h"
+#include "common/centering.h"
 
 namespace brodelia {
 

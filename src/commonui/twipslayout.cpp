@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "centering.h"
+#include "common/centering.h"
 
 namespace brodelia {
 

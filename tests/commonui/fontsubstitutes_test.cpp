@@ -1,4 +1,4 @@
-#include "common/fontsubstitutes.h"
+#include "commonui/fontsubstitutes.h"
 
 #include <gtest/gtest.h>
 

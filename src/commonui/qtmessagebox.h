@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messagebox.h"
+#include "common/messagebox.h"
 
 namespace brodelia {
 

@@ -2,12 +2,11 @@
 
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 #include "htmldocument.h"
 #include "jsonformat.h"
+#include "jsonldscript.h"
 #include "microdata.h"
 #include "pagecharset.h"
 
@@ -37,19 +36,6 @@ struct BadBlock {
     QString what;
 };
 
-// The script's JSON text, without the comment or CDATA markers old pages
-// wrap it in.
-QString ScriptJson(const xmlNode* script) {
-    QString text = RawText(script).trimmed();
-    for (const char* open : {"<!--", "//<![CDATA[", "<![CDATA["}) {
-        if (text.startsWith(QLatin1String(open))) text = text.sliced(qstrlen(open)).trimmed();
-    }
-    for (const char* close : {"-->", "//]]>", "]]>"}) {
-        if (text.endsWith(QLatin1String(close))) text.chop(qstrlen(close));
-    }
-    return text;
-}
-
 QString RecipeName(const QJsonObject& recipe) {
     return recipe.value(QStringLiteral("name")).toString().simplified();
 }
@@ -66,23 +52,25 @@ public:
     PageRecipes read(const xmlNode* root, bool pageWhole);
 
 private:
-    void readElements(const xmlNode* node, int depth);
+    void readElements(const xmlNode* node, int depth, bool inItem);
     void readJsonLd(const xmlNode* script);
+    void addJsonLd(const QJsonObject& object, int line);
     void addMicrodata(bool pageWhole);
 
     PageRecipes m_page;
     QList<MicrodataRecipe> m_microdata;
+    StrayRecipeProperties m_strayProperties;
     // The JSON-LD recipes by name, at their place in the page's recipes.
     QHash<QString, qsizetype> m_jsonLdNames;
 };
 
 PageRecipes PageReader::read(const xmlNode* root, bool pageWhole) {
-    readElements(root, 0);
+    readElements(root, 0, false);
     addMicrodata(pageWhole);
     return std::move(m_page);
 }
 
-void PageReader::readElements(const xmlNode* node, int depth) {
+void PageReader::readElements(const xmlNode* node, int depth, bool inItem) {
     if (depth > kMaxDepth) return;
     for (; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE) continue;
@@ -92,32 +80,32 @@ void PageReader::readElements(const xmlNode* node, int depth) {
             continue;
         }
         if (IsRecipeItem(node)) m_microdata.append(MicrodataRecipeOf(node));
-        readElements(node->children, depth + 1);
+        if (!inItem && HasAttribute(node, "itemprop")) m_strayProperties.add(node);
+        readElements(node->children, depth + 1, inItem || HasAttribute(node, "itemscope"));
     }
 }
 
 void PageReader::readJsonLd(const xmlNode* script) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(ScriptJson(script).toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        if (!m_page.badBlock) m_page.badBlock = BadBlock{LineOf(script), error.errorString()};
-        return;
+    const JsonLdScript json = ReadJsonLdScript(RawText(script));
+    if (json.error && !m_page.badBlock) m_page.badBlock = BadBlock{LineOf(script), *json.error};
+    for (const QJsonValue& value : json.values) {
+        for (const QJsonObject& object : SchemaRecipes(value)) addJsonLd(object, LineOf(script));
     }
-    const QJsonValue value =
-        document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    for (const QJsonObject& object : SchemaRecipes(value)) {
-        const bool known = std::any_of(m_page.recipes.begin(), m_page.recipes.end(),
-                                       [&](const FoundRecipe& r) { return r.object == object; });
-        if (known) continue;
-        m_jsonLdNames.insert(RecipeName(object), m_page.recipes.size());
-        m_page.recipes.append({object, LineOf(script)});
-    }
+}
+
+void PageReader::addJsonLd(const QJsonObject& object, int line) {
+    const bool known = std::any_of(m_page.recipes.begin(), m_page.recipes.end(),
+                                   [&](const FoundRecipe& r) { return r.object == object; });
+    if (known) return;
+    m_jsonLdNames.insert(RecipeName(object), m_page.recipes.size());
+    m_page.recipes.append({object, line});
 }
 
 // The microdata recipes, only those whole. Pages often state their recipe both
 // ways, and some give in JSON-LD no more than its name: a microdata recipe of a
 // JSON-LD recipe's name adds to it the properties it lacks.
 void PageReader::addMicrodata(bool pageWhole) {
+    if (m_microdata.size() == 1) m_strayProperties.addTo(m_microdata.first().object);
     for (MicrodataRecipe& item : m_microdata) {
         if (!pageWhole && !item.followed) continue;
         const auto same = m_jsonLdNames.constFind(RecipeName(item.object));

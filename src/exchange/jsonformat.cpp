@@ -330,7 +330,7 @@ int LineAt(QByteArrayView bytes, qsizetype offset) {
 bool IsRecipeType(const QJsonValue& type) {
     const auto named = [](const QString& name) {
         const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u':'));
-        return name.mid(cut + 1) == kRecipeType;
+        return name.mid(cut + 1).compare(kRecipeType, Qt::CaseInsensitive) == 0;
     };
     if (type.isString()) return named(type.toString());
     const QJsonArray types = type.toArray();
@@ -385,7 +385,10 @@ void InstructionLines::append(const QJsonValue& value, int depth) {
         for (const QJsonValue& item : value.toArray()) append(item, depth + 1);
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        const QJsonValue items = object.value(kItemListKey);
+        // A section's steps, or on some pages' microdata sections nested
+        // under recipeInstructions once more.
+        QJsonValue items = object.value(kItemListKey);
+        if (items.isUndefined()) items = object.value(kInstructionsKey);
         if (!items.isUndefined()) {
             const QString section = TextOf(object.value(kNameKey));
             if (!section.isEmpty()) m_lines.append(section);
@@ -618,6 +621,12 @@ std::optional<QString> SchemaRecipeReader::exactText(RecipeField field, const QS
 
 namespace {
 
+QJsonArray GraphNodes(const QJsonObject& graph) {
+    QJsonArray nodes;
+    for (const QJsonValue& node : graph) nodes.append(node);
+    return nodes;
+}
+
 void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int depth) {
     if (depth > kMaxNesting) return;
     if (value.isArray()) {
@@ -631,7 +640,11 @@ void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int de
     }
     for (const QString& holder : {kGraphKey, kMainEntityKey}) {
         const QJsonValue inner = object.value(holder);
-        if (!inner.isUndefined()) CollectRecipes(inner, recipes, depth + 1);
+        if (inner.isUndefined()) continue;
+        // Some pages give their @graph as an object of numbered nodes.
+        const bool nodesByKey =
+            holder == kGraphKey && inner.isObject() && !inner.toObject().contains(kTypeKey);
+        CollectRecipes(nodesByKey ? GraphNodes(inner.toObject()) : inner, recipes, depth + 1);
     }
 }
 

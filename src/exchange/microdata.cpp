@@ -171,6 +171,15 @@ QJsonObject Item(const xmlNode* element, int depth) {
     return item;
 }
 
+// The Recipe properties a stray one may be: what the recipe is made of and how.
+bool IsStrayRecipeProperty(const QString& name) {
+    static const QStringList kNames = {QStringLiteral("recipeIngredient"),
+                                       QStringLiteral("ingredients"),
+                                       QStringLiteral("recipeInstructions"),
+                                       QStringLiteral("recipeYield"), QStringLiteral("nutrition")};
+    return kNames.contains(name);
+}
+
 bool IsFollowed(const xmlNode* element) {
     for (const xmlNode* node = element; node; node = node->parent) {
         if (node->next) return true;
@@ -189,6 +198,25 @@ bool IsRecipeItem(const xmlNode* element) {
 
 MicrodataRecipe MicrodataRecipeOf(const xmlNode* element) {
     return {Item(element, 0), LineOf(element), IsFollowed(element)};
+}
+
+void StrayRecipeProperties::add(const xmlNode* element) {
+    QJsonValue value(QJsonValue::Undefined);
+    for (const QString& url : Tokens(Attribute(element, "itemprop"))) {
+        const QString name = LastPart(url);
+        if (!IsStrayRecipeProperty(name)) continue;
+        if (value.isUndefined()) value = PropertyValue(element, 0);
+        if (!m_values.contains(name)) m_order.append(name);
+        m_values[name].append(value);
+    }
+}
+
+void StrayRecipeProperties::addTo(QJsonObject& recipe) const {
+    for (const QString& name : m_order) {
+        if (recipe.contains(name)) continue;
+        const QJsonArray& values = m_values[name];
+        recipe.insert(name, values.size() == 1 ? values.first() : QJsonValue(values));
+    }
 }
 
 }  // namespace brodelia

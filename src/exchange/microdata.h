@@ -2,8 +2,11 @@
 
 #include <libxml/tree.h>
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 
 namespace brodelia {
 
@@ -27,5 +30,20 @@ struct MicrodataRecipe {
 bool IsRecipeItem(const xmlNode* element);
 // The Recipe item of such an element.
 MicrodataRecipe MicrodataRecipeOf(const xmlNode* element);
+
+// The recipe properties the page gives outside every item. A stray end tag
+// can close a recipe's element before its ingredients, in a browser too, and
+// leave them in no item; where the page holds one recipe item, they are its own.
+class StrayRecipeProperties {
+public:
+    // An element with itemprop that no itemscope holds.
+    void add(const xmlNode* element);
+    // The properties the recipe lacks, added to it.
+    void addTo(QJsonObject& recipe) const;
+
+private:
+    QHash<QString, QJsonArray> m_values;
+    QStringList m_order;
+};
 
 }  // namespace brodelia

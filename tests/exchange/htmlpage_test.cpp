@@ -187,6 +187,85 @@ TEST(HtmlImport, APageCutAfterItsRecipeGivesTheRecipe) {
     EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"Vanilla Cream Ale"));
 }
 
+// Markup that pages carry and browsers and search engines read all the same.
+struct LenientPageCase {
+    const char* name;
+    QByteArray markup;  // the body of the page
+    const char16_t* ingredients;
+    const char16_t* method;
+};
+
+class LenientPage : public ::testing::TestWithParam<LenientPageCase> {};
+
+TEST_P(LenientPage, GivesItsRecipe) {
+    const QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" +
+                            GetParam().markup + "</body></html>";
+    const ImportOutcome outcome = ImportHtml(page);
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Ingredients),
+              U(GetParam().ingredients));
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Method), U(GetParam().method));
+}
+
+QByteArray JsonLd(const char* json) {
+    return QByteArray("<script type=\"application/ld+json\">") + json + "</script>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LenientPage,
+    ::testing::Values(
+        LenientPageCase{"TrailingCommas", JsonLd(R"({"@type": "Recipe", "name": "A",
+                                   "recipeIngredient": ["1 egg", "2 cups milk",],
+                                   "recipeInstructions": "Whisk.",})"),
+                        u"1 egg\r\n2 cups milk", u"Whisk."},
+        LenientPageCase{"CommentedCdata",
+                        JsonLd("// <![CDATA[\n{\"@type\": \"Recipe\", \"name\": \"A\", "
+                               "/* the card */ \"recipeIngredient\": [\"1 egg\"]}\n// ]]>"),
+                        u"1 egg", u""},
+        LenientPageCase{"RawLineBreakInAString",
+                        JsonLd("{\"@type\": \"Recipe\", \"name\": \"A\", "
+                               "\"recipeInstructions\": \"Whisk.\nBake.\"}"),
+                        u"", u"Whisk.\r\nBake."},
+        LenientPageCase{"ValuesOneAfterAnother", JsonLd(R"({"@type": "Person", "name": "B"}
+                                  {"@type": "Recipe", "name": "A", "recipeIngredient": "1 egg"};)"),
+                        u"1 egg", u""},
+        LenientPageCase{
+            "TypeInLowerCase",
+            JsonLd(R"({"@type": "recipe", "name": "A", "recipeIngredient": ["1 egg"]})"), u"1 egg",
+            u""},
+        LenientPageCase{"GraphOfNumberedNodes", JsonLd(R"({"@graph": {"0": {"@type": "WebPage"},
+                                   "1": {"@type": "Recipe", "name": "A",
+                                         "recipeIngredient": ["1 egg"]}}})"),
+                        u"1 egg", u""},
+        // UTF-8 written out once more as if Windows-1252: "Â\u00a0" for the
+        // no-break space, "â€™" for the apostrophe.
+        LenientPageCase{
+            "DoublyEncodedText",
+            JsonLd("{\"@type\": \"Recipe\", \"name\": \"A\", \"recipeIngredient\": "
+                   "[\"2/3 cup\xc3\x82\xc2\xa0orange juice\", "
+                   "\"1 cup cr\xc3\x83\xc2\xa8me fra\xc3\x83\xc2\xae"
+                   "che\"], "
+                   "\"recipeInstructions\": \"Don\xc3\xa2\xe2\x82\xac\xe2\x84\xa2t stir.\"}"),
+            u"2/3 cup\u00a0orange juice\r\n1 cup crème fraîche", u"Don’t stir."},
+        // A stray end tag closes the recipe's element before its lists, in a
+        // browser too; the page's one recipe item takes them.
+        LenientPageCase{"MicrodataListsAfterAStrayEndTag",
+                        R"(<div><div itemscope itemtype="http://schema.org/Recipe">
+                           <h1 itemprop="name">A</h1></div></div></div>
+                           <ul><li itemprop="recipeIngredient">1 egg</li>
+                               <li itemprop="recipeIngredient">2 cups milk</li></ul>
+                           <ol itemprop="recipeInstructions" itemscope
+                               itemtype="http://schema.org/HowToSection">
+                             <ol itemprop="recipeInstructions" itemscope
+                                 itemtype="http://schema.org/HowToSection">
+                               <meta itemprop="name" content="Batter">
+                               <li itemprop="itemListElement" itemscope
+                                   itemtype="http://schema.org/HowToStep">
+                                 <span itemprop="text">Whisk.</span></li></ol></ol>)",
+                        u"1 egg\r\n2 cups milk", u"Batter\r\nWhisk."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadPageCase {
     const char* name;
     QByteArray bytes;

@@ -30,15 +30,10 @@ const QMap<QString, QString> kPagesBeyondSchemaOrg = {
     {QStringLiteral("07-aberlehome.com.html"), QStringLiteral("no schema.org Recipe")},
     {QStringLiteral("10-mollybaz.com.html"), QStringLiteral("no schema.org Recipe")},
     {QStringLiteral("39-lekkerensimpel.com.html"), QStringLiteral("no schema.org Recipe")},
-    {QStringLiteral("19-festligare.se.html"),
-     QStringLiteral("a stray </div> ends the microdata Recipe before its ingredients, in a "
-                    "browser too")},
     {QStringLiteral("24-pickuplimes.com.html"),
      QStringLiteral("the JSON-LD states other ingredients than the page shows")},
     {QStringLiteral("28-thehappyfoodie.co.uk.html"),
      QStringLiteral("the JSON-LD states other ingredients than the page shows")},
-    {QStringLiteral("25-foodfidelity.com.html"),
-     QStringLiteral("the JSON-LD holds doubly encoded text (\"cupÂ orange\")")},
 };
 
 QString Archive() {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/commandline.h"
+#include "common/heaptuning.h"
 #include "commonui/applicationsetup.h"
 #include "commonui/modalrunner.h"
 #include "commonui/qtmessagebox.h"
@@ -78,6 +79,7 @@ int FindRunningWindow(brodelia::MessageBox& box, const brodelia::FolderLock::Tak
 }  // namespace
 
 int main(int argc, char** argv) {
+    brodelia::TuneHeap();
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
     EnterFolderOfMenuStart(argc, argv);
     if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;

@@ -59,7 +59,10 @@ QString Attribute(const xmlNode* element, const char* name) {
 }
 
 bool HasAttribute(const xmlNode* element, const char* name) {
-    return !Attribute(element, name).isNull();
+    for (const xmlAttr* a = element->properties; a; a = a->next) {
+        if (xmlStrcasecmp(a->name, XmlName(name)) == 0) return true;
+    }
+    return false;
 }
 
 bool IsElement(const xmlNode* node, const char* name) {

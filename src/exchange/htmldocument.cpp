@@ -1,5 +1,6 @@
 #include "htmldocument.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -29,6 +30,87 @@ void AppendRawText(const xmlNode* node, QByteArray& text) {
             AppendRawText(child, text);
         }
     }
+}
+
+constexpr int kMaxNesting = 64;
+
+bool IsBlock(const xmlNode* element) {
+    static const char* const kBlocks[] = {"p",  "div", "li",      "ol",    "ul",     "h1",
+                                          "h2", "h3",  "h4",      "h5",    "h6",     "tr",
+                                          "dt", "dd",  "section", "table", "article"};
+    return std::any_of(std::begin(kBlocks), std::end(kBlocks),
+                       [&](const char* name) { return IsElement(element, name); });
+}
+
+bool IsHidden(const xmlNode* element) {
+    return IsElement(element, "script") || IsElement(element, "style") ||
+           IsElement(element, "template") || IsElement(element, "noscript");
+}
+
+// HTML's white space: the ideographic space U+3000 is text, not layout.
+bool IsHtmlSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// A run of HTML white space as one space, none at the ends.
+QString Folded(const QString& text) {
+    QString folded;
+    folded.reserve(text.size());
+    bool space = false;
+    for (QChar c : text) {
+        if (IsHtmlSpace(c)) {
+            space = !folded.isEmpty();
+            continue;
+        }
+        if (space) folded += u' ';
+        space = false;
+        folded += c;
+    }
+    return folded;
+}
+
+// The text an element shows, as a browser lays it out: white space runs
+// folded to one space, a line break at <br> and around block elements.
+class ShownLines {
+public:
+    void add(const xmlNode* node, int depth);
+    QString text() const;
+
+private:
+    void breakLine();
+    QString m_line;
+    QStringList m_lines;
+};
+
+void ShownLines::add(const xmlNode* node, int depth) {
+    if (depth > kMaxNesting) return;
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            m_line += QString::fromUtf8(reinterpret_cast<const char*>(child->content));
+        } else if (child->type == XML_ELEMENT_NODE && !IsHidden(child)) {
+            if (IsElement(child, "br")) {
+                breakLine();
+                continue;
+            }
+            const bool block = IsBlock(child);
+            if (block) breakLine();
+            add(child, depth + 1);
+            if (block) breakLine();
+        }
+    }
+}
+
+void ShownLines::breakLine() {
+    const QString line = Folded(m_line);
+    if (!line.isEmpty()) m_lines.append(line);
+    m_line.clear();
+}
+
+QString ShownLines::text() const {
+    QStringList lines = m_lines;
+    const QString last = Folded(m_line);
+    if (!last.isEmpty()) lines.append(last);
+    return lines.join(u'\n');
 }
 
 }  // namespace
@@ -75,6 +157,12 @@ QString RawText(const xmlNode* node) {
     QByteArray text;
     AppendRawText(node, text);
     return QString::fromUtf8(text);
+}
+
+QString ShownText(const xmlNode* element) {
+    ShownLines shown;
+    shown.add(element, 0);
+    return shown.text();
 }
 
 }  // namespace brodelia

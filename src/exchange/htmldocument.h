@@ -41,5 +41,9 @@ bool IsElement(const xmlNode* node, const char* name);
 int LineOf(const xmlNode* node);
 // The text of all text nodes under the node, as they are.
 QString RawText(const xmlNode* node);
+// The text the element shows, as a browser lays it out: white space runs
+// folded to one space, a line break at <br> and around block elements, the
+// text of scripts, styles and templates left out.
+QString ShownText(const xmlNode* element);
 
 }  // namespace brodelia

@@ -9,6 +9,7 @@
 #include "jsonldscript.h"
 #include "microdata.h"
 #include "pagecharset.h"
+#include "shownrecipe.h"
 
 namespace brodelia {
 
@@ -16,6 +17,21 @@ namespace {
 
 const QString kNoRecipe = QStringLiteral("no schema.org Recipe in the page");
 const QString kJsonLdType = QStringLiteral("application/ld+json");
+const ImportMessage kReadFromWhatThePageShows = {
+    QStringLiteral("the page gives no schema.org Recipe: read from its headings and lists; "
+                   "check the fields"),
+    QStringLiteral("ページにレシピのデータ（schema.org）がないため、見出しとリストから読みました。"
+                   "内容を確かめてください")};
+const ImportMessage kIngredientsFromWhatThePageShows = {
+    QStringLiteral("the page's schema.org Recipe lists at most one ingredient: the ingredients "
+                   "are read from the page's list; check them"),
+    QStringLiteral("ページのレシピのデータ（schema.org）には材料が1つしかないため、材料はページの"
+                   "リストから読みました。確かめてください")};
+// A shown ingredient list that has this many lines more than the schema.org
+// recipe's is the page's real list.
+constexpr qsizetype kShownListLead = 2;
+const QString kIngredientKey = QStringLiteral("recipeIngredient");
+const QString kInstructionsKey = QStringLiteral("recipeInstructions");
 // The end of a page that is not cut; where a page lacks it, a microdata
 // recipe that nothing follows may be cut inside.
 const QByteArray kPageEnd("</html");
@@ -129,6 +145,38 @@ bool EndsWhole(QByteArrayView utf8) {
     return end.toByteArray().toLower().contains(kPageEnd);
 }
 
+qsizetype IngredientCount(const QJsonObject& recipe) {
+    const QJsonValue ingredients = recipe.value(kIngredientKey);
+    if (ingredients.isArray()) return ingredients.toArray().size();
+    return ingredients.toString().trimmed().isEmpty() ? 0 : 1;
+}
+
+// What the page shows, where its schema.org markup gives no recipe, or one
+// recipe of at most one ingredient ("recipeIngredient": "Chicken") beside a
+// list of many; the note for the recipe so read.
+std::optional<ImportMessage> TakeWhatThePageShows(PageRecipes& found, const xmlNode* root) {
+    if (found.recipes.size() > 1) return std::nullopt;
+    if (found.recipes.size() == 1 && IngredientCount(found.recipes.first().object) > 1) {
+        return std::nullopt;
+    }
+    const std::optional<ShownRecipe> shown = ShownRecipeOf(root);
+    if (!shown) return std::nullopt;
+    if (found.recipes.isEmpty()) {
+        if (!shown->object.contains(kInstructionsKey)) return std::nullopt;
+        found.recipes.append({shown->object, shown->line});
+        return kReadFromWhatThePageShows;
+    }
+    QJsonObject& recipe = found.recipes.first().object;
+    if (IngredientCount(shown->object) < IngredientCount(recipe) + kShownListLead) {
+        return std::nullopt;
+    }
+    recipe.insert(kIngredientKey, shown->object.value(kIngredientKey));
+    if (!recipe.contains(kInstructionsKey)) {
+        recipe.insert(kInstructionsKey, shown->object.value(kInstructionsKey));
+    }
+    return kIngredientsFromWhatThePageShows;
+}
+
 }  // namespace
 
 ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
@@ -136,7 +184,9 @@ ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
     if (text.error) return ImportOutcome::failure(0, *text.error);
     const HtmlDocument page = HtmlDocument::fromUtf8(text.utf8);
     const xmlNode* root = page.root();
-    const PageRecipes found = root ? PageReader().read(root, EndsWhole(text.utf8)) : PageRecipes();
+    PageRecipes found = root ? PageReader().read(root, EndsWhole(text.utf8)) : PageRecipes();
+    const std::optional<ImportMessage> shown =
+        root ? TakeWhatThePageShows(found, root) : std::nullopt;
     if (found.recipes.isEmpty()) {
         if (!found.badBlock) return ImportOutcome::failure(0, kNoRecipe);
         return ImportOutcome::failure(
@@ -152,6 +202,7 @@ ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
         ImportedRecipe recipe =
             schema.read(object.object, int(outcome.recipes.size()) + 1, japanese);
         recipe.line = object.line;
+        if (shown) recipe.notes.append(*shown);
         outcome.recipes.append(std::move(recipe));
     }
     return outcome;

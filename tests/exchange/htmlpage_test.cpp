@@ -266,6 +266,97 @@ INSTANTIATE_TEST_SUITE_P(
                         u"1 egg\r\n2 cups milk", u"Batter\r\nWhisk."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Pages without a schema.org Recipe, or with one of a single ingredient: the
+// recipe is read from what the page shows, and the report says so.
+struct ShownPageCase {
+    const char* name;
+    QByteArray markup;  // the body of the page
+    const char16_t* recipeName;
+    const char16_t* ingredients;
+    const char16_t* method;
+    const char16_t* calories;
+    const char* note;  // a part of the English note
+};
+
+class ShownPage : public ::testing::TestWithParam<ShownPageCase> {};
+
+TEST_P(ShownPage, GivesWhatThePageShowsWithANote) {
+    const ShownPageCase& page = GetParam();
+    const QByteArray html =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+        "<title>Site title</title></head><body>" +
+        page.markup + "</body></html>";
+    const ImportOutcome outcome = ImportHtml(html);
+    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    const ImportedRecipe& recipe = outcome.recipes.first();
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Name), U(page.recipeName));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(page.ingredients));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Method), U(page.method));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), U(page.calories));
+    ASSERT_EQ(recipe.notes.size(), 1);
+    EXPECT_TRUE(recipe.notes.first().english.contains(QLatin1String(page.note)))
+        << recipe.notes.first().english.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ShownPage,
+    ::testing::Values(
+        // A recipe card's classes name its parts; the site's menu, whose
+        // classes name ingredients too, is passed over.
+        ShownPageCase{"CardNamedByClass",
+                      R"(<nav><ul class="menu"><li class="menu-ingredients"><ul>
+                           <li>Chicken</li><li>Pork</li></ul></li></ul></nav>
+                         <h1>Donut Muffins</h1>
+                         <div class="mv-create-card"><h2 class="mv-create-title">Muffins</h2>
+                         <div class="mv-create-ingredients"><h3>Ingredients</h3>
+                           <ul><li>2 cups flour</li><li>1 egg</li></ul></div>
+                         <div class="mv-create-instructions"><h3>Instructions</h3>
+                           <ol><li>Mix.</li><li>Bake.</li></ol></div>
+                         <span class="mv-create-nutrition-calories">Calories: 242</span></div>)",
+                      u"Donut Muffins", u"2 cups flour\r\n1 egg", u"1. Mix.\r\n2. Bake.", u"242",
+                      "no schema.org Recipe"},
+        // A blog post: the headings name the parts, the blocks after each
+        // up to the next heading are its lines.
+        ShownPageCase{"BlogNamedByHeadings",
+                      R"(<article><h1>Hartige taart</h1><p>Recept voor 2-3 personen</p>
+                         <h2><strong>Benodigdheden:</strong></h2>
+                         <ul><li>200 gr sperziebonen</li><li>1 ui</li></ul>
+                         <h2><strong>Bereidingswijze:</strong></h2>
+                         <p>Verwarm de oven voor.</p><p>Snipper de ui.</p>
+                         <h2>Meer recepten</h2><p>Lees ook</p></article>)",
+                      u"Hartige taart", u"200 gr sperziebonen\r\n1 ui",
+                      u"1. Verwarm de oven voor.\r\n2. Snipper de ui.", u"",
+                      "no schema.org Recipe"},
+        ShownPageCase{"JapaneseHeadings",
+                      R"(<h1>肉じゃが</h1><div><h2>材料</h2></div>
+                         <ul><li>じゃがいも 3個</li><li>牛肉 200g</li></ul>
+                         <h2>作り方</h2><ol><li>切る。</li><li>煮る。</li></ol>)",
+                      u"肉じゃが", u"じゃがいも 3個\r\n牛肉 200g", u"1. 切る。\r\n2. 煮る。", u"",
+                      "no schema.org Recipe"},
+        // The JSON-LD names one main ingredient where the page lists them all.
+        ShownPageCase{"JsonLdOfOneIngredient",
+                      JsonLd(R"({"@type": "Recipe", "name": "Roast Chicken",
+                                 "recipeIngredient": "Chicken",
+                                 "recipeInstructions": ["Roast."]})") +
+                          R"(<section class="hf-ingredients"><ul><li>150ml red wine</li>
+                             <li>100g tomato paste</li><li>1 whole chicken</li></ul></section>)",
+                      u"Roast Chicken", u"150ml red wine\r\n100g tomato paste\r\n1 whole chicken",
+                      u"Roast.", u"", "at most one ingredient"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A page that shows no recipe parts is still refused, its schema.org
+// recipe of one ingredient kept as it is.
+TEST(HtmlImport, APageWithoutShownPartsKeepsItsMarkup) {
+    const QByteArray page =
+        "<html><body>" + JsonLd(R"({"@type": "Recipe", "name": "A", "recipeIngredient": "Egg"})") +
+        "<h1>A</h1><p>News of the day.</p></body></html>";
+    const ImportOutcome outcome = ImportHtml(page);
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Ingredients), U(u"Egg"));
+    EXPECT_TRUE(outcome.recipes.first().notes.isEmpty());
+}
+
 struct BadPageCase {
     const char* name;
     QByteArray bytes;

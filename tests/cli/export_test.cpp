@@ -63,7 +63,7 @@ TEST_P(ExportFormats, WritesTheFileAndTheSameToStandardOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ExportFormats,
-    ::testing::Values(FormatCase{"json", "[\n  {\n    \"@context\": \"https://schema.org\""},
+    ::testing::Values(FormatCase{"json", "[\n    {\n        \"@context\": \"https://schema.org\""},
                       FormatCase{"csv", "\xEF\xBB\xBF" + QString::fromUtf16(u"料理名,").toUtf8()},
                       FormatCase{"mealmaster", "MMMMM----- Recipe via Meal-Master"},
                       FormatCase{"text", "*"}),

@@ -19,6 +19,7 @@
 #include "exchange/textformat.h"
 #include "fullwidthstore.h"
 #include "pdf/cookbookpdf.h"
+#include "pdf/exportformat.h"
 #include "store/databasefile.h"
 
 namespace brodelia {
@@ -64,6 +65,13 @@ void BM_Export(benchmark::State& state) {
 }
 
 QByteArray JsonOf(const RecipeStore& store) { return ExportJson(store); }
+
+// The JSON as `brodelia export` and 書き出し write it: each record's texts
+// checked against the bytes a save would give, and those bytes kept where
+// the texts alone would not give them back.
+QByteArray ExportedJson(const RecipeStore& store) {
+    return ExportedCollection(ExportFormat::Json, store);
+}
 
 template <QByteArray (*Export)(const RecipeStore&), ImportOutcome (*Import)(QByteArrayView)>
 void BM_Import(benchmark::State& state) {
@@ -180,6 +188,7 @@ void BM_ExportPdf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Export<JsonOf>)->Name("ExportJson")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<ExportedJson>)->Name("ExportJsonWithFileBytes")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export<ExportCsv>)->Name("ExportCsv")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export<ExportMealMaster>)->Name("ExportMealMaster")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export<ExportText>)->Name("ExportText")->Unit(benchmark::kMillisecond);

@@ -58,70 +58,14 @@ constexpr int kMaxNesting = 64;
 
 // ---- Writing
 
-// A JSON text written straight into a string: a collection is written in one
-// pass, without building a document first.
-class JsonText {
-public:
-    void raw(QStringView text) { m_text += text; }
-    void newline(int indent) {
-        m_text += u'\n';
-        m_text += QString(indent * 2, u' ');
+// The text as the JSON holds it: a lone surrogate, which the database's text
+// holds for a byte that is not code page 932 (the field's bytes carry it), as
+// U+FFFD.
+QString AsWritten(QString text) {
+    for (QChar& c : text) {
+        if (c.isSurrogate()) c = QChar(QChar::ReplacementCharacter);
     }
-    void string(QStringView text);
-    void key(QStringView name, int indent) {
-        newline(indent);
-        string(name);
-        m_text += QStringLiteral(": ");
-    }
-    QByteArray utf8() const { return m_text.toUtf8(); }
-
-private:
-    QString m_text;
-};
-
-bool NeedsEscape(char16_t u) {
-    return u < 0x20 || u == u'"' || u == u'\\' || QChar::isSurrogate(u);
-}
-
-void JsonText::string(QStringView text) {
-    static const char16_t* const hex = u"0123456789abcdef";
-    m_text += u'"';
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (!NeedsEscape(u)) continue;
-        m_text += text.sliced(run, i - run);
-        run = i + 1;
-        switch (u) {
-            case u'"':
-                m_text += QStringLiteral("\\\"");
-                break;
-            case u'\\':
-                m_text += QStringLiteral("\\\\");
-                break;
-            case u'\n':
-                m_text += QStringLiteral("\\n");
-                break;
-            case u'\r':
-                m_text += QStringLiteral("\\r");
-                break;
-            case u'\t':
-                m_text += QStringLiteral("\\t");
-                break;
-            default:
-                if (u < 0x20) {
-                    m_text += QStringLiteral("\\u00");
-                    m_text += QChar(hex[u >> 4]);
-                    m_text += QChar(hex[u & 15]);
-                } else {
-                    // The database's text holds no pairs; a lone unit stands for a
-                    // byte that is not code page 932, which the field's bytes carry.
-                    m_text += QChar(QChar::ReplacementCharacter);
-                }
-        }
-    }
-    m_text += text.sliced(run);
-    m_text += u'"';
+    return text;
 }
 
 // The JSON text of such a field cannot hold its escape units; its bytes can.
@@ -169,43 +113,25 @@ bool NeedsStoredText(RecipeField field, QStringView stored, bool needsBytes) {
 
 // "brodeliaFields": the stored texts that the schema.org values do not give
 // back, Reserved always.
-void WriteStoredTexts(JsonText& json, const RecipeRecord& record,
-                      const std::array<bool, kFieldCount>& stored) {
-    json.raw(QStringLiteral(","));
-    json.key(kFieldsKey, 2);
-    json.raw(QStringLiteral("{"));
-    bool first = true;
+QJsonObject StoredTexts(const RecipeRecord& record, const std::array<bool, kFieldCount>& stored) {
+    QJsonObject texts;
     for (RecipeField f : kAllFields) {
-        if (!stored[static_cast<int>(f)]) continue;
-        if (!first) json.raw(QStringLiteral(","));
-        first = false;
-        json.key(FieldName(f), 3);
-        json.string(StoredText(record.field(f)));
+        if (stored[static_cast<int>(f)])
+            texts.insert(FieldName(f), AsWritten(StoredText(record.field(f))));
     }
-    json.newline(2);
-    json.raw(QStringLiteral("}"));
+    return texts;
 }
 
-// "brodeliaFieldBytes", where a field needs its bytes.
-void WriteFieldBytes(JsonText& json, const char* fileBytes,
-                     const std::array<bool, kFieldCount>& needsBytes) {
-    bool first = true;
+// "brodeliaFieldBytes", where a field needs its bytes; empty where none does.
+QJsonObject FieldBytes(const char* fileBytes, const std::array<bool, kFieldCount>& needsBytes) {
+    QJsonObject bytes;
     for (RecipeField f : kAllFields) {
         if (!needsBytes[static_cast<int>(f)]) continue;
-        json.raw(QStringLiteral(","));
-        if (first) {
-            json.key(kFieldBytesKey, 2);
-            json.raw(QStringLiteral("{"));
-            first = false;
-        }
-        json.key(FieldName(f), 3);
-        json.string(
+        bytes.insert(
+            FieldName(f),
             QString::fromLatin1(QByteArray(fileBytes + FieldOffset(f), FieldWidth(f)).toHex()));
     }
-    if (!first) {
-        json.newline(2);
-        json.raw(QStringLiteral("}"));
-    }
+    return bytes;
 }
 
 // "sodiumContent" for a salt in grams: the sodium in it, in whole mg (salt is
@@ -219,73 +145,47 @@ QString SodiumText(QStringView salt) {
     return QStringLiteral("%1 mg").arg(std::llround(LeadingNumber(salt) * 1000 / kSaltPerSodium));
 }
 
-// Writes the recipe's properties one after the other, leaving out an empty
-// one, except where the field's stored text is written too: the import checks
-// that text against the property it would otherwise read.
+// A recipe's properties, an empty one left out except where the field's
+// stored text is written too: the import checks that text against the
+// property it would otherwise read.
 class RecipeProperties {
 public:
-    RecipeProperties(JsonText& json, const std::array<bool, kFieldCount>& stored, int indent)
-        : m_json(json), m_stored(stored), m_indent(indent) {}
+    explicit RecipeProperties(const std::array<bool, kFieldCount>& stored) : m_stored(stored) {}
 
     void string(const QString& key, const QString& text,
                 std::optional<RecipeField> field = std::nullopt) {
-        if (!wanted(!text.isEmpty(), field)) return;
-        open(key);
-        m_json.string(text);
+        if (wanted(!text.isEmpty(), field)) m_object.insert(key, AsWritten(text));
     }
     void list(const QString& key, const QStringList& items, RecipeField field) {
         if (!wanted(!items.isEmpty(), field)) return;
-        open(key);
-        m_json.raw(QStringLiteral("["));
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (i > 0) m_json.raw(QStringLiteral(","));
-            m_json.newline(m_indent + 1);
-            m_json.string(items[i]);
-        }
-        if (!items.isEmpty()) m_json.newline(m_indent);
-        m_json.raw(QStringLiteral("]"));
+        QJsonArray array;
+        for (const QString& item : items) array.append(AsWritten(item));
+        m_object.insert(key, array);
     }
-    // Opens a nested object under `key`; `close` ends it.
-    void object(const QString& key) {
-        open(key);
-        m_json.raw(QStringLiteral("{"));
-    }
-    void close() {
-        m_json.newline(m_indent - 1);
-        m_json.raw(QStringLiteral("}"));
-    }
+    void object(const QString& key, const QJsonObject& object) { m_object.insert(key, object); }
     bool wanted(bool filled, std::optional<RecipeField> field) const {
         return filled || (field && m_stored[static_cast<int>(*field)]);
     }
+    const QJsonObject& properties() const { return m_object; }
 
 private:
-    void open(const QString& key) {
-        if (!m_first) m_json.raw(QStringLiteral(","));
-        m_first = false;
-        m_json.key(key, m_indent);
-    }
-
-    JsonText& m_json;
     const std::array<bool, kFieldCount>& m_stored;
-    int m_indent;
-    bool m_first = true;
+    QJsonObject m_object;
 };
 
-void WriteNutrition(JsonText& json, RecipeProperties& recipe, const RecipeRecord& record,
-                    const std::array<bool, kFieldCount>& stored) {
+void AddNutrition(RecipeProperties& recipe, const RecipeRecord& record,
+                  const std::array<bool, kFieldCount>& stored) {
     const QString calories = CaloriesText(record.field(RecipeField::Calories));
     const QString sodium = SodiumText(ShortFieldText(record.field(RecipeField::Salt)));
     if (!recipe.wanted(!calories.isEmpty() || !sodium.isEmpty(), RecipeField::Calories)) return;
-    recipe.object(kNutritionKey);
-    RecipeProperties nutrition(json, stored, 3);
+    RecipeProperties nutrition(stored);
     nutrition.string(kTypeKey, kNutritionType);
     nutrition.string(kCaloriesKey, calories, RecipeField::Calories);
     nutrition.string(kSodiumKey, sodium);
-    nutrition.close();
+    recipe.object(kNutritionKey, nutrition.properties());
 }
 
-void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileBytes,
-                 ExactRecords& exact) {
+QJsonObject RecipeObject(const RecipeRecord& record, const char* fileBytes, ExactRecords& exact) {
     const auto field = [&](RecipeField f) { return record.field(f); };
     std::array<bool, kFieldCount> needsBytes{};
     if (fileBytes) {
@@ -299,8 +199,7 @@ void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
         const int i = static_cast<int>(f);
         stored[i] = NeedsStoredText(f, field(f), needsBytes[i]);
     }
-    json.raw(QStringLiteral("{"));
-    RecipeProperties recipe(json, stored, 2);
+    RecipeProperties recipe(stored);
     recipe.string(kContextKey, kSchemaOrg);
     recipe.string(kTypeKey, kRecipeType);
     recipe.string(kNameKey, ShortFieldText(field(RecipeField::Name)), RecipeField::Name);
@@ -310,14 +209,14 @@ void WriteRecipe(JsonText& json, const RecipeRecord& record, const char* fileByt
                 RecipeField::Ingredients);
     recipe.string(kInstructionsKey, LongFieldText(field(RecipeField::Method)), RecipeField::Method);
     recipe.string(kDescriptionKey, LongFieldText(field(RecipeField::Memo)), RecipeField::Memo);
-    WriteNutrition(json, recipe, record, stored);
+    AddNutrition(recipe, record, stored);
     recipe.string(kSaltKey, ShortFieldText(field(RecipeField::Salt)), RecipeField::Salt);
     recipe.string(kUnitsKey, ShortFieldText(field(RecipeField::ExchangeUnits)),
                   RecipeField::ExchangeUnits);
-    WriteStoredTexts(json, record, stored);
-    if (fileBytes) WriteFieldBytes(json, fileBytes, needsBytes);
-    json.newline(1);
-    json.raw(QStringLiteral("}"));
+    recipe.object(kFieldsKey, StoredTexts(record, stored));
+    const QJsonObject bytes = fileBytes ? FieldBytes(fileBytes, needsBytes) : QJsonObject();
+    if (!bytes.isEmpty()) recipe.object(kFieldBytesKey, bytes);
+    return recipe.properties();
 }
 
 // ---- Reading
@@ -497,15 +396,6 @@ const SchemaField* SchemaFieldOf(RecipeField field) {
     return nullptr;
 }
 
-// The text the JSON gives the stored text as: lone surrogates as U+FFFD.
-QString AsWritten(QStringView text) {
-    QString written = text.toString();
-    for (QChar& c : written) {
-        if (c.isSurrogate()) c = QChar(QChar::ReplacementCharacter);
-    }
-    return written;
-}
-
 bool IsOwnExport(const QJsonObject& object) {
     const QStringList keys = object.keys();
     return std::any_of(keys.begin(), keys.end(),
@@ -615,7 +505,7 @@ std::optional<QString> SchemaRecipeReader::exactText(RecipeField field, const QS
     if (bytes.size() != FieldWidth(field)) return std::nullopt;
     const QString text = m_exact.fieldText(field, bytes);
     const QString decoded = FixedText(m_codec.decode(bytes), FieldWidth(field));
-    if (AsWritten(WithoutTrailingSpaces(decoded)) != stored) return std::nullopt;
+    if (AsWritten(WithoutTrailingSpaces(decoded).toString()) != stored) return std::nullopt;
     return text;
 }
 
@@ -659,18 +549,13 @@ QList<QJsonObject> SchemaRecipes(const QJsonValue& value) {
 QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
     const bool withBytes = fileRecords.size() >= qsizetype(store.RecipeCount) * kRecordWidth;
     ExactRecords exact;
-    JsonText json;
-    json.raw(QStringLiteral("["));
+    QJsonArray recipes;
     for (int k = 1; k <= store.RecipeCount; ++k) {
-        json.raw(k == 1 ? QStringLiteral("") : QStringLiteral(","));
-        json.newline(1);
-        const char* fileBytes = withBytes && store.RecipeCount > 0
-                                    ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth
-                                    : nullptr;
-        WriteRecipe(json, store.table.record(k), fileBytes, exact);
+        const char* fileBytes =
+            withBytes ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth : nullptr;
+        recipes.append(RecipeObject(store.table.record(k), fileBytes, exact));
     }
-    json.raw(store.RecipeCount > 0 ? QStringLiteral("\n]\n") : QStringLiteral("]\n"));
-    return json.utf8();
+    return QJsonDocument(recipes).toJson(QJsonDocument::Indented);
 }
 
 ImportOutcome ImportJson(QByteArrayView bytes) {

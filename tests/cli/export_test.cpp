@@ -11,6 +11,7 @@
 #include "exchange/csvformat.h"
 #include "exchangefixtures.h"
 #include "filefaults.h"
+#include "pdfprinting.h"
 #include "programrun.h"
 #include "tempworkdir.h"
 
@@ -62,7 +63,7 @@ TEST_P(ExportFormats, WritesTheFileAndTheSameToStandardOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ExportFormats,
-    ::testing::Values(FormatCase{"json", "[\n  {\n    \"@context\": \"https://schema.org\""},
+    ::testing::Values(FormatCase{"json", "[\n    {\n        \"@context\": \"https://schema.org\""},
                       FormatCase{"csv", "\xEF\xBB\xBF" + QString::fromUtf16(u"料理名,").toUtf8()},
                       FormatCase{"mealmaster", "MMMMM----- Recipe via Meal-Master"},
                       FormatCase{"text", "*"}),
@@ -81,20 +82,6 @@ TEST(ExportPdf, WritesATitlePageAListAndAPagePerRecipeWithItsFontsEmbedded) {
     EXPECT_TRUE(pdf.contains("IPAPGothic"));
 }
 
-// The lines of the text of a PDF as poppler's pdftotext lays them out, each
-// trimmed and with its runs of spaces as one.
-QStringList PdfTextLines(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(-1)) << "pdftotext (poppler-utils) is needed";
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
-        lines.append(line.simplified());
-    }
-    return lines;
-}
-
 TEST(ExportPdf, PutsAUnitOnlyAfterAValueThatEndsInADigit) {
     test::TempWorkDir dir;
     dir.write(QStringLiteral("brodelia.dat"),
@@ -108,11 +95,12 @@ TEST(ExportPdf, PutsAUnitOnlyAfterAValueThatEndsInADigit) {
     const test::ProgramRun run = RunProgram({QStringLiteral("export"), QStringLiteral("--format"),
                                              QStringLiteral("pdf"), QStringLiteral("book.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList lines = PdfTextLines(dir.filePath(QStringLiteral("book.pdf")));
     const QString calories = QString::fromUtf16(u"熱量"), salt = QString::fromUtf16(u"塩分");
     QStringList values;
-    for (const QString& line : lines) {
-        if (line.startsWith(calories) || line.startsWith(salt)) values.append(line);
+    for (const QStringList& page : test::PdfPageLines(dir.filePath(QStringLiteral("book.pdf")))) {
+        for (const QString& line : page) {
+            if (line.startsWith(calories) || line.startsWith(salt)) values.append(line);
+        }
     }
     EXPECT_EQ(values,
               QStringList({calories + QStringLiteral(" 280 kcal"), salt + QStringLiteral(" 0.8 g"),

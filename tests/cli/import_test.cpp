@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -136,6 +137,25 @@ TEST(Import, SkipsWhatNoLongerFitsOnceTheTableIsFull) {
     EXPECT_TRUE(
         run.out.contains(U(u"recipe 3 うどん: skipped: the collection is full (1000 recipes)")))
         << run.out.toStdString();
+
+    // An import that adds nothing leaves the file as it was: its bytes, the
+    // file itself (its inode) and its time.
+    const QByteArray full = dir.read(QStringLiteral("brodelia.dat"));
+    const timespec aWhileAgo[2] = {{1'700'000'000, 0}, {1'700'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "brodelia.dat", aWhileAgo, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat("brodelia.dat", &before), 0);
+    const test::ProgramRun again =
+        RunProgram({QStringLiteral("import"), QStringLiteral("in.json")});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.out.contains(QStringLiteral("0 added, 3 skipped")))
+        << again.out.toStdString();
+    struct stat after {};
+    ASSERT_EQ(::stat("brodelia.dat", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")), full);
 }
 
 struct BadInputCase {

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingNumberCase{u"\uFF0D\uFF18\uFF10", -80.0}, LeadingNumberCase{u"\uFF0B\uFF17", 7.0},
         LeadingNumberCase{u"\uFF12\uFF0E\uFF15\uFF0E\uFF11", 2.5},
         LeadingNumberCase{u"\uFF13\uFF12kcal", 32.0}, LeadingNumberCase{u"3\uFF12\uFF10", 320.0},
+        LeadingNumberCase{u"\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19\uFF10",
+                          1234567890.0},
         LeadingNumberCase{u"\uFF0D\uFF0E\uFF15", -0.5}, LeadingNumberCase{u"\uFF0D", 0.0},
         LeadingNumberCase{u"\uFF0E", 0.0}, LeadingNumberCase{u"\uFF0C5", 0.0},
         LeadingNumberCase{u"\u3000\uFF13\uFF12", 0.0}, LeadingNumberCase{u"\r\n280\r\n", 280.0},

@@ -63,6 +63,20 @@ TEST(ProgramPalette, IsTheDesignPaletteUnlessHighContrastIsUsed) {
     EXPECT_EQ(ProgramPalette(), DesignPalette());
 }
 
+// A window that loses the focus keeps its colours: every role of the
+// inactive group is the active one's, in both palettes.
+TEST(DesignPalette, AnInactiveWindowKeepsItsColours) {
+    for (const QPalette& palette : {DesignPalette(), HighContrastPalette()}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = QPalette::ColorRole(role);
+            if (colorRole == QPalette::NoRole) continue;
+            EXPECT_EQ(palette.color(QPalette::Inactive, colorRole),
+                      palette.color(QPalette::Active, colorRole))
+                << "role " << role;
+        }
+    }
+}
+
 // Links on the design's white page stand at 4.5:1 or more, visited ones too.
 TEST(DesignPalette, LinksAreReadableOnTheWhitePage) {
     const QPalette palette = DesignPalette();

@@ -14,7 +14,7 @@ using test::Utf8;
 
 TEST(CsvExport, WritesTheCaptionsAndOneQuotedWhereNeededRowPerRecipe) {
     const auto store = StoreOf({{{RecipeField::Name, U(u"肉じゃが")},
-                                 {RecipeField::Genre, U(u"和食")},
+                                 {RecipeField::Genre, U(u"\"定番\"和食")},
                                  {RecipeField::Calories, QStringLiteral("280")},
                                  {RecipeField::Salt, QStringLiteral("1.5")},
                                  {RecipeField::ExchangeUnits, QStringLiteral("3.5")},
@@ -25,7 +25,8 @@ TEST(CsvExport, WritesTheCaptionsAndOneQuotedWhereNeededRowPerRecipe) {
     EXPECT_EQ(ExportCsv(*store),
               QByteArray("\xEF\xBB\xBF") +
                   Utf8(u"料理名,ジャンル,熱量,塩分,DM単位,材料,作り方,一口メモ\r\n"
-                       u"肉じゃが,和食,280,1.5,3.5,\"芋\r\n肉\",\"煮る, \"\"弱火\"\"\",\r\n"
+                       u"肉じゃが,\"\"\"定番\"\"和食\",280,1.5,3.5,\"芋\r\n肉\",\"煮る, "
+                       u"\"\"弱火\"\"\",\r\n"
                        u"b,,,,,,,\r\n"));
 }
 
@@ -95,7 +96,7 @@ TEST(CsvImport, ReadsCaptionsQuotedOrNotWithSpaceAroundThemInAnyOrder) {
 }
 
 TEST(CsvImport, NamesTheCaptionsItKnowsWhenAHeaderHasAnother) {
-    const ImportOutcome outcome = ImportCsv(Utf8(u"料理名,Price\nA,3\n"));
+    const ImportOutcome outcome = ImportCsv(Utf8(u"料理名, Price \nA,3\n"));
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->what,
               U(u"column 2 has the caption \"Price\", which is not one of 料理名, ジャンル, 熱量, "

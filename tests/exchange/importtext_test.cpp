@@ -213,6 +213,32 @@ TEST(DecodeImportText, LeavesUtf8AsItIs) {
     EXPECT_EQ(text.encoding, kUtf8Name);
 }
 
+// Bytes that only look like UTF-8 (an overlong form, an encoded surrogate, a
+// value past U+10FFFF) make the file one of another encoding; the last
+// characters before each of those ranges are UTF-8.
+TEST(DecodeImportText, TakesOnlyWellFormedUtf8AsUtf8) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three bytes", "\xE0\x80\xAF", false},
+        {"first surrogate", "\xED\xA0\x80", false},
+        {"last surrogate", "\xED\xBF\xBF", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"U+D7FF", "\xED\x9F\xBF", true},
+        {"U+E000", "\xEE\x80\x80", true},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", true},
+    };
+    for (const Case& c : cases) {
+        const ImportText text =
+            DecodeImportText(QByteArray("Title: a") + c.bytes + QByteArray("b\n"), {});
+        EXPECT_EQ(text.encoding == kUtf8Name, c.utf8) << c.name;
+    }
+}
+
 TEST(DecodeImportText, KeepsTheLinesWhereTheyWere) {
     const ImportText text = DecodeImportText(Encoded(kWindowsMealMaster, "CP1252"), {});
     ASSERT_TRUE(text.converted);

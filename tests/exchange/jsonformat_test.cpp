@@ -25,7 +25,7 @@ std::unique_ptr<RecipeStore> Nikujaga() {
                      {RecipeField::ExchangeUnits, QStringLiteral("3.5")},
                      {RecipeField::Ingredients, U(u"じゃがいも 4個\r\n\r\n  牛肉 200g  ")},
                      {RecipeField::Method, U(u"煮る。\r\n\"弱火\"で")},
-                     {RecipeField::Memo, U(u"冷めると\tおいしい")}}});
+                     {RecipeField::Memo, U(u"冷めると\tおいしい 材料費\\300")}}});
 }
 
 QJsonObject FirstExported(const RecipeStore& store) {
@@ -45,7 +45,7 @@ TEST(JsonExport, WritesASchemaOrgRecipeWithTheValuesSchemaOrgHasNoPlaceFor) {
     EXPECT_EQ(recipe.value("recipeIngredient").toArray(),
               QJsonArray({U(u"じゃがいも 4個"), U(u"牛肉 200g")}));
     EXPECT_EQ(recipe.value("recipeInstructions").toString(), U(u"煮る。\n\"弱火\"で"));
-    EXPECT_EQ(recipe.value("description").toString(), U(u"冷めると\tおいしい"));
+    EXPECT_EQ(recipe.value("description").toString(), U(u"冷めると\tおいしい 材料費\\300"));
     EXPECT_EQ(recipe.value("nutrition").toObject().value("calories").toString(),
               QStringLiteral("280 kcal"));
     EXPECT_EQ(recipe.value("brodeliaSaltGrams").toString(), QStringLiteral("1.5"));

@@ -221,6 +221,30 @@ TEST(MealMasterImport, ReadsAnOlderExportOfThisProgramByItsLabelledLines) {
     EXPECT_EQ(FieldOf(recipe, RecipeField::Salt), QStringLiteral("1.5"));
 }
 
+// The memo is the last paragraph: a line that starts with its label before a
+// blank line is the method's.
+TEST(MealMasterImport, TakesAMemoLabelBeforeABlankLineAsPartOfTheMethod) {
+    const ImportOutcome outcome =
+        ImportMealMaster(Utf8(u"MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+                              u"\n"
+                              u"      Title: 肉じゃが\n"
+                              u"\n"
+                              u"           じゃがいも 4個\n"
+                              u"\n"
+                              u"一口メモ: 煮崩れしにくい男爵を\n"
+                              u"\n"
+                              u"煮る。\n"
+                              u"熱量: 280 kcal\n"
+                              u"\n"
+                              u"MMMMM\n"));
+    ASSERT_EQ(outcome.recipes.size(), 1);
+    const ImportedRecipe& recipe = outcome.recipes[0];
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Method),
+              U(u"一口メモ: 煮崩れしにくい男爵を\r\n\r\n煮る。"));
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Memo), QString());
+    EXPECT_EQ(FieldOf(recipe, RecipeField::Calories), QStringLiteral("280"));
+}
+
 // A real two-column recipe: each half an ingredient, the left column first,
 // the group after a blank line kept with its heading.
 TEST(MealMasterImport, SplitsARealTwoColumnRecipeAndKeepsItsGroup) {

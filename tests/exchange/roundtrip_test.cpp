@@ -78,7 +78,8 @@ TEST(JsonRoundTrip, KeepsBytesThatTheTextAloneWouldNot) {
     const QByteArray original =
         DatabaseBytes(1, {RecordBytes({{RecipeField::Name, "\xED\x40\x87\x90"},
                                        {RecipeField::Genre, "\x85\x40\xFD"},
-                                       {RecipeField::Calories, "12\x82"}})});
+                                       {RecipeField::Calories, "12\x82"},
+                                       {RecipeField::Memo, "\x80\xED\x40\xA0"}})});
     EXPECT_EQ(ThroughJson(original), original);
 }
 

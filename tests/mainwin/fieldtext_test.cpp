@@ -110,8 +110,9 @@ TEST_F(FieldTextTest, PastedAndTypedFullWidthNumbersAreStoredAsShown) {
     EXPECT_EQ(FieldBytes(file, 1, RecipeField::ExchangeUnits), QByteArray("4.0 "));
 }
 
-// A shown name ends where its text ends: what is typed after End is stored,
-// and a copy of the whole box holds no padding.
+// A shown field is shown from its start, the cursor before its first
+// character, and ends where its text ends: what is typed after End is
+// stored, and a copy of the whole box holds no padding.
 TEST_F(FieldTextTest, AShownFieldEndsWhereItsTextEnds) {
     WriteDatabase(
         u"brodelia.dat"_qs,
@@ -120,6 +121,8 @@ TEST_F(FieldTextTest, AShownFieldEndsWhereItsTextEnds) {
     QLineEdit* name = line("txtCookMain(0)");
     EXPECT_EQ(name->text(), u"麻婆豆腐"_qs);
     EXPECT_EQ(line("txtCookMain(1)")->text(), u"中華"_qs);
+    EXPECT_EQ(name->cursorPosition(), 0);
+    EXPECT_EQ(line("txtCookMain(1)")->cursorPosition(), 0);
     name->selectAll();
     name->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), u"麻婆豆腐"_qs);

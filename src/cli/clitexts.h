@@ -41,9 +41,6 @@ inline constexpr BilingualText kWriteError{u"write error", u"書き込みの誤�
 inline constexpr BilingualText kStandardOutputName{u"standard output", u"標準出力"};
 
 // Reading and writing files.
-inline constexpr BilingualText kNoSuchFile{u"no such file", u"ファイルがありません"};
-inline constexpr BilingualText kNotARegularFile{u"not a regular file",
-                                                u"普通のファイルではありません"};
 inline constexpr BilingualText kNotReadable{u"%1: not readable: %2", u"%1: 読めません: %2"};
 inline constexpr BilingualText kNotACollection{u"%1 cannot be read as a collection: %2",
                                                u"%1 はレシピ集として読めません: %2"};

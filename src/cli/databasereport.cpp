@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "clitexts.h"
+#include "common/regularfile.h"
 #include "common/safefilewriter.h"
 #include "exchange/recipetexts.h"
 #include "language.h"
@@ -32,9 +33,9 @@ QString AccessProblem(const DatabaseScan& scan) {
         case DatabaseScan::Access::Read:
             return {};
         case DatabaseScan::Access::Missing:
-            return Local(texts::kNoSuchFile);
+            return Local(kNoSuchFile);
         case DatabaseScan::Access::NotRegularFile:
-            return Local(texts::kNotARegularFile);
+            return Local(kNotARegularFile);
         case DatabaseScan::Access::Unreadable:
             return scan.error;
     }

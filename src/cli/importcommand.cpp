@@ -95,15 +95,15 @@ int RunImport(const CommandParser& parser) {
 
     const ImportSource input = ReadImportSource(inName);
     if (!input.problem.isEmpty()) {
-        PrintNothingImported(Local(texts::kCannotBeRead).arg(inName, input.problem));
+        PrintNothingImported(Local(texts::kCannotBeRead).arg(inName, Local(input.problem)));
         return kExitFailed;
     }
     // The server's charset of a fetched page, unless --encoding says otherwise.
     if (options.encoding.isEmpty()) options.encoding = input.encoding;
     const ImportOutcome outcome = ImportRecipes(input.bytes, options);
     if (outcome.error) {
-        PrintNothingImported(
-            QStringLiteral("%1: %2").arg(Place(inName, *outcome.error), outcome.error->what));
+        PrintNothingImported(QStringLiteral("%1: %2").arg(Place(inName, *outcome.error),
+                                                          Local(outcome.error->what)));
         return kExitFailed;
     }
 

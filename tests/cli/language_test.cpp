@@ -28,6 +28,10 @@ QByteArray Recipes(int count) {
     return DatabaseBytes(qint16(count), {}) + records;
 }
 
+// A recipe without a name, which is skipped, and one that is added.
+const QByteArray kTwoRecipes =
+    R"([{"@type": "Recipe", "name": ""}, {"@type": "Recipe", "name": "A"}])";
+
 struct MessageCase {
     const char* what;
     QByteArray database;  // brodelia.dat; none where empty
@@ -35,6 +39,7 @@ struct MessageCase {
     int exitCode;
     QString english;  // a line of standard output or error, whole
     QString japanese;
+    QByteArray input = kTwoRecipes;  // in.json, where the arguments name it
 };
 
 void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.what; }
@@ -50,8 +55,7 @@ protected:
         if (!GetParam().database.isEmpty())
             m_dir.write(QStringLiteral("brodelia.dat"), GetParam().database);
         if (GetParam().arguments.contains(u"in.json"_qs)) {
-            m_dir.write(QStringLiteral("in.json"),
-                        R"([{"@type": "Recipe", "name": ""}, {"@type": "Recipe", "name": "A"}])");
+            m_dir.write(QStringLiteral("in.json"), GetParam().input);
         }
         return test::RunProgram(GetParam().arguments, locale);
     }
@@ -161,7 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
             {u"import"_qs, u"in.json"_qs},
             0,
             u"1 added, 1 skipped: brodelia.dat holds 2 recipes (1 before)"_qs,
-            u"1件を足し、1件を足しませんでした。brodelia.dat のレシピは2件です（前は1件）"_qs}),
+            u"1件を足し、1件を足しませんでした。brodelia.dat のレシピは2件です（前は1件）"_qs},
+        MessageCase{"an import file that is missing",
+                    {},
+                    {u"import"_qs, u"none.json"_qs},
+                    1,
+                    u"brodelia: none.json: cannot be read: no such file; nothing imported"_qs,
+                    u"brodelia: none.json: 読めません: ファイルがありません。"
+                    u"何も取り込みませんでした"_qs},
+        MessageCase{"a reader's error",
+                    {},
+                    {u"import"_qs, u"in.json"_qs},
+                    1,
+                    u"brodelia: in.json:2: a NUL byte: a binary file, not a recipe file; "
+                    u"nothing imported"_qs,
+                    u"brodelia: in.json:2: NUL のバイトがあります。レシピのファイルではなく、"
+                    u"バイナリのファイルです。何も取り込みませんでした"_qs,
+                    QByteArray("[\n\0]", 4)}),
     test::NameByWhat());
 
 // Qt takes the language from LC_ALL, else LC_MESSAGES, else LANG, as the C

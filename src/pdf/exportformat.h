@@ -23,7 +23,7 @@ using ExportWriter = std::optional<QByteArray> (*)(const RecipeStore& store, Wor
 
 // Everything about one format, declared once: the command line's word and
 // help, the file name's ending, the writer, the import reader that reads the
-// file back, and what the writer needs.
+// file back, what the writer needs, and the window's texts for it.
 struct ExportFormatEntry {
     ExportFormat format;
     QString name;        // the command line's word for it
@@ -33,6 +33,8 @@ struct ExportFormatEntry {
     std::optional<ExchangeFormat> reader;  // none where an import does not read it
     bool needsGui;                         // laid out with Qt Gui, not Qt Core alone
     bool toStandardOutput;                 // may be written to standard output
+    QString windowCaption;                 // the window's choice of it, with its mnemonic
+    QString fileFilter;                    // the window's save dialog's filter for it
 };
 
 extern const std::array<ExportFormatEntry, 5> kExportFormats;

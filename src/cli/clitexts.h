@@ -34,6 +34,13 @@ inline constexpr BilingualText kSalvageOverFile{
     u"OUT is FILE itself; salvage never writes FILE",
     u"OUT が FILE そのものです。salvage は FILE に書きません"};
 
+// The window's start from a terminal.
+inline constexpr BilingualText kFolderNotMade{u"the recipe folder could not be made; working in %1",
+                                              u"レシピのフォルダが作れませんでした。%1 で開きます"};
+inline constexpr BilingualText kBroughtToFront{
+    u"the recipes of %1 are open in another window, which was brought to the front",
+    u"%1 のレシピはほかの画面で開かれています。その画面を前に出しました"};
+
 // Standard output.
 inline constexpr BilingualText kStandardOutputFailed{u"standard output could not be written: %1",
                                                      u"標準出力に書き込めませんでした: %1"};

@@ -56,17 +56,20 @@ QString CommandParser::parseError(const QStringList& arguments) const {
     if (const QStringList unknown = m_parser.unknownOptionNames(); !unknown.isEmpty()) {
         return Local(texts::kUnknownOption).arg(Dashed(unknown.first()));
     }
-    for (const QString& argument : arguments.mid(1)) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         if (argument == u"--") break;
         if (!argument.startsWith(u"--")) continue;
-        const QString name = argument.mid(2).section(u'=', 0, 0);
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
         const CommandOption* option = optionNamed(name);
         if (!option) continue;
-        if (option->valueName.isEmpty() && argument.contains(u'='))
-            return Local(texts::kValueNotTaken).arg(Dashed(name));
-        if (!option->valueName.isEmpty() && !argument.contains(u'=') &&
-            argument == arguments.last())
-            return Local(texts::kValueMissing).arg(Dashed(name));
+        if (option->valueName.isEmpty()) {
+            if (equals >= 0) return Local(texts::kValueNotTaken).arg(Dashed(name));
+        } else if (equals < 0) {
+            if (i + 1 == arguments.size()) return Local(texts::kValueMissing).arg(Dashed(name));
+            ++i;  // its value, whatever it looks like
+        }
     }
     return m_parser.errorText();
 }

@@ -41,10 +41,12 @@ QString Synopsis(const CommandEntry& command) {
     return synopsis;
 }
 
+// The formats a command's help lists: those it writes, or those it reads.
 QString FormatLines(FormatList list) {
+    if (list == FormatList::None) return {};
     QString lines;
     for (const ExportFormatEntry& entry : kExportFormats) {
-        if (list == FormatList::None || (list == FormatList::Read && !entry.reader)) continue;
+        if (list == FormatList::Read && !entry.reader) continue;
         lines += QStringLiteral("    ") + entry.name.leftJustified(kFormatColumn) +
                  Local(entry.help) + u'\n';
     }

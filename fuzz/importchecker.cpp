@@ -29,7 +29,7 @@ constexpr std::array<std::pair<RecipeField, int>, 9> kFieldWidths = {{
 
 QString CheckError(const ImportOutcome& outcome, int lastLine) {
     if (!outcome.recipes.isEmpty()) return QStringLiteral("an error came with recipes");
-    if (outcome.error->what.isEmpty()) return QStringLiteral("an error without a reason");
+    if (outcome.error->what.english.isEmpty()) return QStringLiteral("an error without a reason");
     if (outcome.error->line < 0 || outcome.error->line > lastLine) {
         return QStringLiteral("an error on line %1 of %2").arg(outcome.error->line).arg(lastLine);
     }
@@ -57,7 +57,8 @@ QString CheckNumbering(const ImportOutcome& outcome) {
 QString CheckRecipes(const ImportOutcome& outcome, int lastLine) {
     if (QString violation = CheckNumbering(outcome); !violation.isEmpty()) return violation;
     for (const ImportError& left : outcome.unreadable) {
-        if (left.what.isEmpty()) return QStringLiteral("a recipe left out without a reason");
+        if (left.what.english.isEmpty())
+            return QStringLiteral("a recipe left out without a reason");
         if (left.line < 0 || left.line > lastLine) {
             return QStringLiteral("a recipe left out on line %1 of %2")
                 .arg(left.line)

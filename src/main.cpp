@@ -8,7 +8,10 @@
 #include <future>
 #include <optional>
 
+#include "cli/clitexts.h"
 #include "cli/commandline.h"
+#include "cli/console.h"
+#include "cli/language.h"
 #include "common/heaptuning.h"
 #include "commonui/applicationsetup.h"
 #include "commonui/modalrunner.h"
@@ -55,8 +58,9 @@ void EnterFolderOfMenuStart(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) argv[i] = argv[i + 1];
     --argc;
     if (!brodelia::EnterMenuStartFolder()) {
-        std::fprintf(stderr, "brodelia: the recipe folder could not be made; working in %s\n",
-                     QDir::currentPath().toLocal8Bit().constData());
+        brodelia::cli::PrintError(
+            QStringLiteral("brodelia: ") +
+            brodelia::cli::Local(brodelia::cli::texts::kFolderNotMade).arg(QDir::currentPath()));
     }
 }
 
@@ -66,10 +70,9 @@ void EnterFolderOfMenuStart(int& argc, char** argv) {
 int FindRunningWindow(brodelia::MessageBox& box, const brodelia::FolderLock::Taken& refused) {
     if (refused.refusal == brodelia::FolderLock::Refusal::InUse &&
         brodelia::RaiseRunningWindow(QDir::currentPath())) {
-        std::fprintf(stderr,
-                     "brodelia: the recipes of %s are open in another window, "
-                     "which was brought to the front\n",
-                     QDir::currentPath().toLocal8Bit().constData());
+        brodelia::cli::PrintError(
+            QStringLiteral("brodelia: ") +
+            brodelia::cli::Local(brodelia::cli::texts::kBroughtToFront).arg(QDir::currentPath()));
         return 0;
     }
     brodelia::ReportLockRefused(box, refused);

@@ -1,9 +1,9 @@
-#include "commandparser.h"
+#include "clitexts.h"
 #include "commands.h"
 #include "console.h"
 #include "databasereport.h"
 #include "exchange/recipetexts.h"
-#include "usage.h"
+#include "language.h"
 
 namespace brodelia::cli {
 
@@ -13,43 +13,36 @@ void ReportForeignBytes(const DatabaseScan& scan) {
     if (scan.foreign.isEmpty()) return;
     const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     for (const ForeignField& foreign : scan.foreign) {
-        PrintOut(QStringLiteral("%1: %2 holds %3 byte(s) that are not code page 932")
-                     .arg(RecordLabel(store->table, foreign.record), FieldName(foreign.field))
-                     .arg(foreign.bytes));
+        PrintOut(
+            Local(texts::kForeignBytes, foreign.bytes)
+                .arg(RecordLabel(store->table, foreign.record), LocalFieldName(foreign.field)));
     }
 }
 
 }  // namespace
 
-int RunCheck(const QStringList& arguments) {
-    CommandParser parser(CheckUsage());
-    if (const std::optional<int> status = parser.parse(arguments, 0, 1)) return *status;
+int RunCheck(const CommandParser& parser) {
     const QString fileName =
         parser.positional().isEmpty() ? kDatabaseFile : parser.positional().first();
 
     for (const QString& line : LeftoverLines(fileName)) PrintOut(line);
     const DatabaseScan scan = ScanDatabase(fileName);
     if (const QString problem = AccessProblem(scan); !problem.isEmpty()) {
-        PrintOut(QStringLiteral("%1: not readable: %2").arg(fileName, problem));
+        PrintOut(Local(texts::kNotReadable).arg(fileName, problem));
         return kExitFailed;
     }
     const QStringList damage = DamageReasons(scan);
     if (damage.isEmpty()) {
-        PrintOut(QStringLiteral("%1: the window loads it: %2 recipes")
-                     .arg(fileName, QString::number(scan.count)));
+        PrintOut(Local(texts::kLoads, scan.count).arg(fileName));
     } else {
-        PrintOut(QStringLiteral("%1: damaged, the window does not load it: %2")
-                     .arg(fileName, damage.join(QStringLiteral("; "))));
+        PrintOut(Local(texts::kDamaged).arg(fileName, damage.join(Local(texts::kListSeparator))));
     }
-    PrintOut(QStringLiteral("size: %1 bytes").arg(scan.size));
-    if (scan.hasCount) PrintOut(QStringLiteral("count: %1").arg(scan.count));
-    PrintOut(QStringLiteral("whole records present: %1").arg(scan.wholeRecords));
-    PrintOut(QStringLiteral("trailing bytes: %1").arg(scan.trailingBytes()));
+    PrintOut(Local(texts::kSizeLine).arg(Local(texts::kBytes, scan.size)));
+    if (scan.hasCount) PrintOut(Local(texts::kCountLine).arg(scan.count));
+    PrintOut(Local(texts::kWholeRecordsLine).arg(scan.wholeRecords));
+    PrintOut(Local(texts::kTrailingBytesLine).arg(scan.trailingBytes()));
     ReportForeignBytes(scan);
-    if (scan.foreign.isEmpty()) {
-        PrintOut(QStringLiteral("every field of the %1 records read is code page 932")
-                     .arg(scan.examinedRecords));
-    }
+    if (scan.foreign.isEmpty()) PrintOut(Local(texts::kAllCp932, scan.examinedRecords));
     return damage.isEmpty() ? kExitOk : kExitFailed;
 }
 

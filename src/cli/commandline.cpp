@@ -6,34 +6,19 @@
 #include <cstring>
 #include <memory>
 
-#include "commands.h"
+#include "clitexts.h"
+#include "commandentry.h"
+#include "commandparser.h"
 #include "common/programname.h"
 #include "common/programversion.h"
 #include "console.h"
+#include "language.h"
+#include "pdf/exportformat.h"
 #include "usage.h"
 
 namespace brodelia::cli {
 
 namespace {
-
-struct Command {
-    const char* name;
-    int (*run)(const QStringList& arguments);
-};
-
-constexpr Command kCommands[] = {
-    {"check", RunCheck},
-    {"salvage", RunSalvage},
-    {"export", RunExport},
-    {"import", RunImport},
-};
-
-const Command* FindCommand(const char* name) {
-    for (const Command& command : kCommands) {
-        if (std::strcmp(command.name, name) == 0) return &command;
-    }
-    return nullptr;
-}
 
 bool IsHelp(const char* argument) {
     return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
@@ -71,16 +56,12 @@ bool IsQtOption(const char* argument) {
     return false;
 }
 
-// The PDF cookbook lays its text out with Qt Gui; everything else needs Qt Core.
-bool NeedsGui(int argc, char** argv) {
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--format=pdf") == 0) return true;
-        if (std::strcmp(argv[i], "--format") == 0 && i + 1 < argc &&
-            std::strcmp(argv[i + 1], "pdf") == 0) {
-            return true;
-        }
-    }
-    return false;
+// Qt Gui for a command whose format is laid out with it (the PDF cookbook);
+// everything else needs Qt Core.
+bool NeedsGui(const CommandParser& parser) {
+    if (!parser.command().guiByFormat) return false;
+    const std::optional<ExportFormat> format = ExportFormatNamed(parser.value(kFormatOption));
+    return format && ExportFormatOf(*format).needsGui;
 }
 
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool needsGui) {
@@ -112,24 +93,29 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         return Finished(kExitOk);
     }
     if (IsVersion(argv[1])) {
-        if (argc > 2) return ProgramUsageError(QStringLiteral("--version takes no arguments"));
+        if (argc > 2) return ProgramUsageError(Local(texts::kVersionAlone));
         PrintOut(kProgramName + u' ' + kProgramVersion);
         return Finished(kExitOk);
     }
-    const Command* command = FindCommand(argv[1]);
+    const CommandEntry* command = FindCommand(first);
     if (!command) {
-        return ProgramUsageError((first.startsWith(u'-') ? QStringLiteral("unknown option \"%1\"")
-                                                         : QStringLiteral("unknown command \"%1\""))
-                                     .arg(first));
+        return ProgramUsageError(
+            Local(first.startsWith(u'-') ? texts::kUnknownOption : texts::kUnknownCommand)
+                .arg(first));
     }
-    const auto app = MakeApplication(argc, argv, NeedsGui(argc, argv));
-    return Finished(command->run(QCoreApplication::arguments().mid(1)));
+    // The command line is read before the application is made: which one
+    // depends on it.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandParser parser(*command);
+    if (const std::optional<int> status = parser.parse(arguments)) return Finished(*status);
+    const auto app = MakeApplication(argc, argv, NeedsGui(parser));
+    return Finished(command->run(parser));
 }
 
 std::optional<int> RejectWindowArguments(const QStringList& arguments) {
     if (arguments.size() < 2) return std::nullopt;
-    return ProgramUsageError(
-        QStringLiteral("the window takes no argument \"%1\"").arg(arguments.at(1)));
+    return ProgramUsageError(Local(texts::kWindowArgument).arg(arguments.at(1)));
 }
 
 }  // namespace brodelia::cli

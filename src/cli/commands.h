@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QStringList>
+#include "commandparser.h"
 
 namespace brodelia::cli {
 
-// The commands, each given the program's arguments from its own name on, each
-// returning the exit status.
-int RunCheck(const QStringList& arguments);
-int RunSalvage(const QStringList& arguments);
-int RunExport(const QStringList& arguments);
-int RunImport(const QStringList& arguments);
+// The commands, each given its parsed command line, each returning the exit
+// status.
+int RunCheck(const CommandParser& parser);
+int RunSalvage(const CommandParser& parser);
+int RunExport(const CommandParser& parser);
+int RunImport(const CommandParser& parser);
 
 }  // namespace brodelia::cli

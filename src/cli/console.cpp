@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "clitexts.h"
+#include "language.h"
+
 namespace brodelia::cli {
 
 namespace {
@@ -29,9 +32,10 @@ bool FlushOut() {
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
     const int error = errno;
-    PrintError(QStringLiteral("brodelia: standard output could not be written: ") +
-               (error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                           : QStringLiteral("write error")));
+    PrintError(QStringLiteral("brodelia: ") +
+               Local(texts::kStandardOutputFailed)
+                   .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                   : Local(texts::kWriteError)));
     return false;
 }
 

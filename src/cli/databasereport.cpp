@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 
+#include "clitexts.h"
 #include "common/regularfile.h"
 #include "common/safefilewriter.h"
 #include "exchange/recipetexts.h"
+#include "language.h"
 
 namespace brodelia::cli {
 
@@ -12,22 +14,16 @@ QStringList DamageReasons(const DatabaseScan& scan) {
     QStringList reasons;
     if (scan.access != DatabaseScan::Access::Read || scan.loadable()) return reasons;
     if (!scan.hasCount) {
-        reasons.append(
-            QStringLiteral("the file has %1 bytes, too few for the count").arg(scan.size));
+        reasons.append(Local(texts::kTooShortForCount, scan.size));
         return reasons;
     }
-    if (scan.count < 0)
-        reasons.append(QStringLiteral("the count is negative (%1)").arg(scan.count));
+    if (scan.count < 0) reasons.append(Local(texts::kNegativeCount).arg(scan.count));
     if (scan.count > kTablePositions) {
-        reasons.append(QStringLiteral("the count (%1) is more than the %2 recipes the table holds")
-                           .arg(scan.count)
-                           .arg(kTablePositions));
+        reasons.append(Local(texts::kCountAboveTable).arg(scan.count).arg(kTablePositions));
     }
     if (scan.count > scan.wholeRecords) {
-        reasons.append(QStringLiteral("the count says %1 records, but only %2 whole records are "
-                                      "present")
-                           .arg(scan.count)
-                           .arg(scan.wholeRecords));
+        reasons.append(Local(texts::kCountSays, scan.count) +
+                       Local(texts::kOnlyWholeRecords, scan.wholeRecords));
     }
     return reasons;
 }
@@ -37,13 +33,22 @@ QString AccessProblem(const DatabaseScan& scan) {
         case DatabaseScan::Access::Read:
             return {};
         case DatabaseScan::Access::Missing:
-            return kNoSuchFile;
+            return Local(kNoSuchFile);
         case DatabaseScan::Access::NotRegularFile:
-            return kNotARegularFile;
+            return Local(kNotARegularFile);
         case DatabaseScan::Access::Unreadable:
             return scan.error;
     }
     return {};
+}
+
+QString CollectionProblem(const DatabaseScan& scan) {
+    if (const QString problem = AccessProblem(scan); !problem.isEmpty()) return problem;
+    return DamageReasons(scan).join(Local(texts::kListSeparator));
+}
+
+bool IsDamaged(const DatabaseScan& scan) {
+    return AccessProblem(scan).isEmpty() && !DamageReasons(scan).isEmpty();
 }
 
 QString LockRefusal(const FolderLock::Taken& taken) {
@@ -51,17 +56,11 @@ QString LockRefusal(const FolderLock::Taken& taken) {
         case FolderLock::Refusal::None:
             break;
         case FolderLock::Refusal::InUse:
-            return QStringLiteral(
-                       "the recipes in %1 are open in a Brodelia window; close it and "
-                       "try again")
-                .arg(taken.folder);
+            return Local(texts::kOpenInWindow).arg(taken.folder);
         case FolderLock::Refusal::SameFile:
-            return QStringLiteral("%1 and %2 are one file").arg(taken.name, taken.otherName);
+            return Local(texts::kSameFile).arg(taken.name, taken.otherName);
         case FolderLock::Refusal::CannotLock:
-            return QStringLiteral(
-                       "%1 cannot be locked against a second program: its folder %2 "
-                       "cannot be read and the file is not there")
-                .arg(taken.name, taken.folder);
+            return Local(texts::kCannotLock).arg(taken.name, taken.folder);
     }
     return {};
 }
@@ -69,18 +68,20 @@ QString LockRefusal(const FolderLock::Taken& taken) {
 QStringList LeftoverLines(const QString& fileName) {
     QStringList lines;
     for (const QString& leftover : LeftoverNewFiles(fileName)) {
-        lines.append(QStringLiteral("left over from a save that was cut short: %1 (%2 bytes; the "
-                                    "next save removes it)")
-                         .arg(leftover)
-                         .arg(QFileInfo(leftover).size()));
+        lines.append(Local(texts::kLeftover)
+                         .arg(leftover, Local(texts::kBytes, QFileInfo(leftover).size())));
     }
     return lines;
 }
 
 QString RecordLabel(const RecipeTable& table, int k) {
     const QString name = ShortFieldText(table.fieldView(k, RecipeField::Name));
-    return name.isEmpty() ? QStringLiteral("record %1").arg(k)
-                          : QStringLiteral("record %1 (%2)").arg(k).arg(name);
+    return name.isEmpty() ? Local(texts::kRecordLabel).arg(k)
+                          : Local(texts::kNamedRecordLabel).arg(k).arg(name);
+}
+
+QString LocalFieldName(RecipeField field) {
+    return InJapanese() ? FieldCaption(field) : FieldName(field);
 }
 
 }  // namespace brodelia::cli

@@ -1,72 +1,49 @@
 #include <QByteArray>
 
-#include "commandparser.h"
+#include "clitexts.h"
 #include "commands.h"
 #include "common/outputfile.h"
 #include "common/samefile.h"
 #include "console.h"
 #include "databasereport.h"
+#include "language.h"
 #include "pdf/exportformat.h"
-#include "usage.h"
 
 namespace brodelia::cli {
 
-namespace {
-
-const QString kStandardOutput = QStringLiteral("-");
-
-}  // namespace
-
-int RunExport(const QStringList& arguments) {
-    CommandParser parser(ExportUsage());
-    const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
-                                          QStringLiteral("FORMAT"));
-    const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
-                                      kDatabaseFile);
-    parser.addOption(formatOption);
-    parser.addOption(dbOption);
-    if (const std::optional<int> status = parser.parse(arguments, 1, 1)) return *status;
-    const QString format = parser.value(formatOption);
-    if (!parser.isSet(formatOption))
-        return parser.usageError(QStringLiteral("--format is missing"));
+int RunExport(const CommandParser& parser) {
+    const QString format = parser.value(kFormatOption);
     const std::optional<ExportFormat> exportFormat = ExportFormatNamed(format);
-    if (!exportFormat) {
-        return parser.usageError(QStringLiteral("unknown format \"%1\"").arg(format));
-    }
+    if (!exportFormat) return parser.usageError(Local(texts::kUnknownFormat).arg(format));
     const QString outName = parser.positional().first();
-    if (outName == kStandardOutput && *exportFormat == ExportFormat::Pdf) {
-        return parser.usageError(QStringLiteral("a PDF is not written to standard output"));
+    const bool toStandardOutput = parser.toStandardOutput();
+    if (toStandardOutput && !ExportFormatOf(*exportFormat).toStandardOutput) {
+        return parser.usageError(Local(texts::kNotToStandardOutput).arg(format));
     }
 
-    const QString dbName = parser.value(dbOption);
-    if (outName != kStandardOutput && IsSameFile(outName, dbName)) {
-        return parser.usageError(
-            QStringLiteral("OUT is the collection itself; export never writes over it"));
+    const QString dbName = parser.value(kDbOption);
+    if (!toStandardOutput && IsSameFile(outName, dbName)) {
+        return parser.usageError(Local(texts::kExportOverCollection));
     }
     const DatabaseScan scan = ScanDatabase(dbName);
-    const QString problem = AccessProblem(scan);
-    const QStringList damage = DamageReasons(scan);
-    if (!problem.isEmpty() || !damage.isEmpty()) {
-        PrintError(
-            QStringLiteral("brodelia: %1 cannot be read as a collection: %2")
-                .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
-        if (problem.isEmpty()) {
-            PrintError(kSalvageHint);
-        }
+    if (const QString problem = CollectionProblem(scan); !problem.isEmpty()) {
+        PrintError(QStringLiteral("brodelia: ") +
+                   Local(texts::kNotACollection).arg(dbName, problem));
+        if (IsDamaged(scan)) PrintError(Local(texts::kSalvageHint));
         return kExitFailed;
     }
     const std::unique_ptr<RecipeStore> store = LoadedStore(scan);
     const QByteArray bytes = ExportedCollection(*exportFormat, *store);
-    if (outName == kStandardOutput) {
+    if (toStandardOutput) {
         if (!WriteOut(bytes)) return kExitFailed;
     } else if (const QString error = WriteOutputFile(outName, bytes); !error.isEmpty()) {
-        PrintError(QStringLiteral("brodelia: %1 could not be written: %2").arg(outName, error));
+        PrintError(QStringLiteral("brodelia: ") +
+                   Local(texts::kCouldNotWriteBecause).arg(outName, error));
         return kExitFailed;
     }
-    PrintError(QStringLiteral("%1 recipes of %2 exported as %3 to %4")
-                   .arg(store->RecipeCount)
-                   .arg(dbName, format,
-                        outName == kStandardOutput ? QStringLiteral("standard output") : outName));
+    PrintError(
+        Local(texts::kExported, store->RecipeCount)
+            .arg(dbName, format, toStandardOutput ? Local(texts::kStandardOutputName) : outName));
     return kExitOk;
 }
 

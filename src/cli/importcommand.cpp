@@ -5,20 +5,19 @@
 #include <chrono>
 #include <cstring>
 
-#include "commandparser.h"
+#include "clitexts.h"
 #include "commands.h"
-#include "common/regularfile.h"
 #include "console.h"
 #include "consolemessagebox.h"
 #include "databasereport.h"
 #include "exchange/collectionappender.h"
 #include "exchange/importformat.h"
 #include "exchange/importtext.h"
+#include "language.h"
 #include "store/databasefile.h"
 #include "store/databasesaver.h"
 #include "store/databasetarget.h"
 #include "store/folderlock.h"
-#include "usage.h"
 #include "web/importsource.h"
 
 namespace brodelia::cli {
@@ -28,14 +27,15 @@ namespace {
 QString Place(const QString& fileName, const ImportError& error) {
     QString where = fileName;
     if (error.line > 0) where += QStringLiteral(":%1").arg(error.line);
-    if (error.recipe > 0) where += QStringLiteral(": recipe %1").arg(error.recipe);
+    if (error.recipe > 0)
+        where = Local(texts::kRecipeLabel).arg(where, QString::number(error.recipe));
     return where;
 }
 
 QString RecipeLabel(const QString& fileName, const AppendVerdict& verdict) {
-    QString label = QStringLiteral("%1: recipe %2").arg(fileName, QString::number(verdict.ordinal));
-    if (verdict.line > 0) label += QStringLiteral(" (line %1)").arg(verdict.line);
-    if (!verdict.name.isEmpty()) label += QStringLiteral(" %1").arg(verdict.name);
+    QString label = Local(texts::kRecipeLabel).arg(fileName, QString::number(verdict.ordinal));
+    if (verdict.line > 0) label += Local(texts::kOnLine).arg(verdict.line);
+    if (!verdict.name.isEmpty()) label += u' ' + verdict.name;
     return label;
 }
 
@@ -51,21 +51,24 @@ ImportReport Report(const QString& fileName, const QList<AppendVerdict>& verdict
     for (const AppendVerdict& verdict : verdicts) {
         const QString label = RecipeLabel(fileName, verdict);
         if (verdict.position == 0) {
-            report.lines.append(label + QStringLiteral(": skipped: ") + verdict.skipped.english);
+            report.lines.append(Local(texts::kSkipped).arg(label, Local(verdict.skipped)));
             continue;
         }
         ++report.added;
-        report.lines.append(label + (dryRun ? QStringLiteral(": would be added at position %1")
-                                            : QStringLiteral(": added at position %1"))
-                                        .arg(verdict.position));
+        report.lines.append(Local(dryRun ? texts::kWouldBeAdded : texts::kAdded)
+                                .arg(label, QString::number(verdict.position)));
         for (const ImportMessage& note : verdict.notes) {
-            report.lines.append(label + QStringLiteral(": note: ") + note.english);
+            report.lines.append(Local(texts::kNote).arg(label, Local(note)));
         }
         for (const ImportMessage& warning : verdict.warnings) {
-            report.lines.append(label + QStringLiteral(": warning: ") + warning.english);
+            report.lines.append(Local(texts::kWarning).arg(label, Local(warning)));
         }
     }
     return report;
+}
+
+void PrintNothingImported(const QString& what) {
+    PrintError(QStringLiteral("brodelia: ") + Local(texts::kNothingImported).arg(what));
 }
 
 // The collection the recipes are added to: empty when the file does not exist
@@ -73,57 +76,40 @@ ImportReport Report(const QString& fileName, const QList<AppendVerdict>& verdict
 std::unique_ptr<RecipeStore> OpenCollection(const QString& dbName) {
     const DatabaseScan scan = ScanDatabase(dbName);
     if (scan.access == DatabaseScan::Access::Missing) return std::make_unique<RecipeStore>();
-    const QString problem = AccessProblem(scan);
-    const QStringList damage = DamageReasons(scan);
-    if (problem.isEmpty() && damage.isEmpty()) return LoadedStore(scan);
-    PrintError(QStringLiteral("brodelia: %1 cannot be read as a collection: %2; nothing imported")
-                   .arg(dbName, problem.isEmpty() ? damage.join(QStringLiteral("; ")) : problem));
-    if (problem.isEmpty()) {
-        PrintError(kSalvageHint);
-    }
+    const QString problem = CollectionProblem(scan);
+    if (problem.isEmpty()) return LoadedStore(scan);
+    PrintNothingImported(Local(texts::kNotACollection).arg(dbName, problem));
+    if (IsDamaged(scan)) PrintError(Local(texts::kSalvageHint));
     return nullptr;
 }
 
 }  // namespace
 
-int RunImport(const QStringList& arguments) {
-    CommandParser parser(ImportUsage());
-    const QCommandLineOption dbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"),
-                                      kDatabaseFile);
-    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"));
-    const QCommandLineOption strictOption(QStringLiteral("strict"));
-    const QCommandLineOption encodingOption(QStringLiteral("encoding"), QString(),
-                                            QStringLiteral("NAME"));
-    parser.addOption(dbOption);
-    parser.addOption(dryRunOption);
-    parser.addOption(strictOption);
-    parser.addOption(encodingOption);
-    if (const std::optional<int> status = parser.parse(arguments, 1, 1)) return *status;
+int RunImport(const CommandParser& parser) {
     const QString inName = parser.positional().first();
-    const QString dbName = parser.value(dbOption);
-    const bool dryRun = parser.isSet(dryRunOption);
+    const QString dbName = parser.value(kDbOption);
+    const bool dryRun = parser.isSet(kDryRunOption);
     ImportOptions options;
-    options.strict = parser.isSet(strictOption);
-    options.encoding = parser.value(encodingOption);
+    options.strict = parser.isSet(kStrictOption);
+    options.encoding = parser.value(kEncodingOption);
 
     const ImportSource input = ReadImportSource(inName);
     if (!input.problem.isEmpty()) {
-        PrintError(QStringLiteral("brodelia: %1: cannot be read: %2; nothing imported")
-                       .arg(inName, input.problem));
+        PrintNothingImported(Local(texts::kCannotBeRead).arg(inName, Local(input.problem)));
         return kExitFailed;
     }
     // The server's charset of a fetched page, unless --encoding says otherwise.
     if (options.encoding.isEmpty()) options.encoding = input.encoding;
     const ImportOutcome outcome = ImportRecipes(input.bytes, options);
     if (outcome.error) {
-        PrintError(QStringLiteral("brodelia: %1: %2; nothing imported")
-                       .arg(Place(inName, *outcome.error), outcome.error->what));
+        PrintNothingImported(QStringLiteral("%1: %2").arg(Place(inName, *outcome.error),
+                                                          Local(outcome.error->what)));
         return kExitFailed;
     }
 
     const FolderLock::Taken lock = FolderLock::acquireFor({dbName});
     if (!lock.lock) {
-        PrintError(QStringLiteral("brodelia: %1; nothing imported").arg(LockRefusal(lock)));
+        PrintNothingImported(LockRefusal(lock));
         return kExitFailed;
     }
     // Taken before the read: a change after it is found when the file is written.
@@ -140,25 +126,21 @@ int RunImport(const QStringList& arguments) {
         DatabaseTarget target(dbName);
         target.rememberRead(read);
         if (target.save(*store, box) != 0) {
-            PrintError(
-                QStringLiteral("brodelia: %1 could not be written; nothing imported").arg(dbName));
+            PrintNothingImported(Local(texts::kCouldNotWrite).arg(dbName));
             return kExitFailed;
         }
     }
     if (!outcome.encoding.isEmpty() && outcome.encoding != kUtf8Name) {
-        PrintOut(QStringLiteral("%1: read as %2").arg(inName, outcome.encoding));
+        PrintOut(Local(texts::kReadAs).arg(inName, outcome.encoding));
     }
     for (const QString& line : done.lines) PrintOut(line);
     if (dryRun) {
-        PrintOut(QStringLiteral("dry run: %1 would be added, %2 skipped; nothing written")
-                     .arg(done.added)
-                     .arg(skipped));
+        PrintOut(Local(texts::kDryRunAdded).arg(done.added).arg(skipped));
         return kExitOk;
     }
-    PrintOut(QStringLiteral("%1 added, %2 skipped: %3 holds %4 recipes (%5 before)")
-                 .arg(done.added)
-                 .arg(skipped)
-                 .arg(dbName, QString::number(store->RecipeCount), QString::number(before)));
+    PrintOut(
+        Local(texts::kImportAdded).arg(done.added).arg(skipped) +
+        Local(texts::kCollectionHolds, store->RecipeCount).arg(dbName, QString::number(before)));
     return kExitOk;
 }
 

@@ -2,19 +2,20 @@
 
 #include <QString>
 
+#include "commandentry.h"
+
 namespace brodelia::cli {
 
-// The language of the texts below: the system locale's (Japanese where it is
-// Japanese, else English) unless one is asked for, as the manual page is
-// written in each.
-enum class UsageLanguage { System, Japanese, English };
-void SetUsageLanguage(UsageLanguage language);
+// The help, in the command line's language (language.h), made from the table
+// of the commands and the table of the formats.
 
-// The program's overview for `brodelia --help`, and each command's own usage.
+// `brodelia --help`: the program's forms, then each command's synopsis with
+// its one-line summary.
 QString ProgramUsage();
-QString CheckUsage();
-QString SalvageUsage();
-QString ExportUsage();
-QString ImportUsage();
+// `brodelia COMMAND --help`: the synopsis, the description and the formats it
+// writes or reads.
+QString CommandUsage(const CommandEntry& command);
+// The program's forms, then every command's whole usage: the manual page's text.
+QString ManualUsage();
 
 }  // namespace brodelia::cli

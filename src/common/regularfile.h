@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "bilingualtext.h"
 #include "filefingerprint.h"
 
 namespace brodelia {
@@ -20,8 +21,9 @@ struct FileContents {
 };
 
 // Why a file is not read, as the command line's messages say it.
-inline const QString kNoSuchFile = QStringLiteral("no such file");
-inline const QString kNotARegularFile = QStringLiteral("not a regular file");
+inline constexpr BilingualText kNoSuchFile{u"no such file", u"ファイルがありません"};
+inline constexpr BilingualText kNotARegularFile{u"not a regular file",
+                                                u"普通のファイルではありません"};
 
 // The file's first `maxBytes` bytes (all of it when negative), or why there is
 // none to be had.

@@ -126,8 +126,8 @@ QList<AppendVerdict> WithUnreadable(QList<AppendVerdict> verdicts,
         AppendVerdict verdict;
         verdict.ordinal = error.recipe;
         verdict.line = error.line;
-        verdict.skipped = {QStringLiteral("cannot be read: ") + error.what,
-                           QStringLiteral("読めません: ") + error.what};
+        verdict.skipped = {QStringLiteral("cannot be read: ") + error.what.english,
+                           QStringLiteral("読めません: ") + error.what.japanese};
         verdicts.append(std::move(verdict));
     }
     std::stable_sort(verdicts.begin(), verdicts.end(),

@@ -116,8 +116,10 @@ QString CsvReader::quotedCell() {
                 continue;
             }
             if (m_pos < m_text.size() && m_text[m_pos] != u',' && !atRowEnd()) {
-                m_error =
-                    ImportError{m_line, 0, QStringLiteral("a character after the closing quote")};
+                m_error = ImportError{m_line,
+                                      0,
+                                      {QStringLiteral("a character after the closing quote"),
+                                       QStringLiteral("閉じる引用符のあとに文字があります")}};
             }
             return cell;
         }
@@ -126,7 +128,10 @@ QString CsvReader::quotedCell() {
         }
         cell += c;
     }
-    m_error = ImportError{opened, 0, QStringLiteral("a quoted field is not closed")};
+    m_error = ImportError{opened,
+                          0,
+                          {QStringLiteral("a quoted field is not closed"),
+                           QStringLiteral("引用符で始まる欄が閉じていません")}};
     return cell;
 }
 
@@ -143,7 +148,10 @@ std::optional<CsvReader::Row> CsvReader::next() {
             while (m_pos < m_text.size() && m_text[m_pos] != u',' && !atRowEnd()) {
                 if (m_text[m_pos] == u'"') {
                     m_error = ImportError{
-                        m_line, 0, QStringLiteral("a quote inside a field that is not quoted")};
+                        m_line,
+                        0,
+                        {QStringLiteral("a quote inside a field that is not quoted"),
+                         QStringLiteral("引用符で囲んでいない欄の中に引用符があります")}};
                     return std::nullopt;
                 }
                 ++m_pos;
@@ -183,24 +191,34 @@ std::variant<Layout, ImportError> LayoutOf(const QStringList& captions) {
     for (qsizetype i = 0; i < FilledWidth(captions); ++i) {
         const Column* column = ColumnOf(captions[i]);
         if (!column) {
-            return ImportError{1, 0,
-                               QStringLiteral("column %1 has the caption \"%2\", which is not "
-                                              "one of %3")
-                                   .arg(i + 1)
-                                   .arg(captions[i].trimmed(), CsvCaptionList())};
+            return ImportError{1,
+                               0,
+                               {QStringLiteral("column %1 has the caption \"%2\", which is not "
+                                               "one of %3")
+                                    .arg(i + 1)
+                                    .arg(captions[i].trimmed(), CsvCaptionList()),
+                                QStringLiteral("%1列目の見出し「%2」は、%3 のどれでもありません")
+                                    .arg(i + 1)
+                                    .arg(captions[i].trimmed(), CsvCaptionList())}};
         }
         if (std::find(layout.begin(), layout.end(), column) != layout.end()) {
             return ImportError{
-                1, 0,
-                QStringLiteral("column %1 repeats the caption %2").arg(i + 1).arg(column->caption)};
+                1,
+                0,
+                {QStringLiteral("column %1 repeats the caption %2").arg(i + 1).arg(column->caption),
+                 QStringLiteral("%1列目の見出し %2 は2度目です").arg(i + 1).arg(column->caption)}};
         }
         layout.push_back(column);
     }
     if (std::find(layout.begin(), layout.end(), &Columns()[0]) == layout.end()) {
-        return ImportError{1, 0,
-                           QStringLiteral("no column has the caption %1, which every recipe "
-                                          "needs; the captions are %2")
-                               .arg(Columns()[0].caption, CsvCaptionList())};
+        return ImportError{1,
+                           0,
+                           {QStringLiteral("no column has the caption %1, which every recipe "
+                                           "needs; the captions are %2")
+                                .arg(Columns()[0].caption, CsvCaptionList()),
+                            QStringLiteral("どのレシピにも要る見出し %1 の列がありません。"
+                                           "見出しは %2 です")
+                                .arg(Columns()[0].caption, CsvCaptionList())}};
     }
     return layout;
 }
@@ -261,7 +279,8 @@ ImportOutcome ImportCsv(QByteArrayView bytes) {
     const std::optional<CsvReader::Row> header = reader.next();
     if (!header) {
         if (reader.error()) return ImportOutcome::failure(*reader.error());
-        return ImportOutcome::failure(1, QStringLiteral("no header row"));
+        return ImportOutcome::failure(
+            1, {QStringLiteral("no header row"), QStringLiteral("見出しの行がありません")});
     }
     std::variant<Layout, ImportError> layout = LayoutOf(header->cells);
     if (const ImportError* error = std::get_if<ImportError>(&layout)) {
@@ -275,10 +294,14 @@ ImportOutcome ImportCsv(QByteArrayView bytes) {
         ++ordinal;
         if (const qsizetype cells = FilledWidth(row->cells); cells > qsizetype(columns.size())) {
             outcome.unreadable.append(
-                ImportError{row->line, ordinal,
-                            QStringLiteral("%1 cells in a row, the header has %2")
-                                .arg(cells)
-                                .arg(columns.size())});
+                ImportError{row->line,
+                            ordinal,
+                            {QStringLiteral("%1 cells in a row, the header has %2")
+                                 .arg(cells)
+                                 .arg(columns.size()),
+                             QStringLiteral("1行に %1 個の欄があり、見出しの %2 個より多すぎます")
+                                 .arg(cells)
+                                 .arg(columns.size())}});
             continue;
         }
         outcome.recipes.append(RecipeOf(*row, columns, ordinal));

@@ -15,7 +15,8 @@ namespace brodelia {
 
 namespace {
 
-const QString kNoRecipe = QStringLiteral("no schema.org Recipe in the page");
+const ImportMessage kNoRecipe{QStringLiteral("no schema.org Recipe in the page"),
+                              QStringLiteral("ページに schema.org の Recipe がありません")};
 const QString kJsonLdType = QStringLiteral("application/ld+json");
 const ImportMessage kReadFromWhatThePageShows = {
     QStringLiteral("the page gives no schema.org Recipe: read from its headings and lists; "
@@ -191,8 +192,11 @@ ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
         if (!found.badBlock) return ImportOutcome::failure(0, kNoRecipe);
         return ImportOutcome::failure(
             found.badBlock->line,
-            kNoRecipe + QStringLiteral(" (the JSON-LD there is not valid JSON: %1)")
-                            .arg(found.badBlock->what));
+            {kNoRecipe.english + QStringLiteral(" (the JSON-LD there is not valid JSON: %1)")
+                                     .arg(found.badBlock->what),
+             kNoRecipe.japanese +
+                 QStringLiteral("（そこの JSON-LD が JSON として正しくありません: %1）")
+                     .arg(found.badBlock->what)});
     }
     ImportOutcome outcome;
     outcome.encoding = text.charset;

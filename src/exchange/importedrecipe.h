@@ -62,7 +62,7 @@ struct ImportedRecipe {
 struct ImportError {
     int line = 0;    // 0 where there is no line to name
     int recipe = 0;  // the recipe it happened in, 0 where none
-    QString what;
+    ImportMessage what;
 };
 
 struct ImportOutcome {
@@ -77,7 +77,7 @@ struct ImportOutcome {
     // or the page's charset), for the report.
     QString encoding;
 
-    static ImportOutcome failure(int line, QString what, int recipe = 0) {
+    static ImportOutcome failure(int line, ImportMessage what, int recipe = 0) {
         ImportOutcome outcome;
         outcome.error = ImportError{line, recipe, std::move(what)};
         return outcome;

@@ -54,8 +54,11 @@ SniffedFormat SniffFormat(QByteArrayView bytes, const QString& encoding) {
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) {
         return {std::nullopt,
-                ImportError{LineAt(bytes, nul), 0,
-                            QStringLiteral("a NUL byte: a binary file, not a recipe file")}};
+                ImportError{LineAt(bytes, nul),
+                            0,
+                            {QStringLiteral("a NUL byte: a binary file, not a recipe file"),
+                             QStringLiteral("NUL のバイトがあります。レシピのファイルではなく、"
+                                            "バイナリのファイルです")}}};
     }
     if (StartsAsWebPage(bytes)) return {ExchangeFormat::Html, {}};
     ImportText decoded = DecodeImportText(bytes, encoding);
@@ -71,10 +74,14 @@ SniffedFormat SniffFormat(QByteArrayView bytes, const QString& encoding) {
     if (HasMealMasterHeader(text)) return sniffed(ExchangeFormat::MealMaster);
     if (LooksLikeCsv(text)) return sniffed(ExchangeFormat::Csv);
     return {std::nullopt,
-            ImportError{1, 0,
-                        QStringLiteral("neither JSON, nor MealMaster, nor CSV with a header "
-                                       "row of %1")
-                            .arg(CsvCaptionList())}};
+            ImportError{1,
+                        0,
+                        {QStringLiteral("neither JSON, nor MealMaster, nor CSV with a header "
+                                        "row of %1")
+                             .arg(CsvCaptionList()),
+                         QStringLiteral("JSON でも MealMaster でも、1行目が %1 の見出しの CSV "
+                                        "でもありません")
+                             .arg(CsvCaptionList())}}};
 }
 
 ImportOutcome ImportAs(ExchangeFormat format, QByteArrayView bytes, const ImportOptions& options) {

@@ -9,7 +9,8 @@ namespace brodelia {
 
 namespace {
 
-const QString kNotUtf8 = QStringLiteral("bytes that are not UTF-8 text");
+const ImportMessage kNotUtf8{QStringLiteral("bytes that are not UTF-8 text"),
+                             QStringLiteral("UTF-8 の文字ではないバイトがあります")};
 
 // The offset of the first byte that does not belong to a well-formed UTF-8
 // sequence (overlong forms, surrogates and values past U+10FFFF included), or -1.
@@ -195,16 +196,22 @@ ImportText Given(QByteArrayView bytes, const QString& encoding) {
         converter.emplace("UTF-8", encoding.toLatin1().constData());
     } catch (const std::runtime_error&) {
         return {std::nullopt, encoding,
-                ImportError{0, 0,
-                            QStringLiteral("the encoding \"%1\" is not one this system "
-                                           "knows (see iconv --list)")
-                                .arg(encoding)}};
+                ImportError{0,
+                            0,
+                            {QStringLiteral("the encoding \"%1\" is not one this system "
+                                            "knows (see iconv --list)")
+                                 .arg(encoding),
+                             QStringLiteral("文字コード「%1」はこのシステムにありません"
+                                            "（iconv --list を見てください）")
+                                 .arg(encoding)}}};
     }
     Conversion conversion = ConvertToUtf8(*converter, bytes);
     if (!conversion.utf8) {
         return {std::nullopt, encoding,
-                ImportError{LineAt(bytes, conversion.stop), 0,
-                            QStringLiteral("bytes that are not %1 text").arg(encoding)}};
+                ImportError{LineAt(bytes, conversion.stop),
+                            0,
+                            {QStringLiteral("bytes that are not %1 text").arg(encoding),
+                             QStringLiteral("%1 の文字ではないバイトがあります").arg(encoding)}}};
     }
     return {std::move(conversion.utf8), encoding, std::nullopt};
 }

@@ -565,13 +565,17 @@ ImportOutcome ImportJson(QByteArrayView bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {
-        return ImportOutcome::failure(LineAt(bytes, error.offset),
-                                      QStringLiteral("not valid JSON: ") + error.errorString());
+        return ImportOutcome::failure(
+            LineAt(bytes, error.offset),
+            {QStringLiteral("not valid JSON: ") + error.errorString(),
+             QStringLiteral("JSON として正しくありません: ") + error.errorString()});
     }
     const QList<QJsonObject> objects = SchemaRecipes(
         document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
     if (objects.isEmpty() && !(document.isArray() && document.array().isEmpty())) {
-        return ImportOutcome::failure(0, QStringLiteral("no schema.org Recipe in the JSON"));
+        return ImportOutcome::failure(
+            0, {QStringLiteral("no schema.org Recipe in the JSON"),
+                QStringLiteral("JSON に schema.org の Recipe がありません")});
     }
     ImportOutcome outcome;
     SchemaRecipeReader reader;

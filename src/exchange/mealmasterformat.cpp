@@ -619,8 +619,12 @@ ImportOutcome FileReader::read() {
         if (end == m_lines.size() || !IsEndLine(m_lines[end])) {
             outcome.unreadable.append(ImportError{
                 int(header) + 1, ordinal,
-                end < m_lines.size() ? QStringLiteral("no end line (MMMMM) before the next recipe")
-                                     : QStringLiteral("no end line (MMMMM)")});
+                end < m_lines.size()
+                    ? ImportMessage{QStringLiteral("no end line (MMMMM) before the next recipe"),
+                                    QStringLiteral(
+                                        "次のレシピの前に終わりの行（MMMMM）がありません")}
+                    : ImportMessage{QStringLiteral("no end line (MMMMM)"),
+                                    QStringLiteral("終わりの行（MMMMM）がありません")}});
         } else {
             ImportedRecipe recipe;
             recipe.ordinal = ordinal;
@@ -635,7 +639,9 @@ ImportOutcome FileReader::read() {
     if (outcome.recipes.isEmpty()) {
         ImportOutcome refused =
             outcome.unreadable.isEmpty()
-                ? ImportOutcome::failure(0, QStringLiteral("no MealMaster recipe in the file"))
+                ? ImportOutcome::failure(
+                      0, {QStringLiteral("no MealMaster recipe in the file"),
+                          QStringLiteral("ファイルに MealMaster のレシピがありません")})
                 : ImportOutcome::failure(outcome.unreadable.first());
         refused.unreadable = outcome.unreadable;
         return refused;

@@ -130,8 +130,9 @@ QString DeclaredCharset(QByteArrayView bytes) {
     return meta.isEmpty() ? XmlDeclaredEncoding(bytes) : meta;
 }
 
-QString UnknownCharset(const QString& label) {
-    return QStringLiteral("the charset \"%1\" is not one this program can read").arg(label);
+ImportMessage UnknownCharset(const QString& label) {
+    return {QStringLiteral("the charset \"%1\" is not one this program can read").arg(label),
+            QStringLiteral("文字コード「%1」は、このプログラムでは読めません").arg(label)};
 }
 
 // Decodes with iconv, a byte it cannot take as U+FFFD, so one bad byte loses

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "importmessage.h"
+
 namespace brodelia {
 
 // A saved web page's text in UTF-8, decoded from the charset the page
@@ -16,7 +18,7 @@ struct PageText {
     // long as they are.
     QByteArray utf8;
     QString charset;  // the charset it was read in, as the report names it
-    std::optional<QString> error;
+    std::optional<ImportMessage> error;
 };
 
 // `charset`, when not empty, is the one to read the page in whatever it

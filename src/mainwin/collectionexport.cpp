@@ -25,28 +25,6 @@ namespace texts = collectiontexts;
 
 namespace {
 
-// The caption and the save dialog's filter of each format, in the dialog's order.
-struct FormatTexts {
-    ExportFormat format;
-    QString caption;
-    QString filter;
-};
-
-const std::array<FormatTexts, kExportFormats.size()> kFormatTexts = {{
-    {ExportFormat::Json, texts::kExportJson, texts::kJsonFilter},
-    {ExportFormat::MealMaster, texts::kExportMealMaster, texts::kMealMasterFilter},
-    {ExportFormat::Csv, texts::kExportCsv, texts::kCsvFilter},
-    {ExportFormat::Text, texts::kExportText, texts::kTextFilter},
-    {ExportFormat::Pdf, texts::kExportPdf, texts::kPdfFilter},
-}};
-
-const QString& FilterOf(ExportFormat format) {
-    for (const FormatTexts& entry : kFormatTexts) {
-        if (entry.format == format) return entry.filter;
-    }
-    return texts::kAllFilesFilter;
-}
-
 bool SameFile(const QString& one, const QString& other) {
     const QFileInfo a(one);
     const QFileInfo b(other);
@@ -67,10 +45,9 @@ ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
     UseDesignPalette(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(texts::kExportQuestion.arg(recipeCount), this));
-    for (std::size_t i = 0; i < kFormatTexts.size(); ++i) {
-        m_choices[i] = new QRadioButton(kFormatTexts[i].caption, this);
-        m_choices[i]->setObjectName(QStringLiteral("ExportFormat_") +
-                                    ExportFormatOf(kFormatTexts[i].format).name);
+    for (std::size_t i = 0; i < kExportFormats.size(); ++i) {
+        m_choices[i] = new QRadioButton(kExportFormats[i].windowCaption, this);
+        m_choices[i]->setObjectName(QStringLiteral("ExportFormat_") + kExportFormats[i].name);
         layout->addWidget(m_choices[i]);
     }
     m_choices.front()->setChecked(true);
@@ -79,10 +56,10 @@ ExportFormatDialog::ExportFormatDialog(int recipeCount, QWidget* parent)
 }
 
 ExportFormat ExportFormatDialog::format() const {
-    for (std::size_t i = 0; i < kFormatTexts.size(); ++i) {
-        if (m_choices[i]->isChecked()) return kFormatTexts[i].format;
+    for (std::size_t i = 0; i < kExportFormats.size(); ++i) {
+        if (m_choices[i]->isChecked()) return kExportFormats[i].format;
     }
-    return kFormatTexts.front().format;
+    return kExportFormats.front().format;
 }
 
 void CollectionExport::run(const RecipeStore& store) {
@@ -96,7 +73,7 @@ void CollectionExport::run(const RecipeStore& store) {
 
 std::optional<QString> CollectionExport::askTarget(ExportFormat format) {
     const ExportFormatEntry& entry = ExportFormatOf(format);
-    const QString filters = FilterOf(format) + QStringLiteral(";;") + texts::kAllFilesFilter;
+    const QString filters = entry.fileFilter + QStringLiteral(";;") + texts::kAllFilesFilter;
     QFileDialog dialog(m_window, texts::kSaveCaption,
                        QDir::current().filePath(texts::kSaveFileName.arg(entry.suffix)), filters);
     dialog.setObjectName(QStringLiteral("ExportTarget"));

@@ -20,7 +20,8 @@ namespace texts = importtexts;
 namespace {
 
 QString ErrorText(const ImportError& error) {
-    return error.line > 0 ? QStringLiteral("%1: %2").arg(error.line).arg(error.what) : error.what;
+    return error.line > 0 ? QStringLiteral("%1: %2").arg(error.line).arg(error.what.english)
+                          : error.what.english;
 }
 
 // The recipes of a source, or why it cannot be read.
@@ -31,7 +32,7 @@ struct ReadSource {
 
 ReadSource ReadRecipes(const QString& source, const WorkControl& control) {
     const ImportSource input = ReadImportSource(source, [&control] { return control.cancelled(); });
-    if (!input.problem.isEmpty()) return {input.problem, {}};
+    if (!input.problem.isEmpty()) return {input.problem.english, {}};
     ImportOptions options;
     options.encoding = input.encoding;
     return {QString(), ImportRecipes(input.bytes, options)};

@@ -12,21 +12,10 @@ inline const QString kCancel = QStringLiteral("キャンセル");
 inline const QString kExportCaption = QStringLiteral("書き出し");
 inline const QString kExportQuestion =
     QStringLiteral("%1品のレシピを書き出す形式を選んでください。");
-inline const QString kExportJson =
-    QStringLiteral("&JSON（schema.org のレシピ。取り込みで元に戻せます）");
-inline const QString kExportMealMaster = QStringLiteral("&MealMaster（ほかのレシピソフト向け）");
-inline const QString kExportCsv = QStringLiteral("&CSV（表計算ソフト向け）");
-inline const QString kExportText = QStringLiteral("テキスト(&T)（レシピファイルと同じ書式）");
-inline const QString kExportPdf = QStringLiteral("&PDF の料理帳（目次付き、A4）");
 inline const QString kExportNext = QStringLiteral("次へ(&N)…");
 inline const QString kSaveCaption = QStringLiteral("書き出し先");
 inline const QString kSaveButton = QStringLiteral("書き出す");
 inline const QString kSaveFileName = QStringLiteral("brodelia-recipes.%1");
-inline const QString kJsonFilter = QStringLiteral("JSON (*.json)");
-inline const QString kMealMasterFilter = QStringLiteral("MealMaster (*.mmf *.txt)");
-inline const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
-inline const QString kTextFilter = QStringLiteral("テキスト (*.txt)");
-inline const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 inline const QString kAllFilesFilter = QStringLiteral("すべてのファイル (*)");
 
 // The export's boxes.

@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 
+#include "common/bilingualtext.h"
 #include "common/workcontrol.h"
+#include "exchange/importformat.h"
 #include "store/recipetable.h"
 
 namespace brodelia {
@@ -15,19 +17,27 @@ namespace brodelia {
 // the window alike.
 enum class ExportFormat { Json, MealMaster, Csv, Text, Pdf };
 
+// Writes the recipes 1 to RecipeCount of a store as a file of one format;
+// nothing once `control` (where there is one) is cancelled.
+using ExportWriter = std::optional<QByteArray> (*)(const RecipeStore& store, WorkControl* control);
+
+// Everything about one format, declared once: the command line's word and
+// help, the file name's ending, the writer, the import reader that reads the
+// file back, what the writer needs, and the window's texts for it.
 struct ExportFormatEntry {
     ExportFormat format;
-    QString name;    // the command line's word for it
-    QString suffix;  // the file name's ending, without the dot
+    QString name;        // the command line's word for it
+    QString suffix;      // the file name's ending, without the dot
+    BilingualText help;  // one line for the help of export and import
+    ExportWriter writer;
+    std::optional<ExchangeFormat> reader;  // none where an import does not read it
+    bool needsGui;                         // laid out with Qt Gui, not Qt Core alone
+    bool toStandardOutput;                 // may be written to standard output
+    QString windowCaption;                 // the window's choice of it, with its mnemonic
+    QString fileFilter;                    // the window's save dialog's filter for it
 };
 
-inline const std::array<ExportFormatEntry, 5> kExportFormats = {{
-    {ExportFormat::Json, QStringLiteral("json"), QStringLiteral("json")},
-    {ExportFormat::MealMaster, QStringLiteral("mealmaster"), QStringLiteral("mmf")},
-    {ExportFormat::Csv, QStringLiteral("csv"), QStringLiteral("csv")},
-    {ExportFormat::Text, QStringLiteral("text"), QStringLiteral("txt")},
-    {ExportFormat::Pdf, QStringLiteral("pdf"), QStringLiteral("pdf")},
-}};
+extern const std::array<ExportFormatEntry, 5> kExportFormats;
 
 // The format of a command-line word; none for any other word.
 std::optional<ExportFormat> ExportFormatNamed(QStringView name);

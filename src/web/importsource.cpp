@@ -21,19 +21,26 @@ ImportSource ReadFile(const QString& fileName) {
     const int error = errno;
     switch (contents.status) {
         case FileContents::Status::Missing:
-            return {{}, kNoSuchFile};
-        case FileContents::Status::Unreadable:
-            if (!QFileInfo(fileName).isFile()) return {{}, kNotARegularFile};
-            return {{}, QString::fromLocal8Bit(std::strerror(error))};
+            return {{}, ImportMessage::of(kNoSuchFile)};
+        case FileContents::Status::Unreadable: {
+            if (!QFileInfo(fileName).isFile()) return {{}, ImportMessage::of(kNotARegularFile)};
+            const QString reason = QString::fromLocal8Bit(std::strerror(error));
+            return {{}, {reason, reason}};
+        }
         case FileContents::Status::Read:
             break;
     }
     if (contents.bytes.size() > kMaxImportBytes) {
+        const qint64 size = std::max<qint64>(QFileInfo(fileName).size(), contents.bytes.size());
         return {{},
-                QStringLiteral("%1 bytes, more than an import file can be (%2 bytes; "
-                               "1000 recipes take far less)")
-                    .arg(std::max<qint64>(QFileInfo(fileName).size(), contents.bytes.size()))
-                    .arg(kMaxImportBytes)};
+                {QStringLiteral("%1 bytes, more than an import file can be (%2 bytes; "
+                                "1000 recipes take far less)")
+                     .arg(size)
+                     .arg(kMaxImportBytes),
+                 QStringLiteral("%1 バイトあり、取り込めるファイルの大きさ（%2 バイト。"
+                                "1000品でもずっと小さくなります）を超えています")
+                     .arg(size)
+                     .arg(kMaxImportBytes)}};
     }
     return {std::move(contents.bytes), {}};
 }

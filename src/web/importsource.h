@@ -4,12 +4,14 @@
 #include <QString>
 #include <functional>
 
+#include "exchange/importmessage.h"
+
 namespace brodelia {
 
 // The bytes an import reads: a file, or the page at a web address.
 struct ImportSource {
     QByteArray bytes;
-    QString problem;        // why it cannot be read, in English; empty when it was
+    ImportMessage problem;  // why it cannot be read; empty when it was
     QString encoding = {};  // the charset a web server named for the page; empty for a file
 };
 

@@ -13,21 +13,27 @@ namespace brodelia {
 
 namespace {
 
-const QString kCancelled = QStringLiteral("cancelled");
+const ImportMessage kCancelled{QStringLiteral("cancelled"), QStringLiteral("取りやめました")};
 // How often a fetch asks whether it was cancelled.
 constexpr int kCancelPollMs = 50;
 
-const QString kNotHttp = QStringLiteral("only http and https addresses are fetched");
-const QString kNotValid = QStringLiteral("not a valid web address");
-const QString kTooLarge =
-    QStringLiteral("larger than the %1 MB a page may be").arg(kMaxPageBytes / (1024 * 1024));
+const ImportMessage kNotHttp{QStringLiteral("only http and https addresses are fetched"),
+                             QStringLiteral("取ってくるのは http と https のアドレスだけです")};
+const ImportMessage kNotValid{QStringLiteral("not a valid web address"),
+                              QStringLiteral("ウェブのアドレスとして正しくありません")};
+const ImportMessage kTooLarge{
+    QStringLiteral("larger than the %1 MB a page may be").arg(kMaxPageBytes / (1024 * 1024)),
+    QStringLiteral("ページの大きさの上限 %1 MB を超えています").arg(kMaxPageBytes / (1024 * 1024))};
+
+// A message of the same words in either language, such as Qt's own error text.
+ImportMessage Untranslated(const QString& text) { return {text, text}; }
 
 bool IsHttpScheme(const QString& scheme) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 // Why an address is not fetched at all: empty when it is.
-QString AddressRefusal(const QUrl& address) {
+ImportMessage AddressRefusal(const QUrl& address) {
     if (!IsHttpScheme(address.scheme())) return kNotHttp;
     if (!address.isValid() || address.host().isEmpty()) return kNotValid;
     return {};
@@ -101,7 +107,10 @@ private:
         if (!IsSuccess(StatusOf(m_reply))) return;
         const QVariant length = m_reply.header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > kMaxPageBytes) {
-            refuse(QStringLiteral("%1 bytes, %2").arg(length.toLongLong()).arg(kTooLarge));
+            refuse({QStringLiteral("%1 bytes, %2").arg(length.toLongLong()).arg(kTooLarge.english),
+                    QStringLiteral("%1 バイトあり、%2")
+                        .arg(length.toLongLong())
+                        .arg(kTooLarge.japanese)});
         }
     }
 
@@ -109,59 +118,78 @@ private:
         if (!m_refusal.isEmpty() || !m_reply.isOpen()) return;
         m_bytes += m_reply.readAll();
         if (m_bytes.size() > kMaxPageBytes)
-            refuse(QStringLiteral("more than %1 bytes, %2").arg(kMaxPageBytes).arg(kTooLarge));
+            refuse(
+                {QStringLiteral("more than %1 bytes, %2").arg(kMaxPageBytes).arg(kTooLarge.english),
+                 QStringLiteral("%1 バイトより多く、%2")
+                     .arg(kMaxPageBytes)
+                     .arg(kTooLarge.japanese)});
     }
 
     // Stops waiting and leaves the reply to be deleted, which ends its
     // request: aborting it from within its own signals makes Qt report the
     // abort twice.
-    void refuse(const QString& why) {
+    void refuse(const ImportMessage& why) {
         if (!m_refusal.isEmpty()) return;
         m_refusal = why;
         m_bytes.clear();
         m_loop.quit();
     }
 
-    QString problem() const {
+    ImportMessage problem() const {
         if (!m_refusal.isEmpty()) return m_refusal;
-        if (const QString failure = networkFailure(); !failure.isEmpty()) return failure;
+        if (const ImportMessage failure = networkFailure(); !failure.isEmpty()) return failure;
         const int status = StatusOf(m_reply);
         if (status != 0 && !IsSuccess(status)) {
             const QString reason =
                 m_reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            return QStringLiteral("the server answered %1")
-                .arg(reason.isEmpty() ? QString::number(status)
-                                      : QStringLiteral("%1 %2").arg(status).arg(reason));
+            const QString answer = reason.isEmpty()
+                                       ? QString::number(status)
+                                       : QStringLiteral("%1 %2").arg(status).arg(reason);
+            return {QStringLiteral("the server answered %1").arg(answer),
+                    QStringLiteral("サーバーの答えは %1 でした").arg(answer)};
         }
-        if (m_reply.error() != QNetworkReply::NoError) return m_reply.errorString();
+        if (m_reply.error() != QNetworkReply::NoError) return Untranslated(m_reply.errorString());
         return {};
     }
 
     // The failures before any answer, and the redirects refused.
-    QString networkFailure() const {
+    ImportMessage networkFailure() const {
         switch (m_reply.error()) {
             case QNetworkReply::HostNotFoundError:
-                return QStringLiteral("host %1 not found").arg(m_reply.url().host());
+                return {QStringLiteral("host %1 not found").arg(m_reply.url().host()),
+                        QStringLiteral("ホスト %1 が見つかりません").arg(m_reply.url().host())};
             case QNetworkReply::ConnectionRefusedError:
-                return QStringLiteral("connection refused");
+                return {QStringLiteral("connection refused"), QStringLiteral("接続を断られました")};
             case QNetworkReply::TimeoutError:
             case QNetworkReply::OperationCanceledError:
                 // Only the transfer timeout cancels a reply that was not refused.
-                return QStringLiteral("timed out: nothing arrived for %1 s")
-                    .arg(Seconds(m_timeout));
+                return {
+                    QStringLiteral("timed out: nothing arrived for %1 s").arg(Seconds(m_timeout)),
+                    QStringLiteral("%1 秒なにも届かなかったので、やめました")
+                        .arg(Seconds(m_timeout))};
             case QNetworkReply::SslHandshakeFailedError:
-                return m_sslErrors.isEmpty()
-                           ? QStringLiteral("the secure connection failed: %1")
-                                 .arg(m_reply.errorString())
-                           : QStringLiteral("the server's certificate is not trusted: %1")
-                                 .arg(m_sslErrors.join(QStringLiteral("; ")));
+                if (m_sslErrors.isEmpty()) {
+                    return {QStringLiteral("the secure connection failed: %1")
+                                .arg(m_reply.errorString()),
+                            QStringLiteral("安全な接続ができませんでした: %1")
+                                .arg(m_reply.errorString())};
+                }
+                return {QStringLiteral("the server's certificate is not trusted: %1")
+                            .arg(m_sslErrors.join(QStringLiteral("; "))),
+                        QStringLiteral("サーバーの証明書を信頼できません: %1")
+                            .arg(m_sslErrors.join(QStringLiteral("; ")))};
             case QNetworkReply::TooManyRedirectsError:
-                return QStringLiteral("more than %1 redirects").arg(kMaxRedirects);
+                return {QStringLiteral("more than %1 redirects").arg(kMaxRedirects),
+                        QStringLiteral("リダイレクトが %1 回を超えました").arg(kMaxRedirects)};
             case QNetworkReply::InsecureRedirectError:
-                return QStringLiteral("redirected from https to http, which is refused");
-            case QNetworkReply::ProtocolUnknownError:
-                return QStringLiteral("redirected to %1: %2")
-                    .arg(QString::fromUtf8(m_reply.rawHeader("Location")), kNotHttp);
+                return {QStringLiteral("redirected from https to http, which is refused"),
+                        QStringLiteral("https から http へのリダイレクトは受けつけません")};
+            case QNetworkReply::ProtocolUnknownError: {
+                const QString location = QString::fromUtf8(m_reply.rawHeader("Location"));
+                return {
+                    QStringLiteral("redirected to %1: %2").arg(location, kNotHttp.english),
+                    QStringLiteral("%1 へのリダイレクトです: %2").arg(location, kNotHttp.japanese)};
+            }
             default:
                 return {};
         }
@@ -171,7 +199,7 @@ private:
     std::chrono::milliseconds m_timeout;
     QEventLoop m_loop;
     QByteArray m_bytes;
-    QString m_refusal;
+    ImportMessage m_refusal;
     QStringList m_sslErrors;
 };
 
@@ -180,7 +208,7 @@ private:
 PageFetcher::PageFetcher(std::chrono::milliseconds timeout) : m_timeout(timeout) {}
 
 FetchedPage PageFetcher::fetch(const QUrl& address, const std::function<bool()>& cancelled) const {
-    if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
+    if (const ImportMessage refusal = AddressRefusal(address); !refusal.isEmpty()) {
         return {{}, address, {}, refusal};
     }
     QNetworkAccessManager manager;

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 
+#include "exchange/importmessage.h"
+
 namespace brodelia {
 
 // The most of a page that is read: far more than any recipe page, far less
@@ -19,9 +21,9 @@ inline constexpr int kMaxRedirects = 5;
 // What a fetch gave: the page, or why there is none.
 struct FetchedPage {
     QByteArray bytes;
-    QUrl address;     // where the page came from, after the redirects
-    QString charset;  // the charset the Content-Type header names; empty when none
-    QString problem;  // why nothing was fetched; empty when the page was
+    QUrl address;           // where the page came from, after the redirects
+    QString charset;        // the charset the Content-Type header names; empty when none
+    ImportMessage problem;  // why nothing was fetched; empty when the page was
 };
 
 // Fetches one web page over http or https with Qt Network: the server's

@@ -2,8 +2,6 @@
 #include <sys/stat.h>
 
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include "databasebytes.h"
 #include "programrun.h"
@@ -51,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                   DatabaseBytes(1, {RecordBytes({{RecipeField::Name, "Curry"},
                                                  {RecipeField::Method, "\xFD\xFD ok"}})}),
                   0,
-                  {"record 1 (Curry): Method holds 2 byte(s) that are not code page 932"}},
+                  {"record 1 (Curry): Method holds 2 bytes that are not code page 932"}},
         CheckCase{"CountLargerThanTheRecords",
                   DatabaseBytes(3) + TwoRecords() + "cut",
                   1,
@@ -128,19 +126,17 @@ TEST(Help, ListsEveryCommand) {
 }
 
 TEST(Help, IsInJapaneseWhereTheLocaleIsJapanese) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.remove(QStringLiteral("LC_MESSAGES"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(BRODELIA_PROGRAM), {QStringLiteral("--help")});
-    ASSERT_TRUE(process.waitForFinished(-1));
-    const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(help.startsWith(QString::fromUtf16(u"使いかた: brodelia"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(
+    const QStringList japanese = {QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES="),
+                                  QStringLiteral("LANGUAGE="), QStringLiteral("LANG=ja_JP.UTF-8")};
+    const test::ProgramRun overview = RunProgram({QStringLiteral("--help")}, japanese);
+    EXPECT_TRUE(overview.out.startsWith(QString::fromUtf16(u"使いかた: brodelia")))
+        << overview.out.toStdString();
+    EXPECT_TRUE(overview.out.contains(
         QStringLiteral("brodelia import [--db FILE] [--dry-run] [--strict] [--encoding NAME] IN")));
-    EXPECT_TRUE(help.contains(QString::fromUtf16(u"--strict では1品でも読めなければ")));
+    const test::ProgramRun one =
+        RunProgram({QStringLiteral("import"), QStringLiteral("--help")}, japanese);
+    EXPECT_TRUE(one.out.contains(QString::fromUtf16(u"--strict では1品でも読めなければ")))
+        << one.out.toStdString();
 }
 
 TEST(Help, TheHelpFileOptionStillSaysWhereTheHelpFileIs) {

@@ -1,6 +1,7 @@
 #include "programrun.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <functional>
 
 #include "filefaults.h"
@@ -12,7 +13,10 @@ namespace {
 ProgramRun Run(const QStringList& arguments, const QStringList& environment,
                const std::function<void()>& inChild) {
     QProcess process;
-    if (!environment.isEmpty()) process.setEnvironment(QProcess::systemEnvironment() + environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    process.setProcessEnvironment(variables);
     if (inChild) process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(BRODELIA_PROGRAM), arguments);
     process.closeWriteChannel();

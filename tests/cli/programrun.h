@@ -19,7 +19,8 @@ struct ProgramRun {
 // waits for it to end.
 ProgramRun RunProgram(const QStringList& arguments);
 
-// The same with `environment` (NAME=value) added to the program's.
+// The same with `environment` (NAME=value) set in the program's, each over
+// the variable of that name the tests run with ("NAME=" empties it).
 ProgramRun RunProgram(const QStringList& arguments, const QStringList& environment);
 
 // The same, run as the user "nobody", who meets the file permissions a normal

@@ -47,7 +47,7 @@ TEST_F(WebImport, AddsTheRecipesOfAPageAtTheEndOfItsRedirects) {
     EXPECT_TRUE(run.out.contains(address + U(u": recipe 1 肉じゃが: added at position 1")))
         << run.out.toStdString();
     EXPECT_TRUE(
-        run.out.contains(QStringLiteral("1 added, 0 skipped: brodelia.dat holds 1 recipes")));
+        run.out.contains(QStringLiteral("1 added, 0 skipped: brodelia.dat holds 1 recipe")));
     EXPECT_EQ(dir.read(QStringLiteral("brodelia.dat")).size(), 2 + test::kRecordBytes);
 }
 

@@ -70,7 +70,7 @@ class BadCsv : public ::testing::TestWithParam<BadCsvCase> {};
 TEST_P(BadCsv, IsRefusedWithItsLine) {
     const ImportOutcome outcome = ImportCsv(Utf8(GetParam().csv));
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->line, GetParam().line) << outcome.error->what.toStdString();
+    EXPECT_EQ(outcome.error->line, GetParam().line) << outcome.error->what.english.toStdString();
     EXPECT_TRUE(outcome.recipes.isEmpty());
 }
 
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CsvImport, ReadsCaptionsQuotedOrNotWithSpaceAroundThemInAnyOrder) {
     const ImportOutcome outcome =
         ImportCsv(Utf8(u"\" 材料 \",作り方 ,\"料理名\"\r\n\"米\r\n水\",炊く,ご飯\r\n"));
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     ASSERT_EQ(outcome.recipes.size(), 1);
     EXPECT_EQ(FieldOf(outcome.recipes[0], RecipeField::Name), U(u"ご飯"));
     EXPECT_EQ(FieldOf(outcome.recipes[0], RecipeField::Ingredients), U(u"米\r\n水"));
@@ -98,7 +98,7 @@ TEST(CsvImport, ReadsCaptionsQuotedOrNotWithSpaceAroundThemInAnyOrder) {
 TEST(CsvImport, NamesTheCaptionsItKnowsWhenAHeaderHasAnother) {
     const ImportOutcome outcome = ImportCsv(Utf8(u"料理名, Price \nA,3\n"));
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->what,
+    EXPECT_EQ(outcome.error->what.english,
               U(u"column 2 has the caption \"Price\", which is not one of 料理名, ジャンル, 熱量, "
                 u"塩分, DM単位, 材料, 作り方, 一口メモ"));
 }
@@ -110,7 +110,8 @@ TEST(CsvImport, LeavesOutARowOfMoreCellsNamingItsLineAndReadsTheOthers) {
     ASSERT_EQ(outcome.unreadable.size(), 1);
     EXPECT_EQ(outcome.unreadable[0].line, 3);
     EXPECT_EQ(outcome.unreadable[0].recipe, 2);
-    EXPECT_EQ(outcome.unreadable[0].what, QStringLiteral("3 cells in a row, the header has 2"));
+    EXPECT_EQ(outcome.unreadable[0].what.english,
+              QStringLiteral("3 cells in a row, the header has 2"));
     ASSERT_EQ(outcome.recipes.size(), 3);
     EXPECT_EQ(FieldOf(outcome.recipes[1], RecipeField::Name), QStringLiteral("C"));
     EXPECT_EQ(outcome.recipes[1].ordinal, 3);
@@ -122,11 +123,12 @@ TEST(CsvImport, LeavesOutARowOfMoreCellsNamingItsLineAndReadsTheOthers) {
 
 TEST(CsvImport, TakesAHeaderPaddedWithEmptyCellsAsItsCaptions) {
     const ImportOutcome outcome = ImportCsv(Utf8(u"料理名,材料,,\r\nA,x,,\r\nB,y,,z\r\n"));
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     ASSERT_EQ(outcome.recipes.size(), 1);
     EXPECT_EQ(FieldOf(outcome.recipes[0], RecipeField::Ingredients), QStringLiteral("x"));
     ASSERT_EQ(outcome.unreadable.size(), 1);
-    EXPECT_EQ(outcome.unreadable[0].what, QStringLiteral("4 cells in a row, the header has 2"));
+    EXPECT_EQ(outcome.unreadable[0].what.english,
+              QStringLiteral("4 cells in a row, the header has 2"));
 }
 
 TEST(CsvImport, SkipsRowsOfEmptyCellsAsBlankLines) {

@@ -39,7 +39,7 @@ class SavedPage : public ::testing::TestWithParam<PageCase> {};
 TEST_P(SavedPage, GivesItsRecipeAsThePageStatesIt) {
     const PageCase& page = GetParam();
     const ImportOutcome outcome = ImportHtml(Page(page.file));
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     ASSERT_EQ(outcome.recipes.size(), 1);
     const ImportedRecipe& recipe = outcome.recipes.first();
     EXPECT_EQ(outcome.encoding, QString::fromLatin1(page.charset));
@@ -119,7 +119,7 @@ class FittedPage : public ::testing::TestWithParam<FittedCase> {};
 TEST_P(FittedPage, StoresItsRecipeForFourPeople) {
     const FittedCase& page = GetParam();
     const ImportOutcome outcome = ImportRecipes(Page(page.file));
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     ASSERT_EQ(outcome.recipes.size(), 1);
     const ImportedRecipe& recipe = outcome.recipes.first();
     EXPECT_EQ(FieldOf(recipe, RecipeField::Ingredients), U(page.ingredients));
@@ -152,7 +152,7 @@ TEST(HtmlImport, TheGivenEncodingWinsOverThePageCharset) {
     ImportOptions options;
     options.encoding = QStringLiteral("euc-jp");
     const ImportOutcome outcome = ImportRecipes(page, options);
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"ぶり大根"));
     EXPECT_EQ(outcome.encoding, QStringLiteral("EUC-JP"));
 }
@@ -162,7 +162,7 @@ TEST(HtmlImport, AnXhtmlPageIsReadInTheEncodingOfItsXmlDeclaration) {
     page.replace("<meta charset=\"EUC-JP\">", "");
     page.replace("<!DOCTYPE html>", "<?xml version=\"1.0\" encoding='EUC-JP'?>");
     const ImportOutcome outcome = ImportRecipes(page);
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"ぶり大根"));
     EXPECT_EQ(outcome.encoding, QStringLiteral("EUC-JP"));
 }
@@ -183,7 +183,7 @@ TEST(HtmlImport, APageCutAfterItsRecipeGivesTheRecipe) {
     const QByteArray page = Page("brewersfriend-microdata.html");
     const QByteArray cut = page.first(page.indexOf("<footer>") + 12);
     const ImportOutcome outcome = ImportRecipes(cut);
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(u"Vanilla Cream Ale"));
 }
 
@@ -201,7 +201,7 @@ TEST_P(LenientPage, GivesItsRecipe) {
     const QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" +
                             GetParam().markup + "</body></html>";
     const ImportOutcome outcome = ImportHtml(page);
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     ASSERT_EQ(outcome.recipes.size(), 1);
     EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Ingredients),
               U(GetParam().ingredients));
@@ -287,7 +287,7 @@ TEST_P(ShownPage, GivesWhatThePageShowsWithANote) {
         "<title>Site title</title></head><body>" +
         page.markup + "</body></html>";
     const ImportOutcome outcome = ImportHtml(html);
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     ASSERT_EQ(outcome.recipes.size(), 1);
     const ImportedRecipe& recipe = outcome.recipes.first();
     EXPECT_EQ(FieldOf(recipe, RecipeField::Name), U(page.recipeName));
@@ -369,8 +369,8 @@ TEST_P(BadPage, IsRefusedWhole) {
     const ImportOutcome outcome = ImportRecipes(GetParam().bytes);
     ASSERT_TRUE(outcome.error);
     EXPECT_TRUE(outcome.recipes.isEmpty());
-    EXPECT_TRUE(outcome.error->what.contains(U(GetParam().message)))
-        << outcome.error->what.toStdString();
+    EXPECT_TRUE(outcome.error->what.english.contains(U(GetParam().message)))
+        << outcome.error->what.english.toStdString();
 }
 
 QByteArray CutInside(const QByteArray& page, const char* where) {

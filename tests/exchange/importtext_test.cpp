@@ -105,7 +105,7 @@ class Encodings : public ::testing::TestWithParam<EncodingCase> {};
 TEST_P(Encodings, AreToldFromTheBytesOrTakenAsGiven) {
     const EncodingCase& c = GetParam();
     const ImportText decoded = DecodeImportText(c.bytes, c.option);
-    ASSERT_FALSE(decoded.error) << decoded.error->what.toStdString();
+    ASSERT_FALSE(decoded.error) << decoded.error->what.english.toStdString();
     EXPECT_EQ(decoded.encoding, c.encoding);
     EXPECT_EQ(QString::fromUtf8(decoded.converted ? *decoded.converted : c.bytes),
               QString::fromUtf16(c.text));
@@ -113,7 +113,7 @@ TEST_P(Encodings, AreToldFromTheBytesOrTakenAsGiven) {
     ImportOptions options;
     options.encoding = c.option;
     const ImportOutcome outcome = ImportRecipes(c.bytes, options);
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     EXPECT_EQ(outcome.encoding, c.encoding);
     EXPECT_FALSE(outcome.recipes.isEmpty());
 }
@@ -186,7 +186,7 @@ TEST_P(BadEncodings, RefuseTheFileNamingTheEncoding) {
     const ImportOutcome outcome = ImportRecipes(GetParam().bytes, options);
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->line, GetParam().line);
-    EXPECT_EQ(outcome.error->what, GetParam().message);
+    EXPECT_EQ(outcome.error->what.english, GetParam().message);
     EXPECT_TRUE(outcome.recipes.isEmpty());
 }
 

@@ -151,7 +151,7 @@ class JsonLdShapes : public ::testing::TestWithParam<JsonLdCase> {};
 
 TEST_P(JsonLdShapes, FindsTheRecipes) {
     const ImportOutcome outcome = ImportJson(Utf8(GetParam().json));
-    ASSERT_FALSE(outcome.error) << outcome.error->what.toStdString();
+    ASSERT_FALSE(outcome.error) << outcome.error->what.english.toStdString();
     ASSERT_EQ(outcome.recipes.size(), GetParam().recipes);
     EXPECT_EQ(FieldOf(outcome.recipes.first(), RecipeField::Name), U(GetParam().firstName));
 }
@@ -266,7 +266,7 @@ TEST_P(BadJson, IsRefusedWithItsLine) {
     const ImportOutcome outcome = ImportJson(GetParam().json);
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->line, GetParam().line);
-    EXPECT_FALSE(outcome.error->what.isEmpty());
+    EXPECT_FALSE(outcome.error->what.english.isEmpty());
     EXPECT_TRUE(outcome.recipes.isEmpty());
 }
 

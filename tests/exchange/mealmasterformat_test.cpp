@@ -369,11 +369,11 @@ TEST(MealMasterImport, LeavesOutARecipeWithoutItsEndLineAndReadsTheOthers) {
     ASSERT_EQ(outcome.unreadable.size(), 2);
     EXPECT_EQ(outcome.unreadable[0].line, 7);
     EXPECT_EQ(outcome.unreadable[0].recipe, 2);
-    EXPECT_EQ(outcome.unreadable[0].what,
+    EXPECT_EQ(outcome.unreadable[0].what.english,
               QStringLiteral("no end line (MMMMM) before the next recipe"));
     EXPECT_EQ(outcome.unreadable[1].line, 18);
     EXPECT_EQ(outcome.unreadable[1].recipe, 4);
-    EXPECT_EQ(outcome.unreadable[1].what, QStringLiteral("no end line (MMMMM)"));
+    EXPECT_EQ(outcome.unreadable[1].what.english, QStringLiteral("no end line (MMMMM)"));
 }
 
 struct BadMealMasterCase {

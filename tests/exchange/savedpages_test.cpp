@@ -113,7 +113,7 @@ QString Mismatch(const QString& page, const QJsonObject& expected) {
     QFile file(page);
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read");
     const ImportOutcome outcome = ImportHtml(file.readAll());
-    if (outcome.error) return outcome.error->what;
+    if (outcome.error) return outcome.error->what.english;
     const QString title = Folded(expected.value(QStringLiteral("title")).toString());
     const auto recipe = std::find_if(
         outcome.recipes.begin(), outcome.recipes.end(),

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "casename.h"
+#include "cli/language.h"
 #include "cli/usage.h"
 #include "manualpage.h"
 #include "qstringprinter.h"
@@ -183,7 +184,7 @@ QStringList HelpWords(const QString& usage) {
 
 struct LanguageCase {
     const char* what;
-    cli::UsageLanguage language;
+    cli::Language language;
     const PageTexts& texts;
 };
 
@@ -191,13 +192,14 @@ void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.what; }
 
 class ManualPageTest : public ::testing::TestWithParam<LanguageCase> {
 protected:
-    void SetUp() override { cli::SetUsageLanguage(GetParam().language); }
-    void TearDown() override { cli::SetUsageLanguage(cli::UsageLanguage::System); }
+    void SetUp() override { cli::SetLanguage(GetParam().language); }
+    void TearDown() override { cli::SetLanguage(cli::Language::System); }
 };
 
-// Every word of `brodelia --help` is on the page, in the page's language.
+// Every word of the help of the program and of each command is on the page,
+// in the page's language.
 TEST_P(ManualPageTest, HoldsEveryWordOfTheHelp) {
-    const QString usage = cli::ProgramUsage();
+    const QString usage = cli::ManualUsage();
     const std::optional<QString> page = ManualPage(GetParam().texts, usage, u"9.99"_s);
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->startsWith(uR"(.TH BRODELIA 1 "" "Brodelia 9.99")"_s)) << page->toStdString();
@@ -210,13 +212,12 @@ TEST_P(ManualPageTest, HoldsEveryWordOfTheHelp) {
 
 // Each command the help lists is a tagged paragraph of the page's commands.
 TEST_P(ManualPageTest, TagsEveryCommandOfTheHelp) {
-    const std::optional<QString> page =
-        ManualPage(GetParam().texts, cli::ProgramUsage(), u"9.99"_s);
+    const std::optional<QString> page = ManualPage(GetParam().texts, cli::ManualUsage(), u"9.99"_s);
     ASSERT_TRUE(page);
     const qsizetype commands = page->indexOf(u".SH "_s + GetParam().texts.commandsHeading);
     ASSERT_GE(commands, 0);
-    for (const QString& usage :
-         {cli::CheckUsage(), cli::SalvageUsage(), cli::ExportUsage(), cli::ImportUsage()}) {
+    for (const cli::CommandEntry& command : cli::Commands()) {
+        const QString usage = cli::CommandUsage(command);
         const QString tag = u".TP\n"_s + RoffSynopsis(usage.section(u'\n', 0, 0)) + u'\n';
         EXPECT_GT(page->indexOf(tag), commands) << tag.toStdString();
     }
@@ -224,17 +225,17 @@ TEST_P(ManualPageTest, TagsEveryCommandOfTheHelp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ManualPageTest,
-    ::testing::Values(LanguageCase{"English", cli::UsageLanguage::English, EnglishPage()},
-                      LanguageCase{"Japanese", cli::UsageLanguage::Japanese, JapanesePage()}),
+    ::testing::Values(LanguageCase{"English", cli::Language::English, EnglishPage()},
+                      LanguageCase{"Japanese", cli::Language::Japanese, JapanesePage()}),
     test::NameByWhat());
 
 // The language asked for wins over the locale's, in either direction.
 TEST(UsageLanguageTest, AskedForOverTheLocale) {
-    cli::SetUsageLanguage(cli::UsageLanguage::Japanese);
+    cli::SetLanguage(cli::Language::Japanese);
     EXPECT_TRUE(cli::ProgramUsage().startsWith(u"使いかた"_s));
-    cli::SetUsageLanguage(cli::UsageLanguage::English);
+    cli::SetLanguage(cli::Language::English);
     EXPECT_TRUE(cli::ProgramUsage().startsWith(u"Usage"_s));
-    cli::SetUsageLanguage(cli::UsageLanguage::System);
+    cli::SetLanguage(cli::Language::System);
 }
 
 }  // namespace

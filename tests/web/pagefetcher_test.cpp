@@ -42,7 +42,7 @@ TEST(PageFetcher, GivesThePageAndTheCharsetItsServerNames) {
     const LocalHttpServer server(
         {{"/recipe", HttpResponse("200 OK", "text/html; Charset=\"Shift_JIS\"", kRecipe)}});
     const FetchedPage page = Fetch(server.origin() + QStringLiteral("/recipe"));
-    EXPECT_EQ(page.problem, QString());
+    EXPECT_EQ(page.problem.english, QString());
     EXPECT_EQ(page.bytes, kRecipe);
     EXPECT_EQ(page.charset, QStringLiteral("Shift_JIS"));
     EXPECT_EQ(page.address, QUrl(server.origin() + QStringLiteral("/recipe")));
@@ -59,7 +59,7 @@ TEST(PageFetcher, TakesAPageOfExactlyTheLargestSize) {
     const QByteArray body(kMaxPageBytes, 'x');
     const LocalHttpServer server({{"/big", HttpResponse("200 OK", "text/html", body)}});
     const FetchedPage page = Fetch(server.origin() + QStringLiteral("/big"));
-    EXPECT_EQ(page.problem, QString());
+    EXPECT_EQ(page.problem.english, QString());
     EXPECT_EQ(page.bytes.size(), kMaxPageBytes);
 }
 
@@ -68,7 +68,7 @@ class Redirects : public ::testing::TestWithParam<int> {};
 TEST_P(Redirects, AreFollowedToThePageUpToFive) {
     const LocalHttpServer server(RedirectChain(GetParam()));
     const FetchedPage page = Fetch(server.origin() + QStringLiteral("/r1"));
-    EXPECT_EQ(page.problem, QString());
+    EXPECT_EQ(page.problem.english, QString());
     EXPECT_EQ(page.bytes, kRecipe);
     EXPECT_EQ(page.address, QUrl(server.origin() + QStringLiteral("/page")));
 }
@@ -86,7 +86,7 @@ class Failures : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(Failures, GiveNoPageAndSayWhy) {
     const LocalHttpServer server(GetParam().routes);
     const FetchedPage page = Fetch(server.origin() + QStringLiteral("/start"));
-    EXPECT_EQ(page.problem, GetParam().message);
+    EXPECT_EQ(page.problem.english, GetParam().message);
     EXPECT_TRUE(page.bytes.isEmpty());
 }
 
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageFetcher, SaysTheConnectionWasRefusedWhereNothingListens) {
-    EXPECT_EQ(Fetch(test::ClosedOrigin() + QStringLiteral("/recipe")).problem,
+    EXPECT_EQ(Fetch(test::ClosedOrigin() + QStringLiteral("/recipe")).problem.english,
               QStringLiteral("connection refused"));
 }
 
@@ -146,7 +146,7 @@ struct RefusedAddressCase {
 class RefusedAddresses : public ::testing::TestWithParam<RefusedAddressCase> {};
 
 TEST_P(RefusedAddresses, AreRefusedBeforeAnyRequest) {
-    EXPECT_EQ(Fetch(QString::fromUtf8(GetParam().address)).problem,
+    EXPECT_EQ(Fetch(QString::fromUtf8(GetParam().address)).problem.english,
               QString::fromUtf8(GetParam().message));
 }
 
@@ -169,9 +169,9 @@ TEST(PageFetcher, RefusesAServerWhoseCertificateIsNotTrusted) {
     const LocalHttpServer server(
         {{"/recipe", HttpResponse("200 OK", "application/ld+json", kRecipe)}}, tls);
     const FetchedPage page = Fetch(server.origin() + QStringLiteral("/recipe"));
-    EXPECT_TRUE(
-        page.problem.startsWith(QStringLiteral("the server's certificate is not trusted: ")))
-        << page.problem.toStdString();
+    EXPECT_TRUE(page.problem.english.startsWith(
+        QStringLiteral("the server's certificate is not trusted: ")))
+        << page.problem.english.toStdString();
     EXPECT_TRUE(page.bytes.isEmpty());
 }
 
@@ -210,7 +210,7 @@ TEST_F(TrustedServer, GivesThePageOverHttps) {
     const LocalHttpServer server(
         {{"/recipe", HttpResponse("200 OK", "application/ld+json", kRecipe)}}, m_tls);
     const FetchedPage page = Fetch(server.origin() + QStringLiteral("/recipe"));
-    EXPECT_EQ(page.problem, QString());
+    EXPECT_EQ(page.problem.english, QString());
     EXPECT_EQ(page.bytes, kRecipe);
 }
 
@@ -219,7 +219,8 @@ TEST_F(TrustedServer, IsNotFollowedToPlainHttp) {
     const LocalHttpServer server(
         {{"/recipe", HttpRedirect((plain.origin() + QStringLiteral("/recipe")).toUtf8())}}, m_tls);
     const FetchedPage page = Fetch(server.origin() + QStringLiteral("/recipe"));
-    EXPECT_EQ(page.problem, QStringLiteral("redirected from https to http, which is refused"));
+    EXPECT_EQ(page.problem.english,
+              QStringLiteral("redirected from https to http, which is refused"));
     EXPECT_TRUE(page.bytes.isEmpty());
 }
 

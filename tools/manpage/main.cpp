@@ -1,10 +1,12 @@
 // brodelia_manpage ja|en OUT: writes the manual page brodelia(1) in Japanese
-// or English to OUT, from the same texts `brodelia --help` prints.
+// or English to OUT, from the same texts `brodelia --help` and `brodelia
+// COMMAND --help` print.
 
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <cstdio>
 
+#include "cli/language.h"
 #include "cli/usage.h"
 #include "manualpage.h"
 
@@ -26,11 +28,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool japanese = language == u"ja";
-    brodelia::cli::SetUsageLanguage(japanese ? brodelia::cli::UsageLanguage::Japanese
-                                             : brodelia::cli::UsageLanguage::English);
+    brodelia::cli::SetLanguage(japanese ? brodelia::cli::Language::Japanese
+                                        : brodelia::cli::Language::English);
     const std::optional<QString> page = brodelia::manpage::ManualPage(
         japanese ? brodelia::manpage::JapanesePage() : brodelia::manpage::EnglishPage(),
-        brodelia::cli::ProgramUsage(), QStringLiteral(BRODELIA_VERSION));
+        brodelia::cli::ManualUsage(), QStringLiteral(BRODELIA_VERSION));
     if (!page) {
         std::fprintf(stderr,
                      "brodelia_manpage: the help is not laid out as a head of forms and the "

@@ -26,8 +26,8 @@ const PageTexts& JapanesePage() {
                  "デスクトップのメニューから起動すると、ホームフォルダで開きます。レシピ集を"
                  "いくつも持つときは、レシピ集ごとにフォルダを分け、そのフォルダで brodelia "
                  "を起動してください。1つのフォルダを開ける画面は同時に1つだけです。"),
-             QStringLiteral("コマンドの説明は、ロケール（LC_ALL、LANG）が日本語なら日本語で、"
-                            "ほかは英語で表示されます。")},
+             QStringLiteral("コマンドが表示するもの（説明、報告、エラー）は、ロケール（LC_ALL、"
+                            "LC_MESSAGES、LANG）が日本語なら日本語で、ほかは英語です。")},
         .exitStatuses =
             {{cli::kExitOk,
               QStringLiteral("コマンドができた、check のファイルが読める、または --help-file "
@@ -74,8 +74,9 @@ const PageTexts& EnglishPage() {
                  "Started from the desktop menu, the window opens in the home folder. To keep "
                  "several collections, keep one folder per collection and start brodelia from "
                  "it. Only one window works on a folder at a time."),
-             QStringLiteral("The help of the commands is in Japanese where the locale (LC_ALL, "
-                            "LANG) is Japanese, else in English.")},
+             QStringLiteral("Everything the commands print (help, reports, errors) is in "
+                            "Japanese where the locale (LC_ALL, LC_MESSAGES, LANG) is Japanese, "
+                            "else in English.")},
         .exitStatuses =
             {{cli::kExitOk,
               QStringLiteral("The command did its work, the file check reads can be loaded, or "

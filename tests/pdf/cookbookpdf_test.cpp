@@ -8,7 +8,7 @@
 
 #include <QFile>
 
-#include "pdfprinting.h"
+#include "pdftext.h"
 #include "tempworkdir.h"
 
 namespace brodelia {

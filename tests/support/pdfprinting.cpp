@@ -4,7 +4,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 
 namespace brodelia::test {
 
@@ -17,14 +16,6 @@ std::function<int(QDialog&)> PrintToPdf(const QString& pdfPath) {
         printDialog->printer()->setOutputFileName(pdfPath);
         return int(QDialog::Accepted);
     };
-}
-
-QString PdfText(const QString& pdfPath) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                  pdfPath, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return QString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 }  // namespace brodelia::test

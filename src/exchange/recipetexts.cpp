@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "recipeblock/recipeblock.h"
 #include "store/fieldcaptions.h"
-#include "textfile/recipeblock.h"
 
 namespace brodelia {
 

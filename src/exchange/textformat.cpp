@@ -1,6 +1,6 @@
 #include "textformat.h"
 
-#include "textfile/recipeblock.h"
+#include "recipeblock/recipeblock.h"
 
 namespace brodelia {
 

@@ -6,7 +6,7 @@
 #include "common/cp932codec.h"
 #include "common/messagebox.h"
 #include "common/screentext.h"
-#include "recipeblock.h"
+#include "recipeblock/recipeblock.h"
 #include "recipetextviewer.h"
 
 namespace brodelia {

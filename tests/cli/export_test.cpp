@@ -11,7 +11,7 @@
 #include "exchange/csvformat.h"
 #include "exchangefixtures.h"
 #include "filefaults.h"
-#include "pdfprinting.h"
+#include "pdftext.h"
 #include "programrun.h"
 #include "tempworkdir.h"
 

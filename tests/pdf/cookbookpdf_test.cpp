@@ -11,7 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
-#include "pdfprinting.h"
+#include "pdftext.h"
 #include "tempworkdir.h"
 
 namespace brodelia {

@@ -1,4 +1,4 @@
-#include "textfile/recipeblock.h"
+#include "recipeblock/recipeblock.h"
 
 #include <gtest/gtest.h>
 

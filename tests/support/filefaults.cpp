@@ -1,6 +1,11 @@
+// The hooks below stand in for the C library's own functions, so no inline
+// wrapper of them may come with the headers.
+#undef _FORTIFY_SOURCE
+
 #include "filefaults.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <stdio.h>
@@ -10,14 +15,38 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace brodelia::test {
 
 namespace {
 
 std::atomic<int> g_faults[3];
+
+std::atomic<bool> g_recording{false};
+std::mutex g_recordMutex;
+std::vector<RecordedCall>& Recorded() {
+    static std::vector<RecordedCall> calls;
+    return calls;
+}
+
+void Record(RecordedCall call) {
+    if (!g_recording.load()) return;
+    const std::lock_guard<std::mutex> lock(g_recordMutex);
+    Recorded().push_back(std::move(call));
+}
+
+// The path a descriptor leads to, as the kernel names it.
+std::string PathOf(int fd) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t length = ::readlink(link, target, sizeof target);
+    return length < 0 ? std::string() : std::string(target, size_t(length));
+}
 
 std::atomic<int>& FaultsOf(SyscallFault fault) { return g_faults[int(fault)]; }
 
@@ -111,6 +140,19 @@ InjectedFault::~InjectedFault() { FaultsOf(m_fault) = 0; }
 
 int InjectedFault::left() const { return FaultsOf(m_fault).load(); }
 
+CallRecording::CallRecording() {
+    const std::lock_guard<std::mutex> lock(g_recordMutex);
+    Recorded().clear();
+    g_recording = true;
+}
+
+CallRecording::~CallRecording() { g_recording = false; }
+
+std::vector<RecordedCall> CallRecording::calls() const {
+    const std::lock_guard<std::mutex> lock(g_recordMutex);
+    return Recorded();
+}
+
 FaultEnvironment FaultsForChild(const char* faults) {
     static std::string preload;
     static std::string armed;
@@ -128,13 +170,50 @@ void DropToNobody() {
 
 }  // namespace brodelia::test
 
+using brodelia::test::RecordedCall;
 using brodelia::test::SyscallFault;
+
+namespace {
+
+// The mode argument an open takes only when it may create a file.
+mode_t ModeArgument(int flags, va_list arguments) {
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    return creates ? mode_t(va_arg(arguments, int)) : 0;
+}
+
+template <typename Open>
+int OpenRecorded(const char* name, const char* path, int flags, mode_t mode) {
+    brodelia::test::Record({RecordedCall::Kind::Open, path, {}, flags});
+    return brodelia::test::Real<Open>(name)(path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = ModeArgument(flags, arguments);
+    va_end(arguments);
+    return OpenRecorded<int(const char*, int, ...)>("open", path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = ModeArgument(flags, arguments);
+    va_end(arguments);
+    return OpenRecorded<int(const char*, int, ...)>("open64", path, flags, mode);
+}
 
 // The system's own calls, seen first by the program in a test binary and in a
 // child started with the fault library preloaded.
 extern "C" int fsync(int fd) {
     struct stat status {};
     const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    brodelia::test::Record({folder ? RecordedCall::Kind::FolderSync : RecordedCall::Kind::FileSync,
+                            brodelia::test::PathOf(fd),
+                            {},
+                            0});
     if (brodelia::test::TakeFault(folder ? SyscallFault::FolderSync : SyscallFault::FileSync)) {
         if (!folder) {
             // The write-back failed: what was written never reaches the disk.
@@ -147,6 +226,7 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
+    brodelia::test::Record({RecordedCall::Kind::Rename, from, to, 0});
     if (brodelia::test::TakeFault(SyscallFault::Rename)) {
         errno = EIO;
         return -1;

@@ -33,8 +33,9 @@ std::vector<RecordedCall>& Recorded() {
     return calls;
 }
 
+bool Recording() { return g_recording.load(); }
+
 void Record(RecordedCall call) {
-    if (!g_recording.load()) return;
     const std::lock_guard<std::mutex> lock(g_recordMutex);
     Recorded().push_back(std::move(call));
 }
@@ -175,34 +176,36 @@ using brodelia::test::SyscallFault;
 
 namespace {
 
-// The mode argument an open takes only when it may create a file.
-mode_t ModeArgument(int flags, va_list arguments) {
-    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
-    return creates ? mode_t(va_arg(arguments, int)) : 0;
-}
+using OpenFunction = int(const char*, int, ...);
 
-template <typename Open>
-int OpenRecorded(const char* name, const char* path, int flags, mode_t mode) {
-    brodelia::test::Record({RecordedCall::Kind::Open, path, {}, flags});
-    return brodelia::test::Real<Open>(name)(path, flags, mode);
+// Records an open and makes it; the mode argument is there only when the open
+// may create a file.
+int OpenRecorded(OpenFunction* real, const char* path, int flags, va_list arguments) {
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    const mode_t mode = creates ? mode_t(va_arg(arguments, int)) : 0;
+    if (brodelia::test::Recording() && path)
+        brodelia::test::Record({RecordedCall::Kind::Open, path, {}, flags});
+    return real(path, flags, mode);
 }
 
 }  // namespace
 
 extern "C" int open(const char* path, int flags, ...) {
+    static OpenFunction* const real = brodelia::test::Real<OpenFunction>("open");
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
+    const int fd = OpenRecorded(real, path, flags, arguments);
     va_end(arguments);
-    return OpenRecorded<int(const char*, int, ...)>("open", path, flags, mode);
+    return fd;
 }
 
 extern "C" int open64(const char* path, int flags, ...) {
+    static OpenFunction* const real = brodelia::test::Real<OpenFunction>("open64");
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
+    const int fd = OpenRecorded(real, path, flags, arguments);
     va_end(arguments);
-    return OpenRecorded<int(const char*, int, ...)>("open64", path, flags, mode);
+    return fd;
 }
 
 // The system's own calls, seen first by the program in a test binary and in a
@@ -210,10 +213,13 @@ extern "C" int open64(const char* path, int flags, ...) {
 extern "C" int fsync(int fd) {
     struct stat status {};
     const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
-    brodelia::test::Record({folder ? RecordedCall::Kind::FolderSync : RecordedCall::Kind::FileSync,
-                            brodelia::test::PathOf(fd),
-                            {},
-                            0});
+    if (brodelia::test::Recording()) {
+        brodelia::test::Record(
+            {folder ? RecordedCall::Kind::FolderSync : RecordedCall::Kind::FileSync,
+             brodelia::test::PathOf(fd),
+             {},
+             0});
+    }
     if (brodelia::test::TakeFault(folder ? SyscallFault::FolderSync : SyscallFault::FileSync)) {
         if (!folder) {
             // The write-back failed: what was written never reaches the disk.
@@ -226,7 +232,8 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-    brodelia::test::Record({RecordedCall::Kind::Rename, from, to, 0});
+    if (brodelia::test::Recording())
+        brodelia::test::Record({RecordedCall::Kind::Rename, from, to, 0});
     if (brodelia::test::TakeFault(SyscallFault::Rename)) {
         errno = EIO;
         return -1;

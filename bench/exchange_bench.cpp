@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "common/outputfile.h"
 #include "exchange/collectionappender.h"
 #include "exchange/csvformat.h"
 #include "exchange/importformat.h"
@@ -187,6 +188,20 @@ void BM_ExportPdf(benchmark::State& state) {
     ReportSize(state, bytes);
 }
 
+// The export of the whole collection written to its file, over the file an
+// earlier export left there, as `export` and the window's export write it:
+// through the crash-safe writer, flushes and rename included.
+void BM_ExportToFile(benchmark::State& state) {
+    const QByteArray bytes = ExportJson(Collection());
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("recipes.json"));
+    if (!WriteOutputFile(fileName, bytes).isEmpty()) state.SkipWithError("the first export failed");
+    for (auto _ : state) {
+        if (!WriteOutputFile(fileName, bytes).isEmpty()) state.SkipWithError("the export failed");
+    }
+    ReportSize(state, bytes);
+}
+
 BENCHMARK(BM_Export<JsonOf>)->Name("ExportJson")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export<ExportedJson>)->Name("ExportJsonWithFileBytes")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export<ExportCsv>)->Name("ExportCsv")->Unit(benchmark::kMillisecond);
@@ -201,6 +216,7 @@ BENCHMARK(BM_ImportPeerMealMaster)
     ->Name("ImportMealMasterOfOtherPrograms")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportLargePage)->Name("ImportSavedPage3MB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportToFile)->Name("ExportJsonToFile")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Name("ExportPdf")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -32,13 +32,9 @@ QString WriteOutputFile(const QString& fileName, const QByteArray& bytes) {
     if (const QString notAFile = NotAFile(fileName); !notAFile.isEmpty()) {
         return notAFile + QStringLiteral("; export writes a regular file (- for standard output)");
     }
-    SafeFileWriter file;
     errno = 0;
-    const bool written = file.open(fileName) && file.writeAt(0, bytes.constData(), bytes.size()) &&
-                         file.truncate(bytes.size()) && file.close();
-    if (written) return {};
+    if (SafeFileWriter().replaceWith(fileName, bytes)) return {};
     const int error = errno;
-    file.discard();
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                       : QStringLiteral("not a regular file, or not one that can be written");
 }

@@ -243,6 +243,16 @@ bool SafeFileWriter::close() {
     return true;
 }
 
+bool SafeFileWriter::replaceWith(const QString& fileName, QByteArrayView bytes) {
+    const bool written = open(fileName, 0) && writeAt(0, bytes.data(), bytes.size()) &&
+                         (!m_inPlace || truncate(bytes.size())) && close();
+    if (written) return true;
+    const int error = errno;
+    discard();
+    errno = error;
+    return false;
+}
+
 // One part of closing; each moves m_closing on only when it has succeeded, so a
 // retried close starts again at the part that failed.
 bool SafeFileWriter::runClosing() {

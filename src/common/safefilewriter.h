@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,7 +13,9 @@ namespace brodelia {
 // a copy of the target's bytes, so that whatever is not written over keeps its
 // old bytes; the close step flushes it to the disk, renames it over the target
 // and flushes the folder. Until that rename the target is exactly as it was,
-// and discard() removes the new file.
+// and discard() removes the new file. A file that is written whole, such as
+// an export, takes the whole-file mode (replaceWith) instead, whose new file
+// starts empty.
 //
 // A target that is a symbolic link keeps being one: the file it leads to is
 // the one replaced. The new file takes the target's permission bits. Only a
@@ -64,6 +67,14 @@ public:
 
     // Flushes, closes and puts the file in place of the target.
     virtual bool close();
+
+    // Whole-file mode, for a file written all at once (an export): the new
+    // file holds `bytes` and nothing else, and no byte of the old file is read
+    // or copied; then the close step as above. Where the target itself is
+    // written, it is cut to `bytes` after them. A failed write is discarded,
+    // with errno as the failing step left it.
+    bool replaceWith(const QString& fileName, QByteArrayView bytes);
+
     // Ends an unfinished write: the new file is closed and removed and the
     // target stays as it was.
     void discard();

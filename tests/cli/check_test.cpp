@@ -139,6 +139,22 @@ TEST(Help, IsInJapaneseWhereTheLocaleIsJapanese) {
         << one.out.toStdString();
 }
 
+// -h is --help, for the program and for each command alike.
+TEST(Help, TheShortOptionPrintsTheSameUsage) {
+    for (const QStringList& command :
+         {QStringList(), QStringList{QStringLiteral("check")},
+          QStringList{QStringLiteral("salvage")}, QStringList{QStringLiteral("export")},
+          QStringList{QStringLiteral("import")}}) {
+        const test::ProgramRun full = RunProgram(command + QStringList{QStringLiteral("--help")});
+        const test::ProgramRun brief = RunProgram(command + QStringList{QStringLiteral("-h")});
+        const std::string what =
+            (command + QStringList{QStringLiteral("-h")}).join(u' ').toStdString();
+        EXPECT_EQ(brief.exitCode, 0) << what << "\n" << brief.err.toStdString();
+        EXPECT_FALSE(brief.out.isEmpty()) << what;
+        EXPECT_EQ(brief.out, full.out) << what;
+    }
+}
+
 TEST(Help, TheHelpFileOptionStillSaysWhereTheHelpFileIs) {
     const test::ProgramRun run = RunProgram({QStringLiteral("--help-file")});
     EXPECT_TRUE(run.out.trimmed().endsWith(QStringLiteral("brodelia.hlp")))

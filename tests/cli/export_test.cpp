@@ -234,6 +234,23 @@ TEST(Export, ReplacesAnOldFileWholeAndReportsOneItCannotWrite) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
+// In a folder that takes no new file the old file is written in place, and
+// cut to the new bytes: nothing of a longer old export is left after them.
+TEST(Export, InAFolderThatTakesNoNewFileReplacesTheOldFileWhole) {
+    if (!test::CanDropToNobody()) GTEST_SKIP() << "needs root to run a child as nobody";
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("brodelia.dat"), test::DatabaseBytes(0));
+    dir.write(QStringLiteral("out.csv"), QByteArray(5000, 'x'));
+    ::chmod("out.csv", 0666);
+    ::chmod(".", 0555);
+    const test::ProgramRun run =
+        test::RunProgramAsNobody({QStringLiteral("export"), QStringLiteral("--format"),
+                                  QStringLiteral("csv"), QStringLiteral("out.csv")});
+    ::chmod(".", 0755);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("out.csv")), ExportCsv(RecipeStore()));
+}
+
 class ExportToALongName : public ::testing::TestWithParam<QByteArray> {};
 
 // Every name a file may have takes an export, whatever room the name of the

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "databasebytes.h"
 #include "programrun.h"
 #include "scriptedmessagebox.h"
@@ -101,6 +104,25 @@ TEST(Salvage, NeverWritesOverAFile) {
             << itself.err.toStdString();
     }
     EXPECT_EQ(dir.read(QStringLiteral("broken.dat")), file);
+}
+
+// A link at OUT that leads nowhere is refused as any OUT that is there:
+// following it would create a file wherever the link leads.
+TEST(Salvage, NeverWritesThroughALinkThatLeadsNowhere) {
+    test::TempWorkDir dir;
+    dir.write(QStringLiteral("broken.dat"), DatabaseBytes(5) + Named(1));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("elsewhere")));
+    ASSERT_EQ(::symlink("elsewhere/planted.dat", "new.dat"), 0);
+
+    const test::ProgramRun run = RunProgram(
+        {QStringLiteral("salvage"), QStringLiteral("broken.dat"), QStringLiteral("new.dat")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("new.dat exists already")))
+        << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(QStringLiteral("new.dat")).isSymLink());
+    EXPECT_EQ(QDir(QStringLiteral("elsewhere"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST(Salvage, ReportsAFileItCannotRead) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "openedbook.h"
@@ -54,6 +55,30 @@ TEST(RecipeBookStartUp, WithoutADatabaseSaysSoAndTheFirstRegisterWritesOne) {
     EXPECT_EQ(book.screen().counter, u"[0001/0001]"_s);
     EXPECT_EQ(book.screen().nameList.entries(), PaddedNames({u"肉じゃが"_s}));
     EXPECT_EQ(FileCount(), 1);
+}
+
+// Without a collection to load, the exit copy an earlier run left may be the
+// only copy of its recipes: closing sets it aside, says where, and only then
+// writes its own.
+TEST(RecipeBookStartUp, WithoutADatabaseClosingKeepsTheEarlierExitCopyAside) {
+    test::TempWorkDir dir;
+    const QByteArray earlier = QByteArray("\x01\x00", 2) + QByteArray(2276, 'x');
+    dir.write(u"brodback.dat"_s, earlier);
+    test::ScriptedMessageBox messages;
+    test::RecordingTextViewer viewer;
+    RecipeBook book(messages, viewer);
+    book.loadDatabase();
+    messages.clear();
+
+    EXPECT_TRUE(book.saveExitCopy());
+
+    const QStringList aside = QDir(dir.path()).entryList({u"brodback-kept-*.dat"_s}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(dir.read(aside[0]), earlier);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].prompt.contains(aside[0]))
+        << messages.shown()[0].prompt.toStdString();
+    EXPECT_EQ(dir.read(u"brodback.dat"_s), QByteArray(2, '\0'));
 }
 
 class RecipeBookTest : public ::testing::Test {

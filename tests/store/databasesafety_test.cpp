@@ -246,9 +246,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, NotARegularFileTest,
 
 // Where the folder takes no new file but the file may be written, the save
 // writes in place, the records first and the count last: a record that does not
-// fit leaves the old count, and the file loads. Run as "nobody", for whom a
-// folder without write permission is one.
-TEST(InPlaceSaveTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast) {
+// fit leaves the old count, and the file loads, whether the save goes on past
+// it or ends there, as a crash would end it. Run as "nobody", for whom a folder
+// without write permission is one.
+struct InPlaceCase {
+    const char* what;
+    MessageAnswer answer;  // at the record that does not fit
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.what; }
+
+class InPlaceCountLastTest : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(InPlaceCountLastTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast) {
     if (!test::CanDropToNobody()) GTEST_SKIP() << "needs root to run a child as nobody";
     const QString folder =
         QDir::tempPath() + QStringLiteral("/brodelia-inplace-%1").arg(::getpid());
@@ -267,7 +277,7 @@ TEST(InPlaceSaveTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast) {
         if (::chdir(QFile::encodeName(folder).constData()) != 0) return 2;
         test::FileSizeLimit limit(2 + 2 * 2276);
         test::ScriptedMessageBox box;
-        box.answer(MessageAnswer::Ignore);
+        box.answer(GetParam().answer);
         SaveDatabase(StoreOf(3, QStringLiteral("new")), kDatabase, box);
         return box.shown().size() == 1 ? 0 : 1;
     });
@@ -282,6 +292,12 @@ TEST(InPlaceSaveTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast) {
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     QDir(folder).removeRecursively();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, InPlaceCountLastTest,
+                         ::testing::Values(InPlaceCase{"ignore goes on", MessageAnswer::Ignore},
+                                           InPlaceCase{"abort ends it there",
+                                                       MessageAnswer::Abort}),
+                         test::NameByWhat());
 
 // The exit copy of a full table in a folder nobody may write to: one box, and
 // Ignore ends the save there, since no step after it could write anything.

@@ -212,29 +212,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, RetryAfterRoomIsMadeTest,
                                                      2 + test::kRecordBytes + 100}),
                          test::NameByWhat());
 
-// The disk fills at the new last record: Ignore leaves a file whose count is
-// its whole records, which loads; Abort leaves the old file byte for byte.
-TEST(SaveWriteFaultTest, ARecordThatDoesNotFitNeverLeavesAnUnreadableFile) {
-    for (MessageAnswer answer : {MessageAnswer::Ignore, MessageAnswer::Abort}) {
-        test::TempWorkDir dir;
-        dir.write(kDatabase, SavedBytesOf(2));
-        {
-            FileSizeLimit limit(2 + 2 * test::kRecordBytes);
-            test::ScriptedMessageBox box;
-            box.answer(answer);
+// The disk fills at the new last record, at its start or part way into it:
+// Ignore leaves a file whose count is its whole records, which loads (a part
+// of a record after them is never read); Abort leaves the old file byte for
+// byte.
+struct NoRoomCase {
+    const char* what;
+    rlim_t limit;
+    MessageAnswer answer;
+};
 
-            SaveDatabase(StoreOf(3), kDatabase, box);
+void PrintTo(const NoRoomCase& c, std::ostream* out) { *out << c.what; }
 
-            ExpectWriteErrorBoxes(box, 1);
-        }
-        EXPECT_EQ(dir.read(kDatabase), SavedBytesOf(2));
+class RecordWithoutRoomTest : public ::testing::TestWithParam<NoRoomCase> {};
 
-        RecipeStore reloaded;
+TEST_P(RecordWithoutRoomTest, NeverLeavesAnUnreadableFile) {
+    const NoRoomCase& c = GetParam();
+    const QByteArray old = SavedBytesOf(2);
+    test::TempWorkDir dir;
+    dir.write(kDatabase, old);
+    {
+        FileSizeLimit limit(c.limit);
         test::ScriptedMessageBox box;
-        EXPECT_EQ(LoadDatabase(reloaded, kDatabase, box), LoadOutcome::Loaded);
-        EXPECT_EQ(reloaded.RecipeCount, 2);
+        box.answer(c.answer);
+
+        SaveDatabase(StoreOf(3), kDatabase, box);
+
+        ExpectWriteErrorBoxes(box, 1);
     }
+    const QByteArray saved = dir.read(kDatabase);
+    if (c.answer == MessageAnswer::Abort) {
+        EXPECT_EQ(saved, old);
+    } else {
+        EXPECT_EQ(saved.left(old.size()), old);
+        EXPECT_EQ(saved.size(), qsizetype(c.limit));
+    }
+
+    RecipeStore reloaded;
+    test::ScriptedMessageBox box;
+    EXPECT_EQ(LoadDatabase(reloaded, kDatabase, box), LoadOutcome::Loaded);
+    EXPECT_EQ(reloaded.RecipeCount, 2);
 }
+
+constexpr rlim_t kTwoRecords = 2 + 2 * test::kRecordBytes;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordWithoutRoomTest,
+    ::testing::Values(
+        NoRoomCase{"ignore at its start", kTwoRecords, MessageAnswer::Ignore},
+        NoRoomCase{"abort at its start", kTwoRecords, MessageAnswer::Abort},
+        NoRoomCase{"ignore 100 bytes into it", kTwoRecords + 100, MessageAnswer::Ignore},
+        NoRoomCase{"abort 100 bytes into it", kTwoRecords + 100, MessageAnswer::Abort}),
+    test::NameByWhat());
 
 // A writer whose close reports failure a given number of times, after really
 // closing the file, as a network file system does when it flushes on close.

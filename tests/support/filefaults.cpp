@@ -1,6 +1,11 @@
+// The hooks below stand in for the C library's own functions, so no inline
+// wrapper of them may come with the headers.
+#undef _FORTIFY_SOURCE
+
 #include "filefaults.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <stdio.h>
@@ -10,14 +15,39 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace brodelia::test {
 
 namespace {
 
 std::atomic<int> g_faults[3];
+
+std::atomic<bool> g_recording{false};
+std::mutex g_recordMutex;
+std::vector<RecordedCall>& Recorded() {
+    static std::vector<RecordedCall> calls;
+    return calls;
+}
+
+bool Recording() { return g_recording.load(); }
+
+void Record(RecordedCall call) {
+    const std::lock_guard<std::mutex> lock(g_recordMutex);
+    Recorded().push_back(std::move(call));
+}
+
+// The path a descriptor leads to, as the kernel names it.
+std::string PathOf(int fd) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t length = ::readlink(link, target, sizeof target);
+    return length < 0 ? std::string() : std::string(target, size_t(length));
+}
 
 std::atomic<int>& FaultsOf(SyscallFault fault) { return g_faults[int(fault)]; }
 
@@ -111,6 +141,19 @@ InjectedFault::~InjectedFault() { FaultsOf(m_fault) = 0; }
 
 int InjectedFault::left() const { return FaultsOf(m_fault).load(); }
 
+CallRecording::CallRecording() {
+    const std::lock_guard<std::mutex> lock(g_recordMutex);
+    Recorded().clear();
+    g_recording = true;
+}
+
+CallRecording::~CallRecording() { g_recording = false; }
+
+std::vector<RecordedCall> CallRecording::calls() const {
+    const std::lock_guard<std::mutex> lock(g_recordMutex);
+    return Recorded();
+}
+
 FaultEnvironment FaultsForChild(const char* faults) {
     static std::string preload;
     static std::string armed;
@@ -128,13 +171,55 @@ void DropToNobody() {
 
 }  // namespace brodelia::test
 
+using brodelia::test::RecordedCall;
 using brodelia::test::SyscallFault;
+
+namespace {
+
+using OpenFunction = int(const char*, int, ...);
+
+// Records an open and makes it; the mode argument is there only when the open
+// may create a file.
+int OpenRecorded(OpenFunction* real, const char* path, int flags, va_list arguments) {
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    const mode_t mode = creates ? mode_t(va_arg(arguments, int)) : 0;
+    if (brodelia::test::Recording() && path)
+        brodelia::test::Record({RecordedCall::Kind::Open, path, {}, flags});
+    return real(path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    static OpenFunction* const real = brodelia::test::Real<OpenFunction>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = OpenRecorded(real, path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    static OpenFunction* const real = brodelia::test::Real<OpenFunction>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = OpenRecorded(real, path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
 
 // The system's own calls, seen first by the program in a test binary and in a
 // child started with the fault library preloaded.
 extern "C" int fsync(int fd) {
     struct stat status {};
     const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    if (brodelia::test::Recording()) {
+        brodelia::test::Record(
+            {folder ? RecordedCall::Kind::FolderSync : RecordedCall::Kind::FileSync,
+             brodelia::test::PathOf(fd),
+             {},
+             0});
+    }
     if (brodelia::test::TakeFault(folder ? SyscallFault::FolderSync : SyscallFault::FileSync)) {
         if (!folder) {
             // The write-back failed: what was written never reaches the disk.
@@ -147,6 +232,8 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
+    if (brodelia::test::Recording())
+        brodelia::test::Record({RecordedCall::Kind::Rename, from, to, 0});
     if (brodelia::test::TakeFault(SyscallFault::Rename)) {
         errno = EIO;
         return -1;

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace brodelia::test {
 
@@ -68,6 +70,28 @@ public:
 
 private:
     SyscallFault m_fault;
+};
+
+// The system calls that make, flush and place a file, as this process makes
+// them while a CallRecording lives, in their order: every open (the path as
+// given and the flags), every flush (the path of what the descriptor leads to,
+// a file or a folder) and every rename.
+struct RecordedCall {
+    enum class Kind { Open, FileSync, FolderSync, Rename };
+    Kind kind;
+    std::string path;  // what was opened or flushed, or what was renamed
+    std::string to;    // for a rename, the new name
+    int flags = 0;     // for an open
+};
+
+class CallRecording {
+public:
+    CallRecording();
+    ~CallRecording();
+    CallRecording(const CallRecording&) = delete;
+    CallRecording& operator=(const CallRecording&) = delete;
+
+    std::vector<RecordedCall> calls() const;
 };
 
 // The same faults in a child program: the environment it must be started

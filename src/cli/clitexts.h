@@ -55,6 +55,9 @@ inline constexpr BilingualText kCouldNotWrite{u"%1 could not be written",
                                               u"%1 に書き込めませんでした"};
 inline constexpr BilingualText kCouldNotWriteBecause{u"%1 could not be written: %2",
                                                      u"%1 に書き込めませんでした: %2"};
+inline constexpr BilingualText kExportWritesARegularFile{
+    u"; export writes a regular file (- for standard output)",
+    u"。export は通常のファイルに書き出します（標準出力には -）"};
 inline constexpr BilingualText kSalvageHint{
     u"`brodelia salvage` writes its whole records to a new file.",
     u"`brodelia salvage` で、最後まで読めるレシピを新しいファイルに書き出せます。"};

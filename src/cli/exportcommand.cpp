@@ -1,4 +1,5 @@
 #include <QByteArray>
+#include <QFileInfo>
 
 #include "clitexts.h"
 #include "commands.h"
@@ -36,9 +37,12 @@ int RunExport(const CommandParser& parser) {
     const QByteArray bytes = ExportedCollection(*exportFormat, *store);
     if (toStandardOutput) {
         if (!WriteOut(bytes)) return kExitFailed;
-    } else if (const QString error = WriteOutputFile(outName, bytes); !error.isEmpty()) {
+    } else if (const BilingualMessage error = WriteOutputFile(outName, bytes); !error.isEmpty()) {
+        const QFileInfo out(outName);
+        const QString hint =
+            out.exists() && !out.isFile() ? Local(texts::kExportWritesARegularFile) : QString();
         PrintError(QStringLiteral("brodelia: ") +
-                   Local(texts::kCouldNotWriteBecause).arg(outName, error));
+                   Local(texts::kCouldNotWriteBecause).arg(outName, Local(error)) + hint);
         return kExitFailed;
     }
     PrintError(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace brodelia {
@@ -9,6 +10,20 @@ namespace brodelia {
 struct BilingualText {
     QStringView english;
     QStringView japanese;
+};
+
+// A message made at run time in the two languages, such as why a file could
+// not be read or written: the window shows the Japanese one, the command line
+// the one of the locale.
+struct BilingualMessage {
+    QString english;
+    QString japanese;
+
+    static BilingualMessage of(const BilingualText& text) {
+        return {text.english.toString(), text.japanese.toString()};
+    }
+    bool isEmpty() const { return english.isEmpty(); }
+    bool operator==(const BilingualMessage&) const = default;
 };
 
 // A text about a number of things, "%1" the number: English has a form for one

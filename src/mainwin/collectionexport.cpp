@@ -112,8 +112,8 @@ void CollectionExport::write(ExportFormat format, const RecipeStore& store, cons
             });
     if (!bytes) return;
     const QString shown = QDir::toNativeSeparators(target);
-    if (const QString error = WriteOutputFile(target, *bytes); !error.isEmpty()) {
-        m_messageBox.ask(texts::ExportFailedPrompt(shown, error), kWriteErrorTitle,
+    if (const BilingualMessage error = WriteOutputFile(target, *bytes); !error.isEmpty()) {
+        m_messageBox.ask(texts::ExportFailedPrompt(shown, error.japanese), kWriteErrorTitle,
                          MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }

@@ -93,8 +93,8 @@ void RecipePrinting::toFile(QPrinter& printer, std::shared_ptr<const RecipeStore
                 return CookbookPdf(*recipes, parts, layout, &control);
             });
     if (!bytes) return;
-    if (const QString error = WriteOutputFile(target, *bytes); !error.isEmpty()) {
-        m_messageBox.ask(texts::PrintFailedPrompt(shown, error), kWriteErrorTitle,
+    if (const BilingualMessage error = WriteOutputFile(target, *bytes); !error.isEmpty()) {
+        m_messageBox.ask(texts::PrintFailedPrompt(shown, error.japanese), kWriteErrorTitle,
                          MessageButtons::Ok, MessageIcon::Exclamation);
     }
 }

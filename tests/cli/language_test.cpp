@@ -110,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     u"none.dat: not readable: no such file"_qs,
                     u"none.dat: 読めません: ファイルがありません"_qs},
+        MessageCase{"export to a folder",
+                    Recipes(1),
+                    {u"export"_qs, u"--format"_qs, u"json"_qs, u"."_qs},
+                    1,
+                    u"brodelia: . could not be written: it is a folder; export writes a regular "
+                    u"file (- for standard output)"_qs,
+                    u"brodelia: . に書き込めませんでした: フォルダーです。export は通常のファイル"
+                    u"に書き出します（標準出力には -）"_qs},
         MessageCase{"an unknown command",
                     {},
                     {u"exprot"_qs},

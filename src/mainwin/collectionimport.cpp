@@ -20,8 +20,8 @@ namespace texts = importtexts;
 namespace {
 
 QString ErrorText(const ImportError& error) {
-    return error.line > 0 ? QStringLiteral("%1: %2").arg(error.line).arg(error.what.english)
-                          : error.what.english;
+    return error.line > 0 ? texts::kErrorOnLine.arg(error.line).arg(error.what.japanese)
+                          : error.what.japanese;
 }
 
 // The recipes of a source, or why it cannot be read.
@@ -32,7 +32,7 @@ struct ReadSource {
 
 ReadSource ReadRecipes(const QString& source, const WorkControl& control) {
     const ImportSource input = ReadImportSource(source, [&control] { return control.cancelled(); });
-    if (!input.problem.isEmpty()) return {input.problem.english, {}};
+    if (!input.problem.isEmpty()) return {input.problem.japanese, {}};
     ImportOptions options;
     options.encoding = input.encoding;
     return {QString(), ImportRecipes(input.bytes, options)};

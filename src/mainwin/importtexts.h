@@ -33,6 +33,8 @@ inline const QString kReading = QStringLiteral("%1 を読み込んでいます�
 inline const QString kBoxTitle = QStringLiteral("レシピの取り込み");
 inline const QString kUnreadableSource = QStringLiteral("%1 を読み込めません。\n%2");
 inline const QString kNotRecipes = QStringLiteral("%1 からはレシピを取り込めません。\n%2");
+// Where in the file a reason stands: the line, then the reason.
+inline const QString kErrorOnLine = QStringLiteral("%1行目: %2");
 inline const QString kNothingToImport = QStringLiteral("%1 には取り込めるレシピがありません。");
 inline const QString kTakenIn =
     QStringLiteral("'%1' から %2 品のレシピを、いまのレシピの後ろに取り込みました。");

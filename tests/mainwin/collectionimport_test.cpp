@@ -127,14 +127,16 @@ TEST_F(CollectionImportTest, ASourceThatGivesNoRecipesIsReportedAndNothingIsWrit
         const char* what;
         QString source;
         QString prompt;
+        QString reason;  // in Japanese, as the window speaks
     };
     const Case cases[] = {
         {"missing file", dir.filePath(QStringLiteral("none.json")),
-         QStringLiteral("を読み込めません")},
+         QStringLiteral("を読み込めません"), QStringLiteral("ファイルがありません")},
         {"no recipes", dir.filePath(QStringLiteral("notes.txt")),
-         QStringLiteral("からはレシピを取り込めません")},
+         QStringLiteral("からはレシピを取り込めません"),
+         QStringLiteral("JSON でも MealMaster でも")},
         {"address nothing listens on", QStringLiteral("http://127.0.0.1:1/recipe"),
-         QStringLiteral("を読み込めません")},
+         QStringLiteral("を読み込めません"), QStringLiteral("接続")},
     };
     open();
     const QByteArray before = dir.read(QStringLiteral("brodelia.dat"));
@@ -144,6 +146,8 @@ TEST_F(CollectionImportTest, ASourceThatGivesNoRecipesIsReportedAndNothingIsWrit
         pick("mnuFI");
         ASSERT_EQ(messages.shown().size(), 1u) << c.what;
         EXPECT_TRUE(messages.shown().front().prompt.contains(c.prompt)) << c.what;
+        EXPECT_TRUE(messages.shown().front().prompt.contains(c.reason))
+            << c.what << ": " << messages.shown().front().prompt.toStdString();
         EXPECT_TRUE(messages.shown().front().prompt.contains(c.source)) << c.what;
         EXPECT_EQ(messages.shown().front().title, QStringLiteral("レシピの取り込み")) << c.what;
     }

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "recipetexts.h"
+
 namespace brodelia {
 
 namespace {
@@ -53,21 +55,7 @@ bool IsHtmlSpace(QChar c) {
 }
 
 // A run of HTML white space as one space, none at the ends.
-QString Folded(const QString& text) {
-    QString folded;
-    folded.reserve(text.size());
-    bool space = false;
-    for (QChar c : text) {
-        if (IsHtmlSpace(c)) {
-            space = !folded.isEmpty();
-            continue;
-        }
-        if (space) folded += u' ';
-        space = false;
-        folded += c;
-    }
-    return folded;
-}
+QString Folded(const QString& text) { return FoldedRuns(text, IsHtmlSpace); }
 
 // The text an element shows, as a browser lays it out: white space runs
 // folded to one space, a line break at <br> and around block elements.

@@ -6,6 +6,7 @@
 #include "cp932fitting.h"
 #include "markuptext.h"
 #include "nutritiontext.h"
+#include "recipetexts.h"
 #include "yieldscaling.h"
 
 namespace brodelia {
@@ -31,21 +32,7 @@ bool IsFoldedSpace(QChar c) {
 
 // Runs of white space (NBSP included) as one space, none at either end. The
 // full-width space is Japanese text's own spacing ("さば　2切れ") and stays.
-QString FoldedSpaces(QStringView text) {
-    QString folded;
-    folded.reserve(text.size());
-    bool space = false;
-    for (QChar c : text) {
-        if (IsFoldedSpace(c)) {
-            space = !folded.isEmpty();
-            continue;
-        }
-        if (space) folded += u' ';
-        space = false;
-        folded += c;
-    }
-    return folded;
-}
+QString FoldedSpaces(QStringView text) { return FoldedRuns(text, IsFoldedSpace); }
 
 // A long field's lines each trimmed, the empty ones between paragraphs kept
 // once and those at either end left out; the ingredients keep no empty line.

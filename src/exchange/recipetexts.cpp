@@ -76,4 +76,20 @@ QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
     return bytes.startsWith(kUtf8ByteOrderMark) ? bytes.sliced(kUtf8ByteOrderMark.size()) : bytes;
 }
 
+QString FoldedRuns(QStringView text, bool (*isSpace)(QChar)) {
+    QString folded;
+    folded.reserve(text.size());
+    bool space = false;
+    for (QChar c : text) {
+        if (isSpace(c)) {
+            space = !folded.isEmpty();
+            continue;
+        }
+        if (space) folded += u' ';
+        space = false;
+        folded += c;
+    }
+    return folded;
+}
+
 }  // namespace brodelia

@@ -53,6 +53,10 @@ bool IsStrayControl(QChar c);
 // A text without the spaces (U+0020) at its end.
 QStringView WithoutTrailingSpaces(QStringView text);
 
+// Each run of the characters `isSpace` takes as white space, as one space;
+// none at either end.
+QString FoldedRuns(QStringView text, bool (*isSpace)(QChar));
+
 // The UTF-8 byte-order mark, which the CSV export starts with.
 inline const QByteArray kUtf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 

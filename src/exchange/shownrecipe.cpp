@@ -99,6 +99,13 @@ constexpr ShownValue kShownValues[] = {{"calorie", "calories", true},
 // A value is a short text: a longer one is a part of the page around it.
 constexpr qsizetype kMaxValueLength = 80;
 
+bool NamesAShownValue(const xmlNode* element) {
+    const QString names = Attribute(element, "class").toLower();
+    return std::any_of(std::begin(kShownValues), std::end(kShownValues), [&](const ShownValue& v) {
+        return names.contains(QLatin1String(v.classWord));
+    });
+}
+
 // The value without the label a card shows before it ("Calories: 242").
 QString WithoutLabel(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
@@ -162,7 +169,7 @@ void ShownRecipeReader::takeAfterHeading(RecipePart part, const xmlNode* heading
         for (const xmlNode* next = from->next; next; next = next->next) {
             if (next->type != XML_ELEMENT_NODE) continue;
             if (IsHeading(next)) break;
-            if (!IsFrame(next)) lines += LinesOf(ShownText(next));
+            if (!IsFrame(next) && !NamesAShownValue(next)) lines += LinesOf(ShownText(next));
         }
         if (from != heading && LinesOf(ShownText(from)).size() > 1) break;
     }

@@ -324,9 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                          <ul><li>200 gr sperziebonen</li><li>1 ui</li></ul>
                          <h2><strong>Bereidingswijze:</strong></h2>
                          <p>Verwarm de oven voor.</p><p>Snipper de ui.</p>
+                         <p class="recipe-calories">Calories: 242</p>
                          <h2>Meer recepten</h2><p>Lees ook</p></article>)",
                       u"Hartige taart", u"200 gr sperziebonen\r\n1 ui",
-                      u"1. Verwarm de oven voor.\r\n2. Snipper de ui.", u"",
+                      u"1. Verwarm de oven voor.\r\n2. Snipper de ui.", u"242",
                       "no schema.org Recipe"},
         ShownPageCase{"JapaneseHeadings",
                       R"(<h1>肉じゃが</h1><div><h2>材料</h2></div>

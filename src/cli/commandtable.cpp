@@ -92,7 +92,8 @@ QList<CommandEntry> CommandTable() {
           u"  --dry-run reports the same and writes nothing. Nothing is written when IN\n"
           u"  cannot be read as a whole. IN may be an http or https address: the page is\n"
           u"  fetched (at most 10 MB and 5 redirects, given up after 15 s without data)\n"
-          u"  and read like a saved page.\n",
+          u"  and read like a saved page. A page without schema.org markup is read from\n"
+          u"  its headings and lists (Ingredients, 材料, 作り方 ...), and the report says so.\n",
           u"  IN のレシピ（schema.org の Recipe を載せて保存したウェブページか、下の形式。\n"
           u"  CSV の列の順は自由。形式は中身から見分けます）をレシピ集（--db のファイル、\n"
           u"  なければいまのフォルダの brodelia.dat）の後ろに足し、1品ごとに何番目に足したか、\n"
@@ -103,7 +104,8 @@ QList<CommandEntry> CommandTable() {
           u"  --dry-run では表示だけをして何も書きません。IN 全体を読めないときも何も書きません。\n"
           u"  IN が http:// か https:// のアドレスなら、そのページを取ってきて、保存した\n"
           u"  ページと同じように読みます（10 MB まで、リダイレクトは5回まで、15秒なにも\n"
-          u"  届かなければやめます）。\n"},
+          u"  届かなければやめます）。schema.org のデータのないページは、見出しとリスト\n"
+          u"  （材料、作り方、Ingredients など）から読み、そのことを表示します。\n"},
          FormatList::Read,
          false,
          false,

@@ -68,13 +68,12 @@ TEST(PictureFreeStyle, AGroupBoxIsFramedInThePalettesShadesBelowItsCaption) {
 }
 
 TEST(PictureFreeStyle, AToolbarsExtensionButtonHasTheStylesPictureWhenDrawn) {
-    const QString styleName = QApplication::style()->name();
     UsePictureFreeStyle();
     QToolBar toolbar;
     toolbar.setOrientation(Qt::Vertical);
     auto* extension = toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     ASSERT_NE(extension, nullptr);
-    const std::unique_ptr<QStyle> plain(QStyleFactory::create(styleName));
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
     EXPECT_EQ(Drawn(extension->icon()),
               Drawn(plain->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)));
 }

@@ -70,9 +70,9 @@ std::vector<TextColumn> LaidOutRecipes(const RecipeTable& table, int count,
         const int end = std::min(count, first + kRecipesPerTask);
         workers.start([&, printableSize, dotsPerPoint, first, end] {
             {
-                const CookbookPages pages(printableSize, dotsPerPoint);
+                const CookbookPages taskPages(printableSize, dotsPerPoint);
                 for (int i = first; i < end && !control.cancelled(); ++i) {
-                    recipes[i] = pages.recipe(table, i + 1);
+                    recipes[i] = taskPages.recipe(table, i + 1);
                     control.setProgress(++laidOut, 2 * count);
                 }
             }

@@ -83,7 +83,7 @@ void RecipeSearch::reportSeveralMatches(RecordDisplay& display, MessageBox& box,
 // bounds, the long texts and the keywords stay for the next try.
 void RecipeSearch::reportNoMatch(RecordDisplay& display, MessageBox& box) {
     Notify(box, kNoMatchPrompt);
-    for (ScreenBox box : kEmptiedByNoMatch) display.screen().setBoxText(box, QString());
+    for (ScreenBox emptied : kEmptiedByNoMatch) display.screen().setBoxText(emptied, QString());
     display.store().CurrentIndex = 0;
     m_criteriaCaptured = 0;
     display.refreshCounter();

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{
             "NegativeCount", DatabaseBytes(-1) + TwoRecords(), 1, {"the count is negative (-1)"}},
         CheckCase{"Empty", QByteArray(), 1, {"too few for the count"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Check, SaysWhenThereIsNoFileToRead) {
     test::TempWorkDir dir;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ImportNothing", {"import"}},
                       UsageCase{"ImportDbWithoutValue", {"import", "in.json", "--db"}},
                       UsageCase{"ImportEncodingWithoutValue", {"import", "in.json", "--encoding"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Help, ListsEveryCommand) {
     const test::ProgramRun run = RunProgram({QStringLiteral("--help")});

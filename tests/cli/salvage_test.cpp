@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DatabaseBytes(1) + Named(2),
                     1,
                     {"dropped: 2276 bytes after the counted records"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Salvage, NeverWritesOverAFile) {
     test::TempWorkDir dir;

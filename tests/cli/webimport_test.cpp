@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"/page", HttpResponse("200 OK", "application/json", "[1, 2]")}},
                     "{server}/page",
                     QStringLiteral("no schema.org Recipe in the JSON")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(WebImport, RefusesAServerWhoseCertificateIsNotTrusted) {
     test::TempWorkDir dir;

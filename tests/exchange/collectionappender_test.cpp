@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RecipeField::Ingredients,
                     QStringLiteral("a\tb\r\nc\nd\re"),
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A control character from outside is stored as a space, in its place, so
 // that a NUL never reaches the file; a name of nothing else is no name.

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
             u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3",
             u"下ごしらえ\r\n1. 大根は2～3cmの輪切りにする。\r\n煮る\r\n2. ぶりと大根を30分煮る。",
             u"約350kcal", u"2.5g", u"", u"4", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // What the import stores of a page's recipe: the amounts brought to four
 // people, whole kcal, grams of salt and the units worked out.
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"2.1", u"12.8"},
         FittedCase{"FourPeopleAsTheyAre", "buri-daikon-eucjp.html",
                    u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3", u"350", u"2.5", u"4.4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(HtmlImport, TheGivenEncodingWinsOverThePageCharset) {
     QByteArray page = Page("buri-daikon-eucjp.html");
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<html><head><meta charset=\"UTF-8//TRANSLIT\"></head></html>",
                     u"\"UTF-8//TRANSLIT\""},
         BadPageCase{"Binary", QByteArray("<html>\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 20), u"binary"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Utf8(u"MMMMM----- Recipe via Meal-Master\n Title: Müsli\n\n  oats\nMMMMM\n"),
                      QStringLiteral("ISO-8859-1"), QStringLiteral("ISO-8859-1"),
                      u"MMMMM----- Recipe via Meal-Master\n Title: MÃ¼sli\n\n  oats\nMMMMM\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct BadEncodingCase {
     const char* name;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         3,
                         QStringLiteral("a NUL byte: a binary file, not a recipe file")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DecodeImportText, LeavesUtf8AsItIs) {
     const ImportText text = DecodeImportText(Utf8(kJapaneseCsv), {});

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Salts, Sodium,
                                            SodiumCase{"Empty", u"", nullptr},
                                            SodiumCase{"AWord", u"少々", nullptr},
                                            SodiumCase{"Negative", u"-1", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonExport, AnEmptyCollectionIsAnEmptyArray) {
     const RecipeStore empty;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         JsonLdCase{"MainEntityOfAPage",
                    uR"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"汁"}})", 1,
                    u"汁"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonImport, MapsTheSchemaOrgPropertiesOfAWebRecipe) {
     const ImportOutcome outcome =
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         WebValueCase{"YieldWithoutNumber",
                      uR"({"@type":"Recipe","recipeYield":["one loaf", "a loaf"]})", u"", u"",
                      u"one loaf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonImport, OwnExportStaysACollectionRecipe) {
     const ImportedRecipe recipe = ImportJson(ExportJson(*Nikujaga())).recipes.first();
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadJsonCase{"MissingComma", "[\n{\"@type\": \"Recipe\"}\n{}]", 3},
                       BadJsonCase{"NoRecipe", "{\"@type\": \"WebPage\"}", 0},
                       BadJsonCase{"Scalar", "42", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         OwnRecipeCase{
             "LeadingSpacesInNameAndValues",
             {{RecipeField::Genre, U(u"  汁物")}, {RecipeField::ExchangeUnits, U(u" 1.")}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MealMasterImport, ReadsItsOwnLayoutBackExactlyWhenTheMarkIsGone) {
     const auto store = StoreOf({{{RecipeField::Name, U(u"肉じゃが")},
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
             "  全体を混ぜる。\r\n",
             u"1 c 米",
             u"米を研いで水に三十分浸し、炊飯器で炊く。炊き上がったら十分蒸らし、全体を混ぜる。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MealMasterImport, LeavesOutARecipeWithoutItsEndLineAndReadsTheOthers) {
     const ImportOutcome outcome = ImportMealMaster(
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         "MMMMM----- Recipe via Meal-Master\n Title: B\n",
                                         2, 1},
                       BadMealMasterCase{"NoRecipe", "just some text\n", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

@@ -94,7 +94,7 @@ TEST_P(NumberBoxTest, FullWidthDigitsSignsAndPointsArriveHalfWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachNumberBox, NumberBoxTest, ::testing::ValuesIn(kNumberBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The three stored number fields keep what was shown: four half-width bytes,
 // not two full-width digits.
@@ -243,8 +243,9 @@ TEST_P(UntouchedRoundTrip, UpdatingEveryShownRecipeKeepsItsBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedsAndFinds, UntouchedRoundTrip, ::testing::ValuesIn(LoadableFiles()),
-                         [](const auto& info) {
-                             return CaseName(QFileInfo(info.param.path).fileName().toStdString());
+                         [](const auto& caseInfo) {
+                             return CaseName(
+                                 QFileInfo(caseInfo.param.path).fileName().toStdString());
                          });
 
 }  // namespace

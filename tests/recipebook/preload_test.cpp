@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"OneByte", QByteArray(1, '\x01'), u"[0000/0000]"_s, true},
                       FileCase{"CountBeyondTheRecords", QByteArray::fromHex("0300"),
                                u"[0000/0000]"_s, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

@@ -136,7 +136,7 @@ TEST_P(StylePixels, EveryWindowLooksAsUnderFusion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, StylePixels, ::testing::ValuesIn(kLooks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia::test

@@ -344,7 +344,8 @@ QString TextOf(const QJsonValue& value, const QString& separator = QStringLitera
     if (value.isDouble()) return QString::number(value.toDouble());
     if (value.isObject()) return TextOf(value.toObject().value(kTextKey));
     QStringList parts;
-    for (const QJsonValue& item : value.toArray()) {
+    const QJsonArray items = value.toArray();
+    for (const QJsonValue item : items) {
         const QString part = TextOf(item, separator);
         if (!part.isEmpty()) parts.append(part);
     }
@@ -382,7 +383,8 @@ void InstructionLines::append(const QJsonValue& value, int depth) {
     if (value.isString()) {
         step(value.toString());
     } else if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) append(item, depth + 1);
+        const QJsonArray items = value.toArray();
+        for (const QJsonValue item : items) append(item, depth + 1);
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
         const QJsonValue items = object.value(kItemListKey);
@@ -430,7 +432,8 @@ QString IngredientsFromSchema(const QJsonObject& recipe) {
     if (list.isUndefined()) list = Property(recipe, kOldIngredientsKey);
     if (list.isString()) return StoredLineBreaks(list.toString());
     QStringList lines;
-    for (const QJsonValue& item : list.toArray()) lines.append(TextOf(item));
+    const QJsonArray items = list.toArray();
+    for (const QJsonValue item : items) lines.append(TextOf(item));
     return StoredLineBreaks(lines.join(u'\n'));
 }
 
@@ -535,7 +538,8 @@ bool HasDigit(const QString& text) {
 QString YieldText(const QJsonValue& value) {
     if (!value.isArray()) return TextOf(value).trimmed();
     QString first;
-    for (const QJsonValue& item : value.toArray()) {
+    const QJsonArray items = value.toArray();
+    for (const QJsonValue item : items) {
         const QString text = TextOf(item).trimmed();
         if (HasDigit(text)) return text;
         if (first.isEmpty()) first = text;
@@ -621,7 +625,8 @@ namespace {
 void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int depth) {
     if (depth > kMaxNesting) return;
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) CollectRecipes(item, recipes, depth + 1);
+        const QJsonArray items = value.toArray();
+        for (const QJsonValue item : items) CollectRecipes(item, recipes, depth + 1);
         return;
     }
     const QJsonObject object = value.toObject();

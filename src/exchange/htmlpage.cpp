@@ -42,10 +42,12 @@ struct BadBlock {
 QString ScriptJson(const xmlNode* script) {
     QString text = RawText(script).trimmed();
     for (const char* open : {"<!--", "//<![CDATA[", "<![CDATA["}) {
-        if (text.startsWith(QLatin1String(open))) text = text.sliced(qstrlen(open)).trimmed();
+        const QLatin1String opening(open);
+        if (text.startsWith(opening)) text = text.sliced(opening.size()).trimmed();
     }
     for (const char* close : {"-->", "//]]>", "]]>"}) {
-        if (text.endsWith(QLatin1String(close))) text.chop(qstrlen(close));
+        const QLatin1String closing(close);
+        if (text.endsWith(closing)) text.chop(closing.size());
     }
     return text;
 }

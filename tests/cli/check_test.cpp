@@ -23,6 +23,8 @@ struct CheckCase {
     QStringList lines;  // each must appear in the report
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
 class CheckFiles : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckFiles, ReportsAndNeverWrites) {
@@ -88,6 +90,8 @@ struct UsageCase {
     const char* name;
     QStringList arguments;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class BadUsage : public ::testing::TestWithParam<UsageCase> {};
 

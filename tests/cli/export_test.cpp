@@ -37,6 +37,8 @@ struct FormatCase {
     QByteArray starts;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.format; }
+
 class ExportFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ExportFormats, WritesTheFileAndTheSameToStandardOutput) {

@@ -145,6 +145,8 @@ struct BadInputCase {
     QString message;
 };
 
+void PrintTo(const BadInputCase& c, std::ostream* out) { *out << c.name; }
+
 class BadInputs : public ::testing::TestWithParam<BadInputCase> {};
 
 TEST_P(BadInputs, NameTheFileAndTheLineAndChangeNothing) {

@@ -28,6 +28,8 @@ struct SalvageCase {
     QStringList lines;
 };
 
+void PrintTo(const SalvageCase& c, std::ostream* out) { *out << c.name; }
+
 class SalvageFiles : public ::testing::TestWithParam<SalvageCase> {};
 
 TEST_P(SalvageFiles, WritesTheWholeRecordsToANewFileTheWindowLoads) {

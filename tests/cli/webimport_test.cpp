@@ -60,6 +60,8 @@ struct FailureCase {
     QString message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class WebImportFailures : public WebImport, public ::testing::WithParamInterface<FailureCase> {};
 
 QString Address(const char* pattern, const LocalHttpServer& server) {

@@ -21,6 +21,8 @@ struct EncodeCase {
     const char* bytes;  // as Windows code page 932 writes them
 };
 
+void PrintTo(const EncodeCase& c, std::ostream* out) { *out << test::TextCaseName(c.text); }
+
 class Cp932EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(Cp932EncodeTest, MatchesWindowsCodePage932) {
@@ -54,6 +56,10 @@ struct WithinCase {
     int width;
     const char* bytes;
 };
+
+void PrintTo(const WithinCase& c, std::ostream* out) {
+    *out << test::TextCaseName(c.text) << " in " << c.width;
+}
 
 class Cp932EncodeWithinTest : public ::testing::TestWithParam<WithinCase> {};
 
@@ -133,6 +139,10 @@ struct DecodeCase {
     const char* bytes;
     const char16_t* text;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << "bytes " << (c.bytes[0] ? c.bytes : "none");
+}
 
 class Cp932DecodeRestartTest : public ::testing::TestWithParam<DecodeCase> {};
 

@@ -14,6 +14,8 @@ struct LeadingNumberCase {
     double value;
 };
 
+void PrintTo(const LeadingNumberCase& c, std::ostream* out) { *out << test::TextCaseName(c.text); }
+
 class LeadingNumberTest : public ::testing::TestWithParam<LeadingNumberCase> {};
 
 TEST_P(LeadingNumberTest, ReadsTheNumberAtTheStart) {

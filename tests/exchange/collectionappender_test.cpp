@@ -55,6 +55,8 @@ struct WarningCase {
     QStringList warnings;
 };
 
+void PrintTo(const WarningCase& c, std::ostream* out) { *out << c.name; }
+
 class AppendWarnings : public ::testing::TestWithParam<WarningCase> {};
 
 TEST_P(AppendWarnings, SaysWhatTheFileCannotKeep) {

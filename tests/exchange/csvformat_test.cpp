@@ -64,6 +64,8 @@ struct BadCsvCase {
     int line;
 };
 
+void PrintTo(const BadCsvCase& c, std::ostream* out) { *out << c.name; }
+
 class BadCsv : public ::testing::TestWithParam<BadCsvCase> {};
 
 TEST_P(BadCsv, IsRefusedWithItsLine) {

@@ -22,6 +22,8 @@ struct ScanCase {
     qint64 trailing;
 };
 
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
+
 QByteArray Records(int n) {
     QByteArray out;
     for (int k = 0; k < n; ++k)

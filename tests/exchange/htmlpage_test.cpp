@@ -34,6 +34,8 @@ struct PageCase {
     bool japanese;
 };
 
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
+
 class SavedPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SavedPage, GivesItsRecipeAsThePageStatesIt) {
@@ -114,6 +116,8 @@ struct FittedCase {
     const char16_t* units;
 };
 
+void PrintTo(const FittedCase& c, std::ostream* out) { *out << c.name; }
+
 class FittedPage : public ::testing::TestWithParam<FittedCase> {};
 
 TEST_P(FittedPage, StoresItsRecipeForFourPeople) {
@@ -192,6 +196,8 @@ struct BadPageCase {
     QByteArray bytes;
     const char16_t* message;  // a part of the message
 };
+
+void PrintTo(const BadPageCase& c, std::ostream* out) { *out << c.name; }
 
 class BadPage : public ::testing::TestWithParam<BadPageCase> {};
 

@@ -16,6 +16,8 @@ struct SniffCase {
     int errorLine;  // 0: no error
 };
 
+void PrintTo(const SniffCase& c, std::ostream* out) { *out << c.name; }
+
 class Sniffing : public ::testing::TestWithParam<SniffCase> {};
 
 TEST_P(Sniffing, TellsTheFormatFromTheContent) {

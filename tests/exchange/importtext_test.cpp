@@ -100,6 +100,8 @@ struct EncodingCase {
     const char16_t* text;  // what it reads as
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+
 class Encodings : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Encodings, AreToldFromTheBytesOrTakenAsGiven) {
@@ -177,6 +179,8 @@ struct BadEncodingCase {
     int line;
     QString message;
 };
+
+void PrintTo(const BadEncodingCase& c, std::ostream* out) { *out << c.name; }
 
 class BadEncodings : public ::testing::TestWithParam<BadEncodingCase> {};
 

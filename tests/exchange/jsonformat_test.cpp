@@ -79,6 +79,8 @@ struct SodiumCase {
     const char* sodium;  // nullptr: no sodiumContent
 };
 
+void PrintTo(const SodiumCase& c, std::ostream* out) { *out << c.name; }
+
 class Sodium : public ::testing::TestWithParam<SodiumCase> {};
 
 TEST_P(Sodium, IsWrittenBesideTheSaltInWholeMilligrams) {
@@ -147,6 +149,8 @@ struct JsonLdCase {
     const char16_t* firstName;
 };
 
+void PrintTo(const JsonLdCase& c, std::ostream* out) { *out << c.name; }
+
 class JsonLdShapes : public ::testing::TestWithParam<JsonLdCase> {};
 
 TEST_P(JsonLdShapes, FindsTheRecipes) {
@@ -214,6 +218,8 @@ struct WebValueCase {
     const char16_t* yield;
 };
 
+void PrintTo(const WebValueCase& c, std::ostream* out) { *out << c.name; }
+
 class WebRecipeValues : public ::testing::TestWithParam<WebValueCase> {};
 
 // Salt only where the source labels a value as salt; the sodium and the
@@ -259,6 +265,8 @@ struct BadJsonCase {
     const char* json;
     int line;
 };
+
+void PrintTo(const BadJsonCase& c, std::ostream* out) { *out << c.name; }
 
 class BadJson : public ::testing::TestWithParam<BadJsonCase> {};
 

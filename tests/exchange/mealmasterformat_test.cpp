@@ -126,6 +126,8 @@ struct OwnRecipeCase {
     test::RecipeTexts texts;
 };
 
+void PrintTo(const OwnRecipeCase& c, std::ostream* out) { *out << c.name; }
+
 class OwnRecipe : public ::testing::TestWithParam<OwnRecipeCase> {};
 
 TEST_P(OwnRecipe, ComesBackInItsFields) {
@@ -277,6 +279,8 @@ struct PeerCase {
     const char16_t* method;
 };
 
+void PrintTo(const PeerCase& c, std::ostream* out) { *out << c.name; }
+
 class PeerRecipe : public ::testing::TestWithParam<PeerCase> {};
 
 TEST_P(PeerRecipe, ArrivesInItsFields) {
@@ -358,6 +362,8 @@ struct BadMealMasterCase {
     int line;
     int recipe;
 };
+
+void PrintTo(const BadMealMasterCase& c, std::ostream* out) { *out << c.name; }
 
 class BadMealMaster : public ::testing::TestWithParam<BadMealMasterCase> {};
 

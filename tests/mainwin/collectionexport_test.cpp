@@ -89,6 +89,8 @@ struct FormatCase {
     QString suffix;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.what; }
+
 class ExportFormatTest : public CollectionExportTest,
                          public ::testing::WithParamInterface<FormatCase> {};
 
@@ -163,6 +165,8 @@ struct CollectionFileCase {
     const char* what;
     QString target;
 };
+
+void PrintTo(const CollectionFileCase& c, std::ostream* out) { *out << c.what; }
 
 class CollectionTargetTest : public CollectionExportTest,
                              public ::testing::WithParamInterface<CollectionFileCase> {};

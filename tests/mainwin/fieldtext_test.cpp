@@ -61,6 +61,8 @@ struct NumberCase {
     const char* name;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+
 const NumberCase kNumberBoxes[] = {
     {"txtCookMain(2)", "calories"},
     {"txtCookMain(3)", "salt"},

@@ -61,6 +61,8 @@ struct FileCase {
     bool readError;
 };
 
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+
 class PreloadTest : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(PreloadTest, StartsUpExactlyAsReadingTheFileItself) {

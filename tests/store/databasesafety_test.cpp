@@ -14,6 +14,7 @@
 
 #include "casename.h"
 #include "databasebytes.h"
+#include "fieldprinter.h"
 #include "filefaults.h"
 #include "scriptedmessagebox.h"
 #include "store/asidefile.h"
@@ -381,10 +382,7 @@ TEST_P(StoredFieldTest, OnlyTheFieldStoredAnewIsEncodedAgain) {
 }
 
 std::string FieldCaseName(const ::testing::TestParamInfo<RecipeField>& info) {
-    constexpr const char* kNames[] = {"Name",          "Genre",  "Calories",
-                                      "ExchangeUnits", "Salt",   "Reserved",
-                                      "Ingredients",   "Method", "Memo"};
-    return kNames[int(info.param)];
+    return ::testing::PrintToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, StoredFieldTest, ::testing::ValuesIn(kAllFields), FieldCaseName);

@@ -81,6 +81,8 @@ struct FailureCase {
     QString message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class Failures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(Failures, GiveNoPageAndSayWhy) {
@@ -142,6 +144,8 @@ struct RefusedAddressCase {
     const char* address;
     const char* message;
 };
+
+void PrintTo(const RefusedAddressCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedAddresses : public ::testing::TestWithParam<RefusedAddressCase> {};
 

@@ -13,6 +13,8 @@ struct InputCase {
     bool address;
 };
 
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
+
 class WebAddresses : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(WebAddresses, AreToldFromFileNames) {

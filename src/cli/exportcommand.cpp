@@ -64,7 +64,7 @@ int RunExport(const QStringList& arguments) {
         return kExitFailed;
     }
     PrintError(QStringLiteral("%1 recipes of %2 exported as %3 to %4")
-                   .arg(store->RecipeCount)
+                   .arg(store->recipeCount)
                    .arg(dbName, format,
                         outName == kStandardOutput ? QStringLiteral("standard output") : outName));
     return kExitOk;

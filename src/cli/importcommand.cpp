@@ -130,7 +130,7 @@ int RunImport(const QStringList& arguments) {
     const FileFingerprint read = FingerprintFile(dbName, kDatabaseBytes);
     const std::unique_ptr<RecipeStore> store = OpenCollection(dbName);
     if (!store) return kExitFailed;
-    const int before = store->RecipeCount;
+    const int before = store->recipeCount;
     const QList<AppendVerdict> verdicts =
         WithUnreadable(CollectionAppender().append(*store, outcome.recipes), outcome.unreadable);
     const ImportReport done = Report(inName, verdicts, dryRun);
@@ -158,7 +158,7 @@ int RunImport(const QStringList& arguments) {
     PrintOut(QStringLiteral("%1 added, %2 skipped: %3 holds %4 recipes (%5 before)")
                  .arg(done.added)
                  .arg(skipped)
-                 .arg(dbName, QString::number(store->RecipeCount), QString::number(before)));
+                 .arg(dbName, QString::number(store->recipeCount), QString::number(before)));
     return kExitOk;
 }
 

@@ -65,9 +65,9 @@ int RunSalvage(const QStringList& arguments) {
         PrintError(QStringLiteral("brodelia: %1 could not be written").arg(outName));
         return kExitFailed;
     }
-    if (store->RecipeCount > 0) {
+    if (store->recipeCount > 0) {
         PrintOut(QStringLiteral("kept: records 1 to %1 of %2, written to %3")
-                     .arg(store->RecipeCount)
+                     .arg(store->recipeCount)
                      .arg(fileName, outName));
     } else {
         PrintOut(QStringLiteral("kept: no record of %1; %2 holds an empty collection")

@@ -649,19 +649,19 @@ QList<QJsonObject> SchemaRecipes(const QJsonValue& value) {
 }
 
 QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
-    const bool withBytes = fileRecords.size() >= qsizetype(store.RecipeCount) * kRecordWidth;
+    const bool withBytes = fileRecords.size() >= qsizetype(store.recipeCount) * kRecordWidth;
     ExactRecords exact;
     JsonText json;
     json.raw(QStringLiteral("["));
-    for (int k = 1; k <= store.RecipeCount; ++k) {
+    for (int k = 1; k <= store.recipeCount; ++k) {
         json.raw(k == 1 ? QStringLiteral("") : QStringLiteral(","));
         json.newline(1);
-        const char* fileBytes = withBytes && store.RecipeCount > 0
+        const char* fileBytes = withBytes && store.recipeCount > 0
                                     ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth
                                     : nullptr;
         WriteRecipe(json, store.table.record(k), fileBytes, exact);
     }
-    json.raw(store.RecipeCount > 0 ? QStringLiteral("\n]\n") : QStringLiteral("]\n"));
+    json.raw(store.recipeCount > 0 ? QStringLiteral("\n]\n") : QStringLiteral("]\n"));
     return json.utf8();
 }
 

@@ -139,7 +139,7 @@ bool PaintCookbook(QPagedPaintDevice& device, const RecipeStore& store, Cookbook
     const qreal dotsPerPoint = device.logicalDpiY() / 72.0;
     const QSizeF printableSize(device.width(), device.height());
     const CookbookPages pages(printableSize, dotsPerPoint);
-    const int count = store.RecipeCount;
+    const int count = store.recipeCount;
     const std::vector<TextColumn> recipes =
         LaidOutRecipes(store.table, count, pages, printableSize, dotsPerPoint, workers, work);
     if (work.cancelled()) return false;

@@ -33,7 +33,7 @@ inline const std::array<ExportFormatEntry, 5> kExportFormats = {{
 std::optional<ExportFormat> ExportFormatNamed(QStringView name);
 const ExportFormatEntry& ExportFormatOf(ExportFormat format);
 
-// The recipes 1 to RecipeCount of `store` as a file of `format`. The JSON
+// The recipes 1 to recipeCount of `store` as a file of `format`. The JSON
 // keeps the file's bytes of every record unchanged since it was loaded, as the
 // database file would be saved.
 QByteArray ExportedCollection(ExportFormat format, const RecipeStore& store);

@@ -50,7 +50,7 @@ TEST_P(SalvageFiles, WritesTheWholeRecordsToANewFileTheWindowLoads) {
     test::ScriptedMessageBox box;
     LoadDatabase(store, QStringLiteral("new.dat"), box);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(store.RecipeCount, kept);
+    EXPECT_EQ(store.recipeCount, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -221,12 +221,12 @@ TEST_P(UntouchedRoundTrip, UpdatingEveryShownRecipeKeepsItsBytes) {
     dir.write(u"brodelia.dat"_qs, original);
     open();
     ASSERT_TRUE(messages.shown().empty());
-    const int count = int(window->store().RecipeCount);
+    const int count = int(window->store().recipeCount);
     // The units rule ran on the first recipe as the window opened: the walk
     // starts with the next one and comes round to the first shown anew.
     clickNext();
     for (int step = 0; step < count; ++step) {
-        SCOPED_TRACE(window->store().CurrentIndex);
+        SCOPED_TRACE(window->store().currentIndex);
         for (QLineEdit* shown : window->findChildren<QLineEdit*>()) {
             EXPECT_FALSE(shown->text().endsWith(u' ')) << shown->objectName().toStdString();
         }

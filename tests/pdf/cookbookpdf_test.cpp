@@ -21,7 +21,7 @@ std::unique_ptr<RecipeStore> Recipes(int count) {
     for (int k = 1; k <= count; ++k) {
         store->table.storeField(k, RecipeField::Name, QStringLiteral("Dish %1").arg(k));
         store->table.storeField(k, RecipeField::Method, QString::fromUtf16(u"材料を鍋で煮る。"));
-        store->RecipeCount = qint16(k);
+        store->recipeCount = qint16(k);
     }
     return store;
 }

@@ -50,7 +50,7 @@ QByteArray TwoRecipes() {
     RecipeStore store;
     test::StoreFixture(store.table, 1, {.name = u"あじの開き"_s});
     test::StoreFixture(store.table, 2, {.name = u"いかの煮付け"_s});
-    store.RecipeCount = 2;
+    store.recipeCount = 2;
     return EncodeDatabase(store);
 }
 

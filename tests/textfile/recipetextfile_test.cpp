@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{
             "fifo_in_the_way",
             [](const test::TempWorkDir& d) {
-                ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(kTextFile)), 0666), 0);
+                ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(kTextFile)).constData(), 0666), 0);
             },
             [](const test::TempWorkDir& d) { ASSERT_TRUE(QFile::remove(d.filePath(kTextFile))); }}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.what); });

@@ -5,7 +5,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: deps configure build run test bench race screenshots
+.PHONY: deps configure build run test bench race screenshots format
 
 deps:
 	@tools/install-deps.sh
@@ -25,6 +25,10 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/brodelia_bench
+
+# Puts every C++ file of the tree in the committed .clang-format, with clang-format 14.
+format: deps
+	@tools/check-format.sh --fix
 
 # The start race alone, on an X server of its own (Xvfb on RACE_DISPLAY with openbox):
 # the program on 1000 recipes against the minimal Qt window and, where Debian's

@@ -79,10 +79,10 @@ void BM_Import(benchmark::State& state) {
     const QByteArray bytes = Export(Collection());
     auto store = std::make_unique<RecipeStore>();
     for (auto _ : state) {
-        store->RecipeCount = 0;
+        store->recipeCount = 0;
         const ImportOutcome outcome = Import(bytes);
         CollectionAppender().append(*store, outcome.recipes);
-        if (store->RecipeCount != kTablePositions)
+        if (store->recipeCount != kTablePositions)
             state.SkipWithError("not every recipe came back");
     }
     ReportSize(state, bytes);
@@ -124,12 +124,12 @@ void BM_ImportPeerMealMaster(benchmark::State& state) {
     const QByteArray bytes = PeerMealMasterFile();
     auto store = std::make_unique<RecipeStore>();
     for (auto _ : state) {
-        store->RecipeCount = 0;
+        store->recipeCount = 0;
         // The whole import: the format told, the recipes read and fitted to
         // the fields (their yield of 2 brought to four people), then appended.
         const ImportOutcome outcome = ImportRecipes(bytes);
         CollectionAppender().append(*store, outcome.recipes);
-        if (store->RecipeCount != kTablePositions)
+        if (store->recipeCount != kTablePositions)
             state.SkipWithError("not every recipe came back");
     }
     ReportSize(state, bytes);

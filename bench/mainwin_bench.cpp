@@ -76,7 +76,7 @@ void WriteDatabase(int count, MessageBox& box) {
         store->table.storeField(k, RecipeField::Method, n + text.repeated(40));
         store->table.storeField(k, RecipeField::Memo, n + text.repeated(5));
     }
-    store->RecipeCount = qint16(count);
+    store->recipeCount = qint16(count);
     SaveDatabase(*store, QStringLiteral("brodelia.dat"), box);
 }
 
@@ -175,7 +175,7 @@ void BM_NameListRebuild(benchmark::State& state) {
     ScreenList& nameList = window.book().screen().nameList;
     for (auto _ : state) {
         QStringList names;
-        for (int p = 1; p <= window.store().RecipeCount; ++p) {
+        for (int p = 1; p <= window.store().recipeCount; ++p) {
             names.append(window.store().table.readField(p, RecipeField::Name));
         }
         nameList.setAll(std::move(names));
@@ -256,7 +256,7 @@ void BM_ImportThousandRecipesThroughTheWindow(benchmark::State& state) {
         bench.acceptDialogs();
         state.ResumeTiming();
         bench.window().importCollection(json);
-        if (bench.window().store().RecipeCount != 1000) state.SkipWithError("not all imported");
+        if (bench.window().store().recipeCount != 1000) state.SkipWithError("not all imported");
     }
 }
 BENCHMARK(BM_ImportThousandRecipesThroughTheWindow)->Unit(benchmark::kMillisecond);

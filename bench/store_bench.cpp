@@ -66,9 +66,9 @@ BENCHMARK_F(StoreFixture, LoadDatabase)(benchmark::State& state) {
     SaveDatabase(*m_store, m_path, box);
     RecipeStore loaded;
     for (auto _ : state) {
-        loaded.RecipeCount = 0;
+        loaded.recipeCount = 0;
         LoadDatabase(loaded, m_path, box);
-        if (loaded.RecipeCount != kTablePositions)
+        if (loaded.recipeCount != kTablePositions)
             state.SkipWithError("the load read too few records");
         benchmark::ClobberMemory();
     }

@@ -79,11 +79,11 @@ QString CheckRecipes(const ImportOutcome& outcome, int lastLine) {
 
 QString CheckAppend(const ImportOutcome& outcome) {
     static RecipeStore store;
-    store.RecipeCount = kTableRoom - 1;
+    store.recipeCount = kTableRoom - 1;
     const QList<AppendVerdict> verdicts = CollectionAppender().append(store, outcome.recipes);
     const auto added = std::count_if(verdicts.begin(), verdicts.end(),
                                      [](const AppendVerdict& v) { return v.position != 0; });
-    if (added > 1 || store.RecipeCount > kTableRoom) {
+    if (added > 1 || store.recipeCount > kTableRoom) {
         return QStringLiteral("%1 recipes added to a table with room for one").arg(added);
     }
     if (added == 1) {

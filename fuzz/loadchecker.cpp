@@ -77,8 +77,8 @@ LoadVerdict LoadChecker::check(const QByteArray& bytes) {
 }
 
 QString LoadChecker::checkLoad(const QByteArray& bytes, qint16 startCount) {
-    m_store.RecipeCount = startCount;
-    m_store.CurrentIndex = startCount;
+    m_store.recipeCount = startCount;
+    m_store.currentIndex = startCount;
     if (startCount > 0) {
         for (const FileField& layout : kRecordLayout)
             m_store.table.storeField(startCount, layout.field, m_lastKept.field(layout.field));
@@ -94,10 +94,10 @@ QString LoadChecker::checkLoad(const QByteArray& bytes, qint16 startCount) {
         const QString resaved = checkSavedBack(bytes, *count);
         if (!resaved.isEmpty()) return resaved;
     }
-    if (m_store.CurrentIndex != startCount) {
-        return QStringLiteral("CurrentIndex moved from %1 to %2")
+    if (m_store.currentIndex != startCount) {
+        return QStringLiteral("currentIndex moved from %1 to %2")
             .arg(startCount)
-            .arg(m_store.CurrentIndex);
+            .arg(m_store.currentIndex);
     }
     if (startCount > 0 && !SameRecord(m_store.table.record(startCount), m_lastKept)) {
         return QStringLiteral("the recipe at position %1 was overwritten").arg(startCount);
@@ -111,9 +111,9 @@ QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qin
             .arg(count)
             .arg(int(m_error));
     }
-    if (m_store.RecipeCount != startCount + count) {
-        return QStringLiteral("RecipeCount is %1 after loading %2 records")
-            .arg(m_store.RecipeCount)
+    if (m_store.recipeCount != startCount + count) {
+        return QStringLiteral("recipeCount is %1 after loading %2 records")
+            .arg(m_store.recipeCount)
             .arg(count);
     }
     for (int k = 1; k <= count; ++k) {
@@ -126,8 +126,8 @@ QString LoadChecker::checkLoaded(const QByteArray& bytes, qint16 startCount, qin
 
 QString LoadChecker::checkRefused(qint16 startCount) const {
     if (m_error == DatabaseError::None) return QStringLiteral("a file that cannot load was taken");
-    if (m_store.RecipeCount != startCount) {
-        return QStringLiteral("a refused file moved RecipeCount to %1").arg(m_store.RecipeCount);
+    if (m_store.recipeCount != startCount) {
+        return QStringLiteral("a refused file moved recipeCount to %1").arg(m_store.recipeCount);
     }
     return {};
 }

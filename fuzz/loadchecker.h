@@ -21,8 +21,8 @@ struct LoadVerdict {
 // non-negative count and at least that many whole records, with room for them
 // in the table, must come back as exactly those records after the recipes
 // already loaded, and encoding them unchanged must give their very bytes again.
-// Any other file must be refused with an error, RecipeCount as it was. Either
-// way CurrentIndex and the recipes already loaded stay as they were.
+// Any other file must be refused with an error, recipeCount as it was. Either
+// way currentIndex and the recipes already loaded stay as they were.
 class LoadChecker {
 public:
     // Recipes already in the table when a load starts: 0 as at the program's

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config clang-format
+    build-essential cmake pkg-config clang-format-14 clang-tidy
     dpkg-dev desktop-file-utils appstream lintian
     qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev libxcb-damage0-dev
     libgtest-dev libgmock-dev libbenchmark-dev

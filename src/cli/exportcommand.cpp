@@ -46,7 +46,7 @@ int RunExport(const CommandParser& parser) {
         return kExitFailed;
     }
     PrintError(
-        Local(texts::kExported, store->RecipeCount)
+        Local(texts::kExported, store->recipeCount)
             .arg(dbName, format, toStandardOutput ? Local(texts::kStandardOutputName) : outName));
     return kExitOk;
 }

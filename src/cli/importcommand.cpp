@@ -116,7 +116,7 @@ int RunImport(const CommandParser& parser) {
     const FileFingerprint read = FingerprintFile(dbName, kDatabaseBytes);
     const std::unique_ptr<RecipeStore> store = OpenCollection(dbName);
     if (!store) return kExitFailed;
-    const int before = store->RecipeCount;
+    const int before = store->recipeCount;
     const QList<AppendVerdict> verdicts =
         WithUnreadable(CollectionAppender().append(*store, outcome.recipes), outcome.unreadable);
     const ImportReport done = Report(inName, verdicts, dryRun);
@@ -140,7 +140,7 @@ int RunImport(const CommandParser& parser) {
     }
     PrintOut(
         Local(texts::kImportAdded).arg(done.added).arg(skipped) +
-        Local(texts::kCollectionHolds, store->RecipeCount).arg(dbName, QString::number(before)));
+        Local(texts::kCollectionHolds, store->recipeCount).arg(dbName, QString::number(before)));
     return kExitOk;
 }
 

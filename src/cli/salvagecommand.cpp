@@ -56,8 +56,8 @@ int RunSalvage(const CommandParser& parser) {
         PrintError(QStringLiteral("brodelia: ") + Local(texts::kCouldNotWrite).arg(outName));
         return kExitFailed;
     }
-    if (store->RecipeCount > 0) {
-        PrintOut(Local(texts::kKept).arg(store->RecipeCount).arg(fileName, outName));
+    if (store->recipeCount > 0) {
+        PrintOut(Local(texts::kKept).arg(store->recipeCount).arg(fileName, outName));
     } else {
         PrintOut(Local(texts::kKeptNothing).arg(fileName, outName));
     }

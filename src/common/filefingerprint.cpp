@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 #include <xxhash.h>
 
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 #include "regularfile.h"
 

@@ -7,6 +7,7 @@
 namespace brodelia {
 
 IconvConverter::IconvConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
     if (m_cd == reinterpret_cast<iconv_t>(-1)) {
         throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
     }

@@ -29,8 +29,8 @@ QByteArray EncodePixelPicture(const QImage& image) {
 
 QImage DecodePixelPicture(QByteArrayView bytes) {
     if (bytes.size() < kHeaderBytes) return {};
-    const quint32 width = qFromLittleEndian<quint32>(bytes.data());
-    const quint32 height = qFromLittleEndian<quint32>(bytes.data() + 4);
+    const auto width = qFromLittleEndian<quint32>(bytes.data());
+    const auto height = qFromLittleEndian<quint32>(bytes.data() + 4);
     if (width == 0 || height == 0 || width > kMaxPixelPictureSide ||
         height > kMaxPixelPictureSide ||
         bytes.size() != kHeaderBytes + qsizetype(width) * height * 4) {

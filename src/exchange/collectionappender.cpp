@@ -53,13 +53,13 @@ AppendVerdict CollectionAppender::appendOne(RecipeStore& store, const ImportedRe
         verdict.skipped = {QStringLiteral("no name"), QStringLiteral("料理名がありません")};
         return verdict;
     }
-    if (store.RecipeCount >= kTablePositions) {
+    if (store.recipeCount >= kTablePositions) {
         verdict.skipped = {
             QStringLiteral("the collection is full (%1 recipes)").arg(kTablePositions),
             QStringLiteral("レシピ集がいっぱいです（%1品）").arg(kTablePositions)};
         return verdict;
     }
-    const int position = ++store.RecipeCount;
+    const int position = ++store.recipeCount;
     for (RecipeField field : kAllFields) {
         if (!recipe[field] && field == RecipeField::Reserved) continue;
         const QString value = StoredText(recipe, field);
@@ -108,8 +108,8 @@ void CollectionAppender::checkField(RecipeField field, const QString& text,
 
 int AppendRecords(RecipeStore& store, const RecipeStore& from) {
     int appended = 0;
-    for (int k = 1; k <= from.RecipeCount && store.RecipeCount < kTablePositions; ++k) {
-        const int position = ++store.RecipeCount;
+    for (int k = 1; k <= from.recipeCount && store.recipeCount < kTablePositions; ++k) {
+        const int position = ++store.recipeCount;
         for (RecipeField field : kAllFields) {
             store.table.storeField(position, field, from.table.fieldView(k, field));
         }

@@ -22,7 +22,7 @@ struct AppendVerdict {
     QList<ImportMessage> notes;     // what the import did to fit the recipe (its yield)
 };
 
-// Appends imported recipes after RecipeCount, as the window's register does:
+// Appends imported recipes after recipeCount, as the window's register does:
 // every field by the fixed-width rule, Reserved as the position holds it
 // unless the file gives it. A recipe without a name, and every recipe once the
 // table holds 1000, is skipped. Every field from outside passes here: a
@@ -39,7 +39,7 @@ private:
     Cp932Codec m_codec;
 };
 
-// Appends the records of another collection after store's RecipeCount, as
+// Appends the records of another collection after store's recipeCount, as
 // far as the table has room; returns how many were appended.
 int AppendRecords(RecipeStore& store, const RecipeStore& from);
 

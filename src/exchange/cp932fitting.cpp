@@ -7,14 +7,14 @@ namespace brodelia {
 
 namespace {
 
-struct NearestForm {
+struct CharacterForm {
     char32_t character;
     const char16_t* form;
 };
 
 // Forms for characters whose compatibility form code page 932 cannot hold
 // either. Letters with diacritics lose them (below); these are the rest.
-constexpr std::array<NearestForm, 27> kNearestForms = {{
+constexpr std::array<CharacterForm, 27> kNearestForms = {{
     {U'\u2044', u"/"},  {U'\u2012', u"－"}, {U'\u2013', u"－"},  {U'\u2043', u"－"},
     {U'\u201A', u"'"},  {U'\u201B', u"'"},  {U'\u201E', u"\""},  {U'\u201F', u"\""},
     {U'\u00AB', u"\""}, {U'\u00BB', u"\""}, {U'\u2039', u"'"},   {U'\u203A', u"'"},
@@ -48,9 +48,8 @@ QString NearestForm(char32_t code, Cp932Codec& codec) {
     if (Holds(compatible, codec)) return compatible;
     QString mapped;
     for (char32_t c : compatible.toUcs4()) {
-        const auto* form =
-            std::find_if(kNearestForms.begin(), kNearestForms.end(),
-                         [&](const struct NearestForm& f) { return f.character == c; });
+        const auto* form = std::find_if(kNearestForms.begin(), kNearestForms.end(),
+                                        [&](const CharacterForm& f) { return f.character == c; });
         if (form != kNearestForms.end()) {
             mapped += QString::fromUtf16(form->form);
             continue;

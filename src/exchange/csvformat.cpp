@@ -245,7 +245,7 @@ QByteArray ExportCsv(const RecipeStore& store) {
         out += column.caption;
     }
     out += kRowEnd;
-    for (int k = 1; k <= store.RecipeCount; ++k) {
+    for (int k = 1; k <= store.recipeCount; ++k) {
         for (const Column& column : Columns()) {
             if (column.field != RecipeField::Name) out += u',';
             const QStringView stored = store.table.fieldView(k, column.field);

@@ -58,7 +58,7 @@ std::unique_ptr<RecipeStore> LoadedStore(const DatabaseScan& scan) {
     for (int k = 1; k <= scan.examinedRecords; ++k) {
         codec.decode(scan.record(k), store->table.recordToLoad(k, k));
     }
-    store->RecipeCount = qint16(scan.examinedRecords);
+    store->recipeCount = qint16(scan.examinedRecords);
     store->loadedFile = scan.bytes;
     return store;
 }

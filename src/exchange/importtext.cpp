@@ -151,6 +151,8 @@ Votes Cp1252Cp437Votes(QByteArrayView bytes) {
         const unsigned char before = at(i - 1), after = at(i + 1);
         const bool letterBefore = IsAsciiLetter(before), letterAfter = IsAsciiLetter(after);
         const bool afterNumber = IsAsciiDigit(before) || (before == ' ' && IsAsciiDigit(at(i - 2)));
+        // The rules are tried in order; rules that give the same vote stay apart.
+        // NOLINTBEGIN(bugprone-branch-clone)
         if ((letterBefore && (letterAfter || after >= 0x80)) || (letterAfter && before >= 0x80)) {
             const bool cp437 = IsCp437Letter(b), cp1252 = IsCp1252Letter(b);
             if (cp437 && !cp1252) ++votes.cp437;
@@ -166,6 +168,7 @@ Votes Cp1252Cp437Votes(QByteArrayView bytes) {
         } else if (afterNumber && (b == 0xB0 || (b >= 0xBC && b <= 0xBE))) {
             ++votes.cp1252;
         }
+        // NOLINTEND(bugprone-branch-clone)
     }
     return votes;
 }

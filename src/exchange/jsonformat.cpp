@@ -243,7 +243,8 @@ QString TextOf(const QJsonValue& value, const QString& separator = QStringLitera
     if (value.isDouble()) return QString::number(value.toDouble());
     if (value.isObject()) return TextOf(value.toObject().value(kTextKey));
     QStringList parts;
-    for (const QJsonValue& item : value.toArray()) {
+    const QJsonArray items = value.toArray();
+    for (const QJsonValue item : items) {
         const QString part = TextOf(item, separator);
         if (!part.isEmpty()) parts.append(part);
     }
@@ -281,7 +282,8 @@ void InstructionLines::append(const QJsonValue& value, int depth) {
     if (value.isString()) {
         step(value.toString());
     } else if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) append(item, depth + 1);
+        const QJsonArray items = value.toArray();
+        for (const QJsonValue item : items) append(item, depth + 1);
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
         // A section's steps, or on some pages' microdata sections nested
@@ -332,7 +334,8 @@ QString IngredientsFromSchema(const QJsonObject& recipe) {
     if (list.isUndefined()) list = Property(recipe, kOldIngredientsKey);
     if (list.isString()) return StoredLineBreaks(list.toString());
     QStringList lines;
-    for (const QJsonValue& item : list.toArray()) lines.append(TextOf(item));
+    const QJsonArray items = list.toArray();
+    for (const QJsonValue item : items) lines.append(TextOf(item));
     return StoredLineBreaks(lines.join(u'\n'));
 }
 
@@ -428,7 +431,8 @@ bool HasDigit(const QString& text) {
 QString YieldText(const QJsonValue& value) {
     if (!value.isArray()) return TextOf(value).trimmed();
     QString first;
-    for (const QJsonValue& item : value.toArray()) {
+    const QJsonArray items = value.toArray();
+    for (const QJsonValue item : items) {
         const QString text = TextOf(item).trimmed();
         if (HasDigit(text)) return text;
         if (first.isEmpty()) first = text;
@@ -520,7 +524,8 @@ QJsonArray GraphNodes(const QJsonObject& graph) {
 void CollectRecipes(const QJsonValue& value, QList<QJsonObject>& recipes, int depth) {
     if (depth > kMaxNesting) return;
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) CollectRecipes(item, recipes, depth + 1);
+        const QJsonArray items = value.toArray();
+        for (const QJsonValue item : items) CollectRecipes(item, recipes, depth + 1);
         return;
     }
     const QJsonObject object = value.toObject();
@@ -547,10 +552,10 @@ QList<QJsonObject> SchemaRecipes(const QJsonValue& value) {
 }
 
 QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords) {
-    const bool withBytes = fileRecords.size() >= qsizetype(store.RecipeCount) * kRecordWidth;
+    const bool withBytes = fileRecords.size() >= qsizetype(store.recipeCount) * kRecordWidth;
     ExactRecords exact;
     QJsonArray recipes;
-    for (int k = 1; k <= store.RecipeCount; ++k) {
+    for (int k = 1; k <= store.recipeCount; ++k) {
         const char* fileBytes =
             withBytes ? fileRecords.data() + qsizetype(k - 1) * kRecordWidth : nullptr;
         recipes.append(RecipeObject(store.table.record(k), fileBytes, exact));

@@ -23,7 +23,7 @@ namespace brodelia {
 // is not a number) and, for a field whose text alone would be saved as other bytes than the
 // database file holds or that holds bytes that are not code page 932,
 // "brodeliaFieldBytes" (the file's bytes of the field in hexadecimal).
-// `fileRecords` holds the file's bytes of records 1 to RecipeCount, or is
+// `fileRecords` holds the file's bytes of records 1 to recipeCount, or is
 // empty when there is no file to keep the bytes of.
 QByteArray ExportJson(const RecipeStore& store, QByteArrayView fileRecords = {});
 

@@ -665,7 +665,7 @@ bool IsMealMasterHeader(QStringView line) {
 
 QByteArray ExportMealMaster(const RecipeStore& store) {
     QString out;
-    for (int k = 1; k <= store.RecipeCount; ++k) AppendRecipe(out, store.table, k);
+    for (int k = 1; k <= store.recipeCount; ++k) AppendRecipe(out, store.table, k);
     return out.toUtf8();
 }
 

@@ -140,12 +140,13 @@ ImportMessage UnknownCharset(const QString& label) {
 std::optional<QByteArray> Iconv(QByteArrayView bytes, const QString& from) {
     const QByteArray fromName = from.toLatin1();
     iconv_t cd = iconv_open("UTF-8", fromName.constData());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     QByteArray out(bytes.size() * 3 + 16, Qt::Uninitialized);
     char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
+    auto inLeft = size_t(bytes.size());
     char* outPtr = out.data();
-    size_t outLeft = size_t(out.size());
+    auto outLeft = size_t(out.size());
     while (inLeft > 0) {
         if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) break;
         if (errno == E2BIG) {

@@ -6,7 +6,7 @@ namespace brodelia {
 
 QByteArray ExportText(const RecipeStore& store) {
     QString out;
-    for (int k = 1; k <= store.RecipeCount; ++k) {
+    for (int k = 1; k <= store.recipeCount; ++k) {
         const auto field = [&](RecipeField f) { return store.table.readField(k, f); };
         out += FormatRecipeBlock({.name = field(RecipeField::Name),
                                   .genre = field(RecipeField::Genre),

@@ -63,7 +63,7 @@ ExportFormat ExportFormatDialog::format() const {
 }
 
 void CollectionExport::run(const RecipeStore& store) {
-    ExportFormatDialog formats(store.RecipeCount, m_window);
+    ExportFormatDialog formats(store.recipeCount, m_window);
     if (m_modalRunner.run(formats) != QDialog::Accepted) return;
     const ExportFormat format = formats.format();
     const std::optional<QString> target = askTarget(format);
@@ -117,7 +117,7 @@ void CollectionExport::write(ExportFormat format, const RecipeStore& store, cons
                          MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    m_messageBox.ask(texts::ExportedPrompt(snapshot->RecipeCount, shown), kNoticeTitle,
+    m_messageBox.ask(texts::ExportedPrompt(snapshot->recipeCount, shown), kNoticeTitle,
                      MessageButtons::Ok, MessageIcon::None);
 }
 

@@ -42,7 +42,7 @@ ReadSource ReadRecipes(const QString& source, const WorkControl& control) {
 // so that nothing of the collection changes before the user says so.
 QList<AppendVerdict> PreviewVerdicts(const RecipeStore& store, const ImportOutcome& outcome) {
     auto scratch = std::make_unique<RecipeStore>();
-    scratch->RecipeCount = store.RecipeCount;
+    scratch->recipeCount = store.recipeCount;
     return WithUnreadable(CollectionAppender().append(*scratch, outcome.recipes),
                           outcome.unreadable);
 }
@@ -89,8 +89,8 @@ void CollectionImport::takeInSetAsideFile() {
     const int taken = AppendRecords(m_book.store(), *records);
     if (taken > 0) m_book.recipesAppended();
     QString prompt = texts::kTakenIn.arg(request->fileName).arg(taken);
-    if (taken < records->RecipeCount)
-        prompt += texts::kTakenInFull.arg(records->RecipeCount - taken);
+    if (taken < records->recipeCount)
+        prompt += texts::kTakenInFull.arg(records->recipeCount - taken);
     if (request->salvage && scan.trailingBytes() > 0) prompt += texts::kTakenInDropped;
     tell(prompt);
 }

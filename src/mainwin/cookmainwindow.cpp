@@ -247,8 +247,8 @@ void CookMainWindow::showCurrentName() {
     QComboBox& list = *m_form->nameList;
     if (list.currentIndex() < 0) return;
     const RecipeStore& store = m_book.store();
-    if (store.CurrentIndex == 0 ||
-        list.currentText() != store.table.fieldView(store.CurrentIndex, RecipeField::Name)) {
+    if (store.currentIndex == 0 ||
+        list.currentText() != store.table.fieldView(store.currentIndex, RecipeField::Name)) {
         list.setCurrentIndex(-1);
     }
 }

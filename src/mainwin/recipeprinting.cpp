@@ -52,12 +52,12 @@ CookbookParts PrintChoiceDialog::parts() const {
 
 void RecipePrinting::run(const ScreenValue& screen, const RecipeStore& store) {
     const QString screenName = screen.boxText(ScreenBox::Name).trimmed();
-    if (screenName.isEmpty() && store.RecipeCount == 0) {
+    if (screenName.isEmpty() && store.recipeCount == 0) {
         m_messageBox.ask(texts::kNothingToPrint, kNoticeTitle, MessageButtons::Ok,
                          MessageIcon::None);
         return;
     }
-    PrintChoiceDialog choice(screenName, store.RecipeCount, m_window);
+    PrintChoiceDialog choice(screenName, store.recipeCount, m_window);
     if (m_modalRunner.run(choice) != QDialog::Accepted) return;
     const CookbookParts parts = choice.parts();
 

@@ -22,11 +22,11 @@ constexpr std::array<std::pair<ScreenBox, RecipeField>, 8> kRecipeBoxes = {{
 
 std::shared_ptr<const RecipeStore> StoreSnapshot(const RecipeStore& store) {
     auto copy = std::make_shared<RecipeStore>();
-    for (int k = 1; k <= store.RecipeCount; ++k) {
+    for (int k = 1; k <= store.recipeCount; ++k) {
         copy->table.copyRecordFrom(store.table, k);
     }
-    copy->RecipeCount = store.RecipeCount;
-    copy->CurrentIndex = store.CurrentIndex;
+    copy->recipeCount = store.recipeCount;
+    copy->currentIndex = store.currentIndex;
     copy->loadedFile = store.loadedFile;
     return copy;
 }
@@ -37,8 +37,8 @@ std::shared_ptr<const RecipeStore> ScreenRecipe(const ScreenValue& screen) {
         recipe->table.storeField(1, field, screen.boxText(box));
     }
     recipe->table.storeField(1, RecipeField::Reserved, QString());
-    recipe->RecipeCount = 1;
-    recipe->CurrentIndex = 1;
+    recipe->recipeCount = 1;
+    recipe->currentIndex = 1;
     return recipe;
 }
 

@@ -7,7 +7,7 @@
 
 namespace brodelia {
 
-// A copy of recipes 1 to RecipeCount for work on another thread, which reads
+// A copy of recipes 1 to recipeCount for work on another thread, which reads
 // it while the window may change its own: each record is copied with where it
 // came from, the file's bytes shared, so the copy exports as the store would.
 std::shared_ptr<const RecipeStore> StoreSnapshot(const RecipeStore& store);

@@ -25,7 +25,7 @@ protected:
         const int page = tabAt(event->position().toPoint());
         QTabBar::mousePressEvent(event);
         if (event->button() == Qt::LeftButton && page >= 0 && page == currentIndex()) {
-            emit m_container.tabClicked(page);
+            Q_EMIT m_container.tabClicked(page);
         }
     }
 

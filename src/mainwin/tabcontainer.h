@@ -22,7 +22,7 @@ public:
     // Shows the page `widget` stands on; nothing when it stands on none.
     void showPageOf(const QWidget& widget);
 
-signals:
+Q_SIGNALS:
     // The user clicked the tab of `page`, which is shown by then.
     void tabClicked(int page);
 

@@ -70,9 +70,9 @@ std::vector<TextColumn> LaidOutRecipes(const RecipeTable& table, int count,
         const int end = std::min(count, first + kRecipesPerTask);
         workers.start([&, printableSize, dotsPerPoint, first, end] {
             {
-                const CookbookPages pages(printableSize, dotsPerPoint);
+                const CookbookPages taskPages(printableSize, dotsPerPoint);
                 for (int i = first; i < end && !control.cancelled(); ++i) {
-                    recipes[i] = pages.recipe(table, i + 1);
+                    recipes[i] = taskPages.recipe(table, i + 1);
                     control.setProgress(++laidOut, 2 * count);
                 }
             }
@@ -139,7 +139,7 @@ bool PaintCookbook(QPagedPaintDevice& device, const RecipeStore& store, Cookbook
     const qreal dotsPerPoint = device.logicalDpiY() / 72.0;
     const QSizeF printableSize(device.width(), device.height());
     const CookbookPages pages(printableSize, dotsPerPoint);
-    const int count = store.RecipeCount;
+    const int count = store.recipeCount;
     const std::vector<TextColumn> recipes =
         LaidOutRecipes(store.table, count, pages, printableSize, dotsPerPoint, workers, work);
     if (work.cancelled()) return false;

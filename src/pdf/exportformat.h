@@ -17,7 +17,7 @@ namespace brodelia {
 // the window alike.
 enum class ExportFormat { Json, MealMaster, Csv, Text, Pdf };
 
-// Writes the recipes 1 to RecipeCount of a store as a file of one format;
+// Writes the recipes 1 to recipeCount of a store as a file of one format;
 // nothing once `control` (where there is one) is cancelled.
 using ExportWriter = std::optional<QByteArray> (*)(const RecipeStore& store, WorkControl* control);
 
@@ -43,7 +43,7 @@ extern const std::array<ExportFormatEntry, 5> kExportFormats;
 std::optional<ExportFormat> ExportFormatNamed(QStringView name);
 const ExportFormatEntry& ExportFormatOf(ExportFormat format);
 
-// The recipes 1 to RecipeCount of `store` as a file of `format`. The JSON
+// The recipes 1 to recipeCount of `store` as a file of `format`. The JSON
 // keeps the file's bytes of every record unchanged since it was loaded, as the
 // database file would be saved.
 QByteArray ExportedCollection(ExportFormat format, const RecipeStore& store);

@@ -145,7 +145,7 @@ void TextColumn::place(const QTextLayout& layout, int firstLine, int lineCount, 
     for (int i = firstLine; i < firstLine + lineCount; ++i) {
         for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) glyphs.add(run);
     }
-    for (QGlyphRun& run : glyphs.runs()) m_pages[page].push_back({offset, std::move(run)});
+    for (const QGlyphRun& run : glyphs.runs()) m_pages[page].push_back({offset, run});
 }
 
 }  // namespace brodelia

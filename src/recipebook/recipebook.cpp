@@ -20,8 +20,8 @@ RecipeBook::RecipeBook(MessageBox& box, RecipeTextViewer& viewer)
       m_textFile(m_screen, m_box, viewer) {}
 
 void RecipeBook::loadDatabase(DatabasePreload* preload) {
-    m_store.CurrentIndex = 0;
-    m_store.RecipeCount = 0;
+    m_store.currentIndex = 0;
+    m_store.recipeCount = 0;
     const QString& fileName = m_database.fileName();
     FileFingerprint read;
     const LoadOutcome loaded = preload && preload->fileName() == fileName

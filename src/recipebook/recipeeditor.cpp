@@ -10,14 +10,14 @@ namespace texts = recipebooktexts;
 
 void RecipeEditor::registerRecipe() {
     RecipeStore& store = m_display.store();
-    if (store.RecipeCount >= kTablePositions) {
+    if (store.recipeCount >= kTablePositions) {
         m_box.ask(texts::kTableFullPrompt, texts::kRegisterTitle, MessageButtons::Ok,
                   MessageIcon::Exclamation);
         return;
     }
     if (!confirmed(texts::kRegisterPrompt, texts::kRegisterTitle)) return;
-    store.CurrentIndex = qint16(store.RecipeCount + 1);
-    store.RecipeCount = store.CurrentIndex;
+    store.currentIndex = qint16(store.recipeCount + 1);
+    store.recipeCount = store.currentIndex;
     m_display.storeRecord();
     m_display.refreshCounter();
     m_display.screen().resultList.clear();
@@ -28,7 +28,7 @@ void RecipeEditor::registerRecipe() {
 void RecipeEditor::updateRecipe() {
     const RecipeStore& store = m_display.store();
     if (!confirmed(texts::kUpdatePrompt, texts::kUpdateTitle)) return;
-    if (store.CurrentIndex != 0) m_display.storeRecord();
+    if (store.currentIndex != 0) m_display.storeRecord();
     rebuildNameList();
     m_display.screen().resultList.clear();
     m_display.refreshCounter();
@@ -38,15 +38,15 @@ void RecipeEditor::updateRecipe() {
 void RecipeEditor::deleteRecipe() {
     RecipeStore& store = m_display.store();
     if (!confirmed(texts::kDeletePrompt, texts::kDeleteTitle)) return;
-    if (store.CurrentIndex == 0) return;
-    if (store.CurrentIndex == store.RecipeCount) {
-        --store.CurrentIndex;
+    if (store.currentIndex == 0) return;
+    if (store.currentIndex == store.recipeCount) {
+        --store.currentIndex;
     } else {
-        for (int p = store.CurrentIndex; p <= store.RecipeCount - 1; ++p) {
+        for (int p = store.currentIndex; p <= store.recipeCount - 1; ++p) {
             store.table.copyRecord(p + 1, p);
         }
     }
-    --store.RecipeCount;
+    --store.recipeCount;
     m_display.showRecord();
     rebuildNameList();
     m_display.screen().resultList.clear();
@@ -64,8 +64,8 @@ void RecipeEditor::recipesAppended() {
 void RecipeEditor::rebuildNameList() {
     const RecipeStore& store = m_display.store();
     QStringList names;
-    names.reserve(store.RecipeCount);
-    for (int p = 1; p <= store.RecipeCount; ++p) {
+    names.reserve(store.recipeCount);
+    for (int p = 1; p <= store.recipeCount; ++p) {
         names.append(store.table.readField(p, RecipeField::Name));
     }
     m_display.screen().nameList.setAll(std::move(names));

@@ -7,8 +7,8 @@ namespace brodelia {
 void RecordNavigator::movePrevious() {
     RecipeStore& store = m_display.store();
     clearRangeBoxes();
-    --store.CurrentIndex;
-    if (store.CurrentIndex < 1) store.CurrentIndex = store.RecipeCount;
+    --store.currentIndex;
+    if (store.currentIndex < 1) store.currentIndex = store.recipeCount;
     m_display.showRecord();
     m_display.refreshCounter();
 }
@@ -16,8 +16,8 @@ void RecordNavigator::movePrevious() {
 void RecordNavigator::moveNext() {
     RecipeStore& store = m_display.store();
     clearRangeBoxes();
-    ++store.CurrentIndex;
-    if (store.CurrentIndex > store.RecipeCount) store.CurrentIndex = store.RecipeCount != 0 ? 1 : 0;
+    ++store.currentIndex;
+    if (store.currentIndex > store.recipeCount) store.currentIndex = store.recipeCount != 0 ? 1 : 0;
     m_display.showRecord();
     m_display.refreshCounter();
 }
@@ -31,7 +31,7 @@ void RecordNavigator::clearScreen(RecipeSearch& search) {
     ScreenValue& screen = m_display.screen();
     for (int i = 0; i < kScreenBoxCount; ++i) screen.setBoxText(ScreenBox(i), QString());
     screen.hitCount.clear();
-    m_display.store().CurrentIndex = 0;
+    m_display.store().currentIndex = 0;
     search.forgetCriteria();
     screen.resultList.clear();
     m_display.refreshCounter();

@@ -41,10 +41,10 @@ RecordDisplay::RecordDisplay(RecipeStore& store, ScreenValue& screen)
 }
 
 void RecordDisplay::showRecord() {
-    if (m_store.CurrentIndex != 0) {
+    if (m_store.currentIndex != 0) {
         for (const MappedBox& mapped : kRecordMap) {
             m_screen.setBoxText(mapped.box,
-                                m_store.table.readField(m_store.CurrentIndex, mapped.field));
+                                m_store.table.readField(m_store.currentIndex, mapped.field));
         }
     }
     refreshCounter();
@@ -52,27 +52,27 @@ void RecordDisplay::showRecord() {
 
 void RecordDisplay::storeRecord() {
     for (const MappedBox& mapped : kRecordMap) {
-        m_store.table.storeField(m_store.CurrentIndex, mapped.field, m_screen.boxText(mapped.box));
+        m_store.table.storeField(m_store.currentIndex, mapped.field, m_screen.boxText(mapped.box));
     }
 }
 
 void RecordDisplay::refreshCounter() {
-    m_screen.counter = CounterText(m_store.CurrentIndex, m_store.RecipeCount);
-    m_screen.position.setMaximum(m_store.RecipeCount);
+    m_screen.counter = CounterText(m_store.currentIndex, m_store.recipeCount);
+    m_screen.position.setMaximum(m_store.recipeCount);
     m_screen.position.setMinimum(1);
     // Read afresh: the range change above may have run the change handler.
-    if (m_store.CurrentIndex != 0) m_screen.position.setValue(m_store.CurrentIndex);
+    if (m_store.currentIndex != 0) m_screen.position.setValue(m_store.currentIndex);
 }
 
 void RecordDisplay::setPosition(int value) {
-    m_screen.position.setMaximum(m_store.RecipeCount);
+    m_screen.position.setMaximum(m_store.recipeCount);
     m_screen.position.setMinimum(1);
     m_screen.position.setValue(value);
 }
 
 void RecordDisplay::positionChanged(int value) {
-    if (m_store.RecipeCount != 0) {
-        m_store.CurrentIndex = qint16(value);
+    if (m_store.recipeCount != 0) {
+        m_store.currentIndex = qint16(value);
         showRecord();
     }
     for (ScreenBox box : kKeywordBoxes) m_screen.setBoxText(box, QString());

@@ -10,7 +10,7 @@ namespace brodelia {
 int StoredFieldWidth(ScreenBox box);
 
 // Moves the current recipe between the table and the screen, and keeps the
-// counter and the position control in step with CurrentIndex. It is the
+// counter and the position control in step with currentIndex. It is the
 // position control's change handler.
 class RecordDisplay {
 public:
@@ -21,26 +21,26 @@ public:
     RecipeStore& store() { return m_store; }
     ScreenValue& screen() { return m_screen; }
 
-    // Table to screen: the eight mapped boxes get the record at CurrentIndex,
-    // each field whole with its trailing spaces; with CurrentIndex 0 every box
+    // Table to screen: the eight mapped boxes get the record at currentIndex,
+    // each field whole with its trailing spaces; with currentIndex 0 every box
     // keeps its text. Then refreshCounter.
     void showRecord();
 
     // Screen to table: the eight mapped boxes go into the record at
-    // CurrentIndex by the fixed-width rule; Reserved keeps what it held.
+    // currentIndex by the fixed-width rule; Reserved keeps what it held.
     void storeRecord();
 
-    // Rewrites the counter, sets the position control's Max to RecipeCount and
-    // its Min to 1, then its Value to CurrentIndex unless that is 0.
+    // Rewrites the counter, sets the position control's Max to recipeCount and
+    // its Min to 1, then its Value to currentIndex unless that is 0.
     void refreshCounter();
 
-    // Max = RecipeCount, then Min = 1, then Value = value, in this order: only
-    // the last can move the position, since every change of RecipeCount already
+    // Max = recipeCount, then Min = 1, then Value = value, in this order: only
+    // the last can move the position, since every change of recipeCount already
     // set the range.
     void setPosition(int value);
 
     // The position control's change handler: with recipes in the table the
-    // value becomes CurrentIndex and is shown; the keyword boxes are emptied.
+    // value becomes currentIndex and is shown; the keyword boxes are emptied.
     void positionChanged(int value);
 
 private:

@@ -54,17 +54,17 @@ void RecipeSearch::scanRecipes(RecordDisplay& display, MessageBox& box) {
 void RecipeSearch::addMatches(RecordDisplay& display) const {
     RecipeStore& store = display.store();
     const CriteriaMatcher matcher(m_criteria);
-    for (qint16 i = 1; i <= store.RecipeCount; ++i) {
+    for (qint16 i = 1; i <= store.recipeCount; ++i) {
         if (!matcher.matches(store.table, i)) continue;
         display.screen().resultList.add(store.table.readField(i, RecipeField::Name));
-        store.CurrentIndex = i;
+        store.currentIndex = i;
     }
 }
 
 // Shown at once, by a direct showRecord, whether or not the position moves.
 void RecipeSearch::reportSingleMatch(RecordDisplay& display, MessageBox& box) const {
     display.screen().hitCount = QStringLiteral("1");
-    display.setPosition(display.store().CurrentIndex);
+    display.setPosition(display.store().currentIndex);
     display.showRecord();
     display.refreshCounter();
     Notify(box, kSingleMatchPrompt);
@@ -75,7 +75,7 @@ void RecipeSearch::reportSingleMatch(RecordDisplay& display, MessageBox& box) co
 void RecipeSearch::reportSeveralMatches(RecordDisplay& display, MessageBox& box, int count) const {
     display.screen().hitCount = QString::number(count);
     Notify(box, kSeveralMatchesPrompt);
-    display.setPosition(display.store().CurrentIndex);
+    display.setPosition(display.store().currentIndex);
     display.refreshCounter();
 }
 
@@ -83,26 +83,26 @@ void RecipeSearch::reportSeveralMatches(RecordDisplay& display, MessageBox& box,
 // bounds, the long texts and the keywords stay for the next try.
 void RecipeSearch::reportNoMatch(RecordDisplay& display, MessageBox& box) {
     Notify(box, kNoMatchPrompt);
-    for (ScreenBox box : kEmptiedByNoMatch) display.screen().setBoxText(box, QString());
-    display.store().CurrentIndex = 0;
+    for (ScreenBox emptied : kEmptiedByNoMatch) display.screen().setBoxText(emptied, QString());
+    display.store().currentIndex = 0;
     m_criteriaCaptured = 0;
     display.refreshCounter();
 }
 
 void RecipeSearch::selectListedName(RecordDisplay& display, const QString& pickedText) {
     RecipeStore& store = display.store();
-    store.CurrentIndex = 0;
+    store.currentIndex = 0;
     m_criteriaCaptured = 0;
     display.refreshCounter();
 
     m_criteriaCaptured = 1;
-    for (qint16 i = 1; i <= store.RecipeCount; ++i) {
+    for (qint16 i = 1; i <= store.recipeCount; ++i) {
         if (store.table.fieldView(i, RecipeField::Name).contains(pickedText, Qt::CaseSensitive))
-            store.CurrentIndex = i;
+            store.currentIndex = i;
     }
     // A name no record holds leaves no recipe current; the position control
-    // keeps its value, as it does whenever CurrentIndex is 0.
-    if (store.CurrentIndex != 0) display.setPosition(store.CurrentIndex);
+    // keeps its value, as it does whenever currentIndex is 0.
+    if (store.currentIndex != 0) display.setPosition(store.currentIndex);
     display.refreshCounter();
 }
 

@@ -31,23 +31,23 @@ DatabaseError DecodeDatabase(RecipeStore& store, QByteArray bytes) {
     store.table.forgetLoadedRecords();
     store.loadedFile.clear();
     qint16 count = 0;
-    const DatabaseError error = CheckCount(bytes, store.RecipeCount, count);
+    const DatabaseError error = CheckCount(bytes, store.recipeCount, count);
     if (error != DatabaseError::None) return error;
     RecordCodec codec;
     for (int k = 1; k <= count; ++k) {
         codec.decode(bytes.constData() + RecordFileOffset(k),
-                     store.table.recordToLoad(store.RecipeCount + k, k));
+                     store.table.recordToLoad(store.recipeCount + k, k));
     }
     store.loadedFile = std::move(bytes);
-    store.RecipeCount = qint16(store.RecipeCount + count);
+    store.recipeCount = qint16(store.recipeCount + count);
     return DatabaseError::None;
 }
 
 QByteArray EncodeDatabase(const RecipeStore& store) {
-    QByteArray bytes(RecordFileOffset(store.RecipeCount + 1), Qt::Uninitialized);
-    qToLittleEndian<qint16>(store.RecipeCount, bytes.data());
+    QByteArray bytes(RecordFileOffset(store.recipeCount + 1), Qt::Uninitialized);
+    qToLittleEndian<qint16>(store.recipeCount, bytes.data());
     RecordCodec codec;
-    for (int k = 1; k <= store.RecipeCount; ++k) {
+    for (int k = 1; k <= store.recipeCount; ++k) {
         char* record = bytes.data() + RecordFileOffset(k);
         const RecordOrigin origin = store.table.origin(k);
         if (origin.fileRecord == 0) {

@@ -29,13 +29,13 @@ enum class DatabaseError {
 // first bytes say: twice the size of a full table.
 constexpr qint64 kMaxDatabaseFileSize = 2 * (2 + qint64(kRecordWidth) * kTablePositions);
 
-// Decodes the bytes of a database file into the positions after RecipeCount
-// and raises RecipeCount by the file's count; the store keeps the bytes, so a
+// Decodes the bytes of a database file into the positions after recipeCount
+// and raises recipeCount by the file's count; the store keeps the bytes, so a
 // field nobody changes is written back as it was read. On an error the store
 // holds what it held before, apart from forgetting where its records came from.
 DatabaseError DecodeDatabase(RecipeStore& store, QByteArray bytes);
 
-// The bytes of a database file that holds records 1 to RecipeCount: the count,
+// The bytes of a database file that holds records 1 to recipeCount: the count,
 // then each record; in a loaded record, every field that was not stored anew
 // is the very bytes it was read from.
 QByteArray EncodeDatabase(const RecipeStore& store);
@@ -65,11 +65,11 @@ LoadOutcome AdoptDatabase(RecipeStore& store, DatabaseRead read, const QString& 
 // Reads a database file and decodes it with DecodeDatabase. Any failure (missing or unreadable
 // file, anything but a regular file, a negative count, a file shorter than its count promises, a
 // record beyond position 1000, a file far larger than 1000 records) shows the box "brodelia File
-// '<name>' cannot read." (title "Read ERROR", OK, no icon) and leaves RecipeCount as it was.
+// '<name>' cannot read." (title "Read ERROR", OK, no icon) and leaves recipeCount as it was.
 LoadOutcome LoadDatabase(RecipeStore& store, const QString& fileName, MessageBox& box,
                          FileFingerprint* fingerprint = nullptr);
 
-// Writes the count and records 1 to RecipeCount the crash-safe way
+// Writes the count and records 1 to recipeCount the crash-safe way
 // (SafeFileWriter), asking Abort, Retry or Ignore at every failing step (open,
 // count, each record, close). `beforeOpen`, when given, runs as the first part
 // of the open step. Returns WriteFailed: 1 when the user chose Abort, or

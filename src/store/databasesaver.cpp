@@ -10,7 +10,7 @@ namespace brodelia {
 
 qint16 DatabaseSaver::save(const QByteArray& file, const QString& fileName,
                            const std::function<bool()>& beforeOpen) {
-    const qint16 recipeCount = qFromLittleEndian<qint16>(file.constData());
+    const auto recipeCount = qFromLittleEndian<qint16>(file.constData());
     m_fileName = fileName;
     m_replaced = false;
     m_exact = true;
@@ -104,7 +104,7 @@ bool DatabaseSaver::settleCount() {
     std::array<char, 2> bytes;
     const qint16 whole = wholeRecordsWritten();
     if (m_writer.readAt(0, bytes.data(), bytes.size()) == qsizetype(bytes.size())) {
-        const qint16 count = qFromLittleEndian<qint16>(bytes.data());
+        const auto count = qFromLittleEndian<qint16>(bytes.data());
         if (count >= 0 && count <= whole) return true;
     }
     return writeCount(whole);

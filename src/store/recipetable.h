@@ -71,14 +71,14 @@ private:
 };
 
 // The collection as the main window holds it: the table, how many positions
-// are in use (1 to RecipeCount, without gaps), and the recipe shown (0: none);
+// are in use (1 to recipeCount, without gaps), and the recipe shown (0: none);
 // and the database file as it was read (its count and records, record k at
 // RecordFileOffset(k)), so that a field nobody changed is saved byte for byte,
 // whatever its bytes are.
 struct RecipeStore {
     RecipeTable table;
-    qint16 RecipeCount = 0;
-    qint16 CurrentIndex = 0;
+    qint16 recipeCount = 0;
+    qint16 currentIndex = 0;
     QByteArray loadedFile;
 };
 

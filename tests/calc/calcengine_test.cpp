@@ -54,6 +54,8 @@ struct Sequence {
     std::vector<Step> steps;
 };
 
+void PrintTo(const Sequence& c, std::ostream* out) { *out << c.name; }
+
 const QString kNines200 = QString(200, u'9') + u'.';
 const QString kNines400 = QString(400, u'9') + u'.';
 const QString kNines200Then2 = QString(200, u'9') + u'2' + u'.';

@@ -21,6 +21,8 @@ struct CheckCase {
     QStringList lines;  // each must appear in the report
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
 class CheckFiles : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckFiles, ReportsAndNeverWrites) {
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{
             "NegativeCount", DatabaseBytes(-1) + TwoRecords(), 1, {"the count is negative (-1)"}},
         CheckCase{"Empty", QByteArray(), 1, {"too few for the count"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Check, SaysWhenThereIsNoFileToRead) {
     test::TempWorkDir dir;
@@ -87,6 +89,8 @@ struct UsageCase {
     QStringList arguments;
 };
 
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
 class BadUsage : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(BadUsage, EndsWithStatusTwoAndTheUsage) {
@@ -108,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ImportNothing", {"import"}},
                       UsageCase{"ImportDbWithoutValue", {"import", "in.json", "--db"}},
                       UsageCase{"ImportEncodingWithoutValue", {"import", "in.json", "--encoding"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Help, ListsEveryCommand) {
     const test::ProgramRun run = RunProgram({QStringLiteral("--help")});

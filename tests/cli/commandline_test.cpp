@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"QtOptionThenAWord",
                        {"-platform", "offscreen", "export"},
                        "the window takes no argument \"export\""}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST(Version, IsTheProjectVersionOnStandardOutput) {
     test::TempWorkDir dir;

@@ -38,6 +38,8 @@ struct FormatCase {
     QByteArray starts;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.format; }
+
 class ExportFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ExportFormats, WritesTheFileAndTheSameToStandardOutput) {
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"csv", "\xEF\xBB\xBF" + QString::fromUtf16(u"料理名,").toUtf8()},
                       FormatCase{"mealmaster", "MMMMM----- Recipe via Meal-Master"},
                       FormatCase{"text", "*"}),
-    [](const auto& info) { return std::string(info.param.format); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.format); });
 
 TEST(ExportPdf, WritesATitlePageAListAndAPagePerRecipeWithItsFontsEmbedded) {
     test::TempWorkDir dir;
@@ -216,7 +218,7 @@ int SymbolicLink(const char* link) {
 INSTANTIATE_TEST_SUITE_P(Links, ExportOverALink,
                          ::testing::Values(LinkCase{"HardLink", HardLink},
                                            LinkCase{"SymbolicLink", SymbolicLink}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST(Export, ReplacesAnOldFileWholeAndReportsOneItCannotWrite) {
     test::TempWorkDir dir;
@@ -274,9 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ExportToALongName,
                          ::testing::Values(QByteArray(243, 'a'), QByteArray(244, 'b'),
                                            QByteArray(250, 'c'), QByteArray(255, 'd'),
                                            QString::fromUtf16(u"食").toUtf8().repeated(85)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.size()) + "Bytes" +
-                                    (info.param.startsWith('\xE9') ? "OfKanji" : "");
+                         [](const auto& caseInfo) {
+                             return std::to_string(caseInfo.param.size()) + "Bytes" +
+                                    (caseInfo.param.startsWith('\xE9') ? "OfKanji" : "");
                          });
 
 struct NotAFileCase {
@@ -317,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotAFileCase{"LinkToADevice",
                      [](const char* name) { return ::symlink("/dev/null", name) == 0; },
                      "a device"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 struct FullOutputCase {
     const char* what;
@@ -351,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FullOutputCase{"ExportCsv", {"export", "--format=csv", "-"}},
                       FullOutputCase{"Check", {"check"}}, FullOutputCase{"Help", {"--help"}},
                       FullOutputCase{"Version", {"--version"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 }  // namespace
 }  // namespace brodelia

@@ -165,6 +165,8 @@ struct BadInputCase {
     QString message;
 };
 
+void PrintTo(const BadInputCase& c, std::ostream* out) { *out << c.name; }
+
 class BadInputs : public ::testing::TestWithParam<BadInputCase> {};
 
 TEST_P(BadInputs, NameTheFileAndTheLineAndChangeNothing) {
@@ -241,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("page.html:2: a NUL byte: a binary file, not a recipe file")},
         BadInputCase{"NoSuchFile", "none.json", QByteArray(),
                      QStringLiteral("none.json: cannot be read: no such file")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A CSV whose third row has a cell too many, in code page 932 as a
 // spreadsheet on Japanese Windows saves it.

@@ -31,6 +31,8 @@ struct SalvageCase {
     QStringList lines;
 };
 
+void PrintTo(const SalvageCase& c, std::ostream* out) { *out << c.name; }
+
 class SalvageFiles : public ::testing::TestWithParam<SalvageCase> {};
 
 TEST_P(SalvageFiles, WritesTheWholeRecordsToANewFileTheWindowLoads) {
@@ -51,7 +53,7 @@ TEST_P(SalvageFiles, WritesTheWholeRecordsToANewFileTheWindowLoads) {
     test::ScriptedMessageBox box;
     LoadDatabase(store, QStringLiteral("new.dat"), box);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(store.RecipeCount, kept);
+    EXPECT_EQ(store.recipeCount, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DatabaseBytes(1) + Named(2),
                     1,
                     {"dropped: 2276 bytes after the counted records"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Salvage, NeverWritesOverAFile) {
     test::TempWorkDir dir;

@@ -60,6 +60,8 @@ struct FailureCase {
     QString message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class WebImportFailures : public WebImport, public ::testing::WithParamInterface<FailureCase> {};
 
 QString Address(const char* pattern, const LocalHttpServer& server) {
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"/page", HttpResponse("200 OK", "application/json", "[1, 2]")}},
                     "{server}/page",
                     QStringLiteral("no schema.org Recipe in the JSON")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(WebImport, RefusesAServerWhoseCertificateIsNotTrusted) {
     test::TempWorkDir dir;

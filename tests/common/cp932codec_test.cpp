@@ -21,6 +21,8 @@ struct EncodeCase {
     const char* bytes;  // as Windows code page 932 writes them
 };
 
+void PrintTo(const EncodeCase& c, std::ostream* out) { *out << test::TextCaseName(c.text); }
+
 class Cp932EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(Cp932EncodeTest, MatchesWindowsCodePage932) {
@@ -45,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // escape units give back the bytes they stand for; other lone halves "?"
                       EncodeCase{u"\xDC80\xDCA0\xDCFD\xDCFF", "80a0fdff"},
                       EncodeCase{u"\xDC7F\xDD00\xD800", "3f3f3f"}),
-    [](const ::testing::TestParamInfo<EncodeCase>& info) {
-        return test::TextCaseName(info.param.text);
+    [](const ::testing::TestParamInfo<EncodeCase>& caseInfo) {
+        return test::TextCaseName(caseInfo.param.text);
     });
 
 struct WithinCase {
@@ -54,6 +56,10 @@ struct WithinCase {
     int width;
     const char* bytes;
 };
+
+void PrintTo(const WithinCase& c, std::ostream* out) {
+    *out << test::TextCaseName(c.text) << " in " << c.width;
+}
 
 class Cp932EncodeWithinTest : public ::testing::TestWithParam<WithinCase> {};
 
@@ -75,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WithinCase{u"\u20AC\u3042", 2, "3f"},  // "?" takes one byte
                       WithinCase{u"\U0001F600\u3042", 1, "3f"},
                       WithinCase{u"\uFF76\uFF9E", 1, "b6"}),
-    [](const ::testing::TestParamInfo<WithinCase>& info) {
-        return test::TextCaseName(info.param.text) + "_in_" + std::to_string(info.param.width);
+    [](const ::testing::TestParamInfo<WithinCase>& caseInfo) {
+        return test::TextCaseName(caseInfo.param.text) + "_in_" +
+               std::to_string(caseInfo.param.width);
     });
 
 TEST(Cp932DecodeTest, RoundTripsWhatItEncodes) {
@@ -133,6 +140,10 @@ struct DecodeCase {
     const char16_t* text;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << "bytes " << (c.bytes[0] ? c.bytes : "none");
+}
+
 class Cp932DecodeRestartTest : public ::testing::TestWithParam<DecodeCase> {};
 
 // After a byte that makes no character, decoding starts again at the very next
@@ -155,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "81",
                                  u"\u3000\xDC81"},  // cut off after a character
                       DecodeCase{"", u""}),
-    [](const ::testing::TestParamInfo<DecodeCase>& info) {
-        return info.param.bytes[0] ? std::string("bytes_") + info.param.bytes : "no_bytes";
+    [](const ::testing::TestParamInfo<DecodeCase>& caseInfo) {
+        return caseInfo.param.bytes[0] ? std::string("bytes_") + caseInfo.param.bytes : "no_bytes";
     });
 
 // The conversion as iconv gives it when handed the whole text at once, with

@@ -62,7 +62,7 @@ const FitCase kFitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldFitTest, ::testing::ValuesIn(kFitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(FieldFit, MeasuresBytesAsTheFileStoresThem) {
     FieldFit fit;

@@ -14,6 +14,8 @@ struct LeadingNumberCase {
     double value;
 };
 
+void PrintTo(const LeadingNumberCase& c, std::ostream* out) { *out << test::TextCaseName(c.text); }
+
 class LeadingNumberTest : public ::testing::TestWithParam<LeadingNumberCase> {};
 
 TEST_P(LeadingNumberTest, ReadsTheNumberAtTheStart) {
@@ -42,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingNumberCase{u"\uFF0E", 0.0}, LeadingNumberCase{u"\uFF0C5", 0.0},
         LeadingNumberCase{u"\u3000\uFF13\uFF12", 0.0}, LeadingNumberCase{u"\r\n280\r\n", 280.0},
         LeadingNumberCase{u"- 5", 0.0}),
-    [](const ::testing::TestParamInfo<LeadingNumberCase>& info) {
-        return test::TextCaseName(info.param.text);
+    [](const ::testing::TestParamInfo<LeadingNumberCase>& caseInfo) {
+        return test::TextCaseName(caseInfo.param.text);
     });
 
 }  // namespace

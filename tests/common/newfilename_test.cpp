@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 81 characters are 243 bytes: the 81st does not fit whole.
         PrefixCase{"ThreeByteCharacters", kKanji.repeated(85),
                    "." + kKanji.repeated(80) + ".new-"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 }  // namespace
 }  // namespace brodelia

@@ -110,7 +110,7 @@ TEST_P(SafeWriteCalls, MakeTheNewFileFlushItRenameItThenFlushTheFolder) {
 INSTANTIATE_TEST_SUITE_P(Ways, SafeWriteCalls,
                          ::testing::Values(WriteCase{"WholeFile", WholeFile},
                                            WriteCase{"StepByStep", StepByStep}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 // A failed whole-file write leaves the old file and nothing beside it, and
 // says why.

@@ -28,7 +28,7 @@ TEST(CollectionAppender, AddsAfterTheLastRecipeAndSkipsOnesWithoutAName) {
     EXPECT_EQ(verdicts[1].skipped.english, QStringLiteral("no name"));
     EXPECT_EQ(verdicts[1].skipped.japanese, U(u"料理名がありません"));
     EXPECT_EQ(verdicts[2].position, 3);
-    EXPECT_EQ(store->RecipeCount, 3);
+    EXPECT_EQ(store->recipeCount, 3);
     EXPECT_EQ(store->table.readField(2, RecipeField::Calories), QStringLiteral("700 "));
     // Fields the file does not give are empty, as the window registers them;
     // Reserved stays as the position held it.
@@ -38,14 +38,14 @@ TEST(CollectionAppender, AddsAfterTheLastRecipeAndSkipsOnesWithoutAName) {
 
 TEST(CollectionAppender, SkipsEveryRecipeOnceTheTableIsFull) {
     auto store = test::StoreOf({});
-    store->RecipeCount = 999;
+    store->recipeCount = 999;
     const QList<AppendVerdict> verdicts =
         CollectionAppender().append(*store, {Recipe("a"), Recipe("b"), Recipe("c")});
     EXPECT_EQ(verdicts[0].position, 1000);
     EXPECT_EQ(verdicts[1].position, 0);
     EXPECT_EQ(verdicts[1].skipped.english, QStringLiteral("the collection is full (1000 recipes)"));
     EXPECT_EQ(verdicts[2].position, 0);
-    EXPECT_EQ(store->RecipeCount, 1000);
+    EXPECT_EQ(store->recipeCount, 1000);
 }
 
 struct WarningCase {
@@ -54,6 +54,8 @@ struct WarningCase {
     QString text;
     QStringList warnings;
 };
+
+void PrintTo(const WarningCase& c, std::ostream* out) { *out << c.name; }
 
 class AppendWarnings : public ::testing::TestWithParam<WarningCase> {};
 
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RecipeField::Ingredients,
                     QStringLiteral("a\tb\r\nc\nd\re"),
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A control character from outside is stored as a space, in its place, so
 // that a NUL never reaches the file; a name of nothing else is no name.
@@ -135,7 +137,7 @@ TEST(CollectionAppender, StoresControlCharactersFromOutsideAsSpaces) {
               QStringLiteral("Memo: control characters became spaces: U+001B"));
     EXPECT_EQ(verdicts[0].warnings[1].japanese, U(u"一口メモ: 制御文字は空白になります: U+001B"));
     EXPECT_EQ(verdicts[1].skipped.english, QStringLiteral("no name"));
-    EXPECT_EQ(store->RecipeCount, 1);
+    EXPECT_EQ(store->recipeCount, 1);
 }
 
 // The stored text of this program's own export keeps its control characters,

@@ -65,6 +65,8 @@ struct BadCsvCase {
     int line;
 };
 
+void PrintTo(const BadCsvCase& c, std::ostream* out) { *out << c.name; }
+
 class BadCsv : public ::testing::TestWithParam<BadCsvCase> {};
 
 TEST_P(BadCsv, IsRefusedWithItsLine) {
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCsvCase{"NoNameColumn", u"ジャンル,材料\n和食,x\n", 1},
                       BadCsvCase{"ACaptionTwice", u"料理名,材料,\"材料 \"\nA,x,y\n", 1},
                       BadCsvCase{"Empty", u"", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CsvImport, ReadsCaptionsQuotedOrNotWithSpaceAroundThemInAnyOrder) {
     const ImportOutcome outcome =

@@ -22,6 +22,8 @@ struct ScanCase {
     qint64 trailing;
 };
 
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
+
 QByteArray Records(int n) {
     QByteArray out;
     for (int k = 0; k < n; ++k)
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"NegativeCount", RawCount(-3, Records(2)), false, 2, 2, 0},
         ScanCase{"CountBeyondTheTable", RawCount(1001, Records(1001)), false, 1001, 1000, 0},
         ScanCase{"ATableFull", RawCount(1000, Records(1000)), true, 1000, 1000, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DatabaseScan, TellsAMissingFileFromOneThatIsNotAFile) {
     test::TempWorkDir dir;

@@ -15,6 +15,8 @@ struct DoubleEncodingCase {
     const char16_t* read;
 };
 
+void PrintTo(const DoubleEncodingCase& c, std::ostream* out) { *out << c.name; }
+
 class DoubleEncoding : public ::testing::TestWithParam<DoubleEncodingCase> {};
 
 TEST_P(DoubleEncoding, IsReadBackOnlyWhereTheTextShowsIt) {
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleEncodingCase{"CapitalBeforeAQuoteWithoutTheMarks", u"CAFÉ’s", u"CAFÉ’s"},
         DoubleEncodingCase{"ALeadWithoutItsBytes", u"Ã at the end Ã", u"Ã at the end Ã"},
         DoubleEncodingCase{"NoControlCharacterMade", u"Â\u0085 and Ã©", u"Â\u0085 and é"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

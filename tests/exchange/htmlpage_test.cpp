@@ -34,6 +34,8 @@ struct PageCase {
     bool japanese;
 };
 
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
+
 class SavedPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SavedPage, GivesItsRecipeAsThePageStatesIt) {
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3",
             u"下ごしらえ\r\n1. 大根は2～3cmの輪切りにする。\r\n煮る\r\n2. ぶりと大根を30分煮る。",
             u"約350kcal", u"2.5g", u"", u"4", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // What the import stores of a page's recipe: the amounts brought to four
 // people, whole kcal, grams of salt and the units worked out.
@@ -113,6 +115,8 @@ struct FittedCase {
     const char16_t* salt;
     const char16_t* units;
 };
+
+void PrintTo(const FittedCase& c, std::ostream* out) { *out << c.name; }
 
 class FittedPage : public ::testing::TestWithParam<FittedCase> {};
 
@@ -144,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"2.1", u"12.8"},
         FittedCase{"FourPeopleAsTheyAre", "buri-daikon-eucjp.html",
                    u"ぶり　4切れ\r\n大根　1/2本\r\nしょうゆ　大さじ3", u"350", u"2.5", u"4.4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(HtmlImport, TheGivenEncodingWinsOverThePageCharset) {
     QByteArray page = Page("buri-daikon-eucjp.html");
@@ -194,6 +198,8 @@ struct LenientPageCase {
     const char16_t* ingredients;
     const char16_t* method;
 };
+
+void PrintTo(const LenientPageCase& c, std::ostream* out) { *out << c.name; }
 
 class LenientPage : public ::testing::TestWithParam<LenientPageCase> {};
 
@@ -264,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    itemtype="http://schema.org/HowToStep">
                                  <span itemprop="text">Whisk.</span></li></ol></ol>)",
                         u"1 egg\r\n2 cups milk", u"Batter\r\nWhisk."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Pages without a schema.org Recipe, or with one of a single ingredient: the
 // recipe is read from what the page shows, and the report says so.
@@ -277,6 +283,8 @@ struct ShownPageCase {
     const char16_t* calories;
     const char* note;  // a part of the English note
 };
+
+void PrintTo(const ShownPageCase& c, std::ostream* out) { *out << c.name; }
 
 class ShownPage : public ::testing::TestWithParam<ShownPageCase> {};
 
@@ -344,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                              <li>100g tomato paste</li><li>1 whole chicken</li></ul></section>)",
                       u"Roast Chicken", u"150ml red wine\r\n100g tomato paste\r\n1 whole chicken",
                       u"Roast.", u"", "at most one ingredient"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A page that shows no recipe parts is still refused, its schema.org
 // recipe of one ingredient kept as it is.
@@ -363,6 +371,8 @@ struct BadPageCase {
     QByteArray bytes;
     const char16_t* message;  // a part of the message
 };
+
+void PrintTo(const BadPageCase& c, std::ostream* out) { *out << c.name; }
 
 class BadPage : public ::testing::TestWithParam<BadPageCase> {};
 
@@ -400,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<html><head><meta charset=\"UTF-8//TRANSLIT\"></head></html>",
                     u"\"UTF-8//TRANSLIT\""},
         BadPageCase{"Binary", QByteArray("<html>\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 20), u"binary"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

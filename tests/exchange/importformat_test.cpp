@@ -16,6 +16,8 @@ struct SniffCase {
     int errorLine;  // 0: no error
 };
 
+void PrintTo(const SniffCase& c, std::ostream* out) { *out << c.name; }
+
 class Sniffing : public ::testing::TestWithParam<SniffCase> {};
 
 TEST_P(Sniffing, TellsTheFormatFromTheContent) {
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         SniffCase{"EncodedSurrogate", "\xED\xA0\x80", std::nullopt, 1},
         SniffCase{"OtherText", "Name;Price\nA;1\n", std::nullopt, 1},
         SniffCase{"Empty", "", std::nullopt, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

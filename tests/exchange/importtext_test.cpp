@@ -100,6 +100,8 @@ struct EncodingCase {
     const char16_t* text;  // what it reads as
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+
 class Encodings : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Encodings, AreToldFromTheBytesOrTakenAsGiven) {
@@ -168,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Utf8(u"MMMMM----- Recipe via Meal-Master\n Title: Müsli\n\n  oats\nMMMMM\n"),
                      QStringLiteral("ISO-8859-1"), QStringLiteral("ISO-8859-1"),
                      u"MMMMM----- Recipe via Meal-Master\n Title: MÃ¼sli\n\n  oats\nMMMMM\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct BadEncodingCase {
     const char* name;
@@ -177,6 +179,8 @@ struct BadEncodingCase {
     int line;
     QString message;
 };
+
+void PrintTo(const BadEncodingCase& c, std::ostream* out) { *out << c.name; }
 
 class BadEncodings : public ::testing::TestWithParam<BadEncodingCase> {};
 
@@ -205,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         3,
                         QStringLiteral("a NUL byte: a binary file, not a recipe file")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DecodeImportText, LeavesUtf8AsItIs) {
     const ImportText text = DecodeImportText(Utf8(kJapaneseCsv), {});

@@ -79,6 +79,8 @@ struct SodiumCase {
     const char* sodium;  // nullptr: no sodiumContent
 };
 
+void PrintTo(const SodiumCase& c, std::ostream* out) { *out << c.name; }
+
 class Sodium : public ::testing::TestWithParam<SodiumCase> {};
 
 TEST_P(Sodium, IsWrittenBesideTheSaltInWholeMilligrams) {
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Salts, Sodium,
                                            SodiumCase{"Empty", u"", nullptr},
                                            SodiumCase{"AWord", u"少々", nullptr},
                                            SodiumCase{"Negative", u"-1", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonExport, AnEmptyCollectionIsAnEmptyArray) {
     const RecipeStore empty;
@@ -147,6 +149,8 @@ struct JsonLdCase {
     const char16_t* firstName;
 };
 
+void PrintTo(const JsonLdCase& c, std::ostream* out) { *out << c.name; }
+
 class JsonLdShapes : public ::testing::TestWithParam<JsonLdCase> {};
 
 TEST_P(JsonLdShapes, FindsTheRecipes) {
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         JsonLdCase{"MainEntityOfAPage",
                    uR"({"@type":"WebPage","mainEntity":{"@type":"Recipe","name":"汁"}})", 1,
                    u"汁"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonImport, MapsTheSchemaOrgPropertiesOfAWebRecipe) {
     const ImportOutcome outcome =
@@ -214,6 +218,8 @@ struct WebValueCase {
     const char16_t* yield;
 };
 
+void PrintTo(const WebValueCase& c, std::ostream* out) { *out << c.name; }
+
 class WebRecipeValues : public ::testing::TestWithParam<WebValueCase> {};
 
 // Salt only where the source labels a value as salt; the sodium and the
@@ -247,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         WebValueCase{"YieldWithoutNumber",
                      uR"({"@type":"Recipe","recipeYield":["one loaf", "a loaf"]})", u"", u"",
                      u"one loaf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(JsonImport, OwnExportStaysACollectionRecipe) {
     const ImportedRecipe recipe = ImportJson(ExportJson(*Nikujaga())).recipes.first();
@@ -259,6 +265,8 @@ struct BadJsonCase {
     const char* json;
     int line;
 };
+
+void PrintTo(const BadJsonCase& c, std::ostream* out) { *out << c.name; }
 
 class BadJson : public ::testing::TestWithParam<BadJsonCase> {};
 
@@ -276,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadJsonCase{"MissingComma", "[\n{\"@type\": \"Recipe\"}\n{}]", 3},
                       BadJsonCase{"NoRecipe", "{\"@type\": \"WebPage\"}", 0},
                       BadJsonCase{"Scalar", "42", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

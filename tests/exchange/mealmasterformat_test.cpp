@@ -126,6 +126,8 @@ struct OwnRecipeCase {
     test::RecipeTexts texts;
 };
 
+void PrintTo(const OwnRecipeCase& c, std::ostream* out) { *out << c.name; }
+
 class OwnRecipe : public ::testing::TestWithParam<OwnRecipeCase> {};
 
 TEST_P(OwnRecipe, ComesBackInItsFields) {
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         OwnRecipeCase{
             "LeadingSpacesInNameAndValues",
             {{RecipeField::Genre, U(u"  汁物")}, {RecipeField::ExchangeUnits, U(u" 1.")}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MealMasterImport, ReadsItsOwnLayoutBackExactlyWhenTheMarkIsGone) {
     const auto store = StoreOf({{{RecipeField::Name, U(u"肉じゃが")},
@@ -301,6 +303,8 @@ struct PeerCase {
     const char16_t* method;
 };
 
+void PrintTo(const PeerCase& c, std::ostream* out) { *out << c.name; }
+
 class PeerRecipe : public ::testing::TestWithParam<PeerCase> {};
 
 TEST_P(PeerRecipe, ArrivesInItsFields) {
@@ -353,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
             "  全体を混ぜる。\r\n",
             u"1 c 米",
             u"米を研いで水に三十分浸し、炊飯器で炊く。炊き上がったら十分蒸らし、全体を混ぜる。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MealMasterImport, LeavesOutARecipeWithoutItsEndLineAndReadsTheOthers) {
     const ImportOutcome outcome = ImportMealMaster(
@@ -383,6 +387,8 @@ struct BadMealMasterCase {
     int recipe;
 };
 
+void PrintTo(const BadMealMasterCase& c, std::ostream* out) { *out << c.name; }
+
 class BadMealMaster : public ::testing::TestWithParam<BadMealMasterCase> {};
 
 TEST_P(BadMealMaster, IsRefusedNamingTheRecipe) {
@@ -400,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         "MMMMM----- Recipe via Meal-Master\n Title: B\n",
                                         2, 1},
                       BadMealMasterCase{"NoRecipe", "just some text\n", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

@@ -91,8 +91,8 @@ void ExpectMealMasterRoundTrip(const RecipeStore& original) {
     EXPECT_TRUE(outcome.unreadable.isEmpty());
     RecipeStore imported;
     const QList<AppendVerdict> verdicts = CollectionAppender().append(imported, outcome.recipes);
-    ASSERT_EQ(imported.RecipeCount, original.RecipeCount);
-    for (int k = 1; k <= original.RecipeCount; ++k) {
+    ASSERT_EQ(imported.recipeCount, original.recipeCount);
+    for (int k = 1; k <= original.recipeCount; ++k) {
         EXPECT_EQ(outcome.recipes[k - 1].origin, RecipeOrigin::Collection);
         EXPECT_TRUE(verdicts[k - 1].warnings.isEmpty()) << k;
         for (RecipeField field : kAllFields) {

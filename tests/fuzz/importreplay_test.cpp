@@ -60,8 +60,8 @@ TEST_P(ImportReplay, ImportKeepsItsPromises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ImportReplay, ::testing::ValuesIn(ImportInputs()),
-                         [](const ::testing::TestParamInfo<ImportInput>& info) {
-                             return info.param.testName;
+                         [](const ::testing::TestParamInfo<ImportInput>& caseInfo) {
+                             return caseInfo.param.testName;
                          });
 
 // A wrong folder would otherwise replay nothing and pass.

@@ -78,8 +78,8 @@ TEST_P(LoadReplay, LoadKeepsItsPromises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LoadReplay, ::testing::ValuesIn(ReplayInputs()),
-                         [](const ::testing::TestParamInfo<ReplayInput>& info) {
-                             return info.param.testName;
+                         [](const ::testing::TestParamInfo<ReplayInput>& caseInfo) {
+                             return caseInfo.param.testName;
                          });
 
 // A wrong corpus path would otherwise replay nothing and pass.

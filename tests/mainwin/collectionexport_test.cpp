@@ -89,6 +89,8 @@ struct FormatCase {
     QString suffix;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.what; }
+
 class ExportFormatTest : public CollectionExportTest,
                          public ::testing::WithParamInterface<FormatCase> {};
 
@@ -164,6 +166,8 @@ struct CollectionFileCase {
     QString target;
 };
 
+void PrintTo(const CollectionFileCase& c, std::ostream* out) { *out << c.what; }
+
 class CollectionTargetTest : public CollectionExportTest,
                              public ::testing::WithParamInterface<CollectionFileCase> {};
 
@@ -197,7 +201,7 @@ TEST_F(CollectionExportTest, AFileThatCannotBeWrittenIsReportedAndNothingElseCha
     EXPECT_EQ(messages.shown()[1].title, kWriteErrorTitle);
     EXPECT_TRUE(messages.shown()[1].prompt.contains(u"書き出せませんでした"_qs));
     EXPECT_EQ(FilesIn(dir), before) << "no file left beside the target";
-    EXPECT_EQ(window->store().RecipeCount, 3);
+    EXPECT_EQ(window->store().recipeCount, 3);
 }
 
 }  // namespace

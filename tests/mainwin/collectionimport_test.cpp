@@ -81,7 +81,7 @@ TEST_F(CollectionImportTest, AppendsTheRecipesTheUserSawAndSavesThem) {
     EXPECT_TRUE(nameList().contains(Padded(QStringLiteral("肉じゃが"), RecipeField::Name)));
     const std::unique_ptr<RecipeStore> saved = ReadDatabase(QStringLiteral("brodelia.dat"));
     ASSERT_TRUE(saved);
-    ASSERT_EQ(saved->RecipeCount, 3);
+    ASSERT_EQ(saved->recipeCount, 3);
     EXPECT_EQ(saved->table.readField(3, RecipeField::Ingredients).trimmed(),
               QStringLiteral("じゃがいも 6個\r\n牛肉 400g"));
     EXPECT_EQ(saved->table.readField(3, RecipeField::Calories).trimmed(), QStringLiteral("400"));
@@ -105,7 +105,7 @@ TEST_F(CollectionImportTest, TheFileDialogChoosesTheSource) {
     dialogs.then(Preview("ImportAccept"));
     pick("mnuFI");
     EXPECT_EQ(dialogs.shown().value(1), QStringLiteral("ImportFileDialog"));
-    EXPECT_EQ(ReadDatabase(QStringLiteral("brodelia.dat"))->RecipeCount, 3);
+    EXPECT_EQ(ReadDatabase(QStringLiteral("brodelia.dat"))->recipeCount, 3);
 }
 
 TEST_F(CollectionImportTest, CancellingWritesNothing) {
@@ -206,7 +206,7 @@ TEST_F(CollectionImportTest, AFileDroppedOnABoxIsImportedNotPasted) {
 
     EXPECT_EQ(dialogs.shown(), QStringList{QStringLiteral("ImportPreviewDialog")});
     EXPECT_EQ(memo->toPlainText(), memoBefore);
-    EXPECT_EQ(ReadDatabase(QStringLiteral("brodelia.dat"))->RecipeCount, 3);
+    EXPECT_EQ(ReadDatabase(QStringLiteral("brodelia.dat"))->recipeCount, 3);
 
     QMimeData text;
     text.setText(QStringLiteral("甘め"));

@@ -62,7 +62,7 @@ TEST_P(UnreadableStartTest, RegisterSetsTheOldFileAsideAndSaysWhere) {
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(dir.read(aside[0]), GetParam().bytes);
     expectOneNoticeNaming(aside[0]);
-    EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 2);
+    EXPECT_EQ(ReadDatabase(kDatabase)->recipeCount, 2);
 }
 
 TEST_P(UnreadableStartTest, ClosingKeepsTheExitCopyOfAnEarlierRun) {
@@ -77,7 +77,7 @@ TEST_P(UnreadableStartTest, ClosingKeepsTheExitCopyOfAnEarlierRun) {
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(dir.read(aside[0]), goodCopy);
     expectOneNoticeNaming(aside[0]);
-    EXPECT_EQ(ReadDatabase(kExitCopy)->RecipeCount, 0);
+    EXPECT_EQ(ReadDatabase(kExitCopy)->recipeCount, 0);
     EXPECT_EQ(dir.read(kDatabase), GetParam().bytes);
 }
 
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, AFileAnotherProgramRenamedOverTheCollectionIsKeptAtTheNex
     }
     EXPECT_EQ(notices, 1);
     const std::unique_ptr<RecipeStore> saved = ReadDatabase(kDatabase);
-    ASSERT_EQ(saved->RecipeCount, 3);
+    ASSERT_EQ(saved->recipeCount, 3);
     EXPECT_EQ(saved->table.readField(3, RecipeField::Name).trimmed(), u"Omelette"_qs);
 
     // The window's own save is what it remembers: the next one just saves.
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, AFileAnotherProgramRenamedOverTheCollectionIsKeptAtTheNex
     type(ScreenBox::Name, u"Pancakes"_qs);
     pick("mnuRR");
     for (const MessageRecord& shown : messages.shown()) EXPECT_NE(shown.title, u"お知らせ"_qs);
-    EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 4);
+    EXPECT_EQ(ReadDatabase(kDatabase)->recipeCount, 4);
 }
 
 // 無視 when the rename of the new file fails: the file stays as it was, and
@@ -223,12 +223,12 @@ TEST_F(MainWindowTest, IgnoringAFailedRenameSaysTheFileWasLeftAsItWas) {
     EXPECT_EQ(messages.shown()[2].prompt,
               u"'brodelia.dat' は書き換えず、保存の前のまま残しました。\n"
               u"この変更はウィンドウの中にだけあり、次に保存するまでファイルには入りません。"_qs);
-    EXPECT_EQ(window->store().RecipeCount, 3);
+    EXPECT_EQ(window->store().recipeCount, 3);
 
     // The next save writes the change.
     messages.clear();
     pick("mnuRN");
-    EXPECT_EQ(ReadDatabase(kDatabase)->RecipeCount, 3);
+    EXPECT_EQ(ReadDatabase(kDatabase)->recipeCount, 3);
 }
 
 // Every box answered with its default button but the notice of a set-aside
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, TheWholeRecordsOfAnUnreadableFileSetAsideCanBeTakenIn) {
     pick("mnuRR");
 
     const std::unique_ptr<RecipeStore> saved = ReadDatabase(kDatabase);
-    ASSERT_EQ(saved->RecipeCount, 3);
+    ASSERT_EQ(saved->recipeCount, 3);
     EXPECT_EQ(saved->table.readField(1, RecipeField::Name).trimmed(), u"Omelette"_qs);
     EXPECT_EQ(saved->table.readField(2, RecipeField::Name).trimmed(), u"Recipe 1"_qs);
     EXPECT_EQ(saved->table.readField(3, RecipeField::Name).trimmed(), u"Recipe 2"_qs);
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, TheRecipesOfAFileAnotherProgramChangedCanBeTakenIn) {
     pick("mnuRR");
 
     const std::unique_ptr<RecipeStore> saved = ReadDatabase(kDatabase);
-    ASSERT_EQ(saved->RecipeCount, 8);
+    ASSERT_EQ(saved->recipeCount, 8);
     EXPECT_EQ(saved->table.readField(3, RecipeField::Name).trimmed(), u"Omelette"_qs);
     EXPECT_EQ(saved->table.readField(8, RecipeField::Name).trimmed(), u"Recipe 5"_qs);
     EXPECT_EQ(nameList().size(), 8);

@@ -24,7 +24,7 @@ protected:
         messages.clear();
     }
     void showRecipe(int index) {
-        while (window->store().CurrentIndex != index) clickNext();
+        while (window->store().currentIndex != index) clickNext();
     }
     void typeRecipe(const QString& name) {
         type(ScreenBox::Name, name);
@@ -48,7 +48,7 @@ protected:
     QString fileName(int k) const {
         return ReadDatabase(kDatabase)->table.readField(k, RecipeField::Name);
     }
-    qint16 fileCount() const { return ReadDatabase(kDatabase)->RecipeCount; }
+    qint16 fileCount() const { return ReadDatabase(kDatabase)->recipeCount; }
     // Puts the file's modification time well in the past, so a rewrite shows.
     void ageDatabase() {
         QFile file(dir.filePath(kDatabase));
@@ -101,8 +101,8 @@ TEST_F(EditingTest, NoLeavesEverythingAndTheFileUntouched) {
     for (const char* key : {"regist", "renew", "del"}) {
         messages.answer(MessageAnswer::No);
         clickToolbar(QString::fromLatin1(key));
-        EXPECT_EQ(window->store().RecipeCount, 3) << key;
-        EXPECT_EQ(window->store().CurrentIndex, 2) << key;
+        EXPECT_EQ(window->store().recipeCount, 3) << key;
+        EXPECT_EQ(window->store().currentIndex, 2) << key;
         EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("edited")) << key;
         EXPECT_EQ(resultList().size(), 1) << key;
         EXPECT_EQ(counter(), QStringLiteral("[0002/0003]")) << key;
@@ -118,15 +118,15 @@ TEST_F(EditingTest, RegisterIntoAnEmptyTableCreatesTheFileAndShowsTheRecipeBack)
     typeRecipe(QStringLiteral("Omelette"));
     typeKeywords();
     pick("mnuRR");
-    EXPECT_EQ(window->store().RecipeCount, 1);
-    EXPECT_EQ(window->store().CurrentIndex, 1);
+    EXPECT_EQ(window->store().recipeCount, 1);
+    EXPECT_EQ(window->store().currentIndex, 1);
     EXPECT_EQ(counter(), QStringLiteral("[0001/0001]"));
     EXPECT_EQ(nameList(), sortedNames({u"Omelette"_qs}));
     EXPECT_EQ(box(ScreenBox::Name), Padded(u"Omelette"_qs, RecipeField::Name));
     EXPECT_TRUE(keywordsEmpty());
 
     const auto file = ReadDatabase(kDatabase);
-    ASSERT_EQ(file->RecipeCount, 1);
+    ASSERT_EQ(file->recipeCount, 1);
     EXPECT_EQ(file->table.readField(1, RecipeField::Genre),
               Padded(u"New genre"_qs, RecipeField::Genre));
     EXPECT_EQ(file->table.readField(1, RecipeField::Calories), QStringLiteral("240 "));
@@ -241,8 +241,8 @@ TEST_F(EditingTest, DeleteClosesTheGapAndShowsTheRecipeNowInPlace) {
                   u"Memo "_qs + QString::fromLatin1(c.shown).right(1));
         EXPECT_EQ(nameList(), sortedNames(c.remaining)) << c.what;
         const auto file = ReadDatabase(kDatabase);
-        ASSERT_EQ(file->RecipeCount, c.remaining.size()) << c.what;
-        for (int k = 1; k <= file->RecipeCount; ++k) {
+        ASSERT_EQ(file->recipeCount, c.remaining.size()) << c.what;
+        for (int k = 1; k <= file->recipeCount; ++k) {
             EXPECT_EQ(file->table.readField(k, RecipeField::Name),
                       Padded(c.remaining[k - 1], RecipeField::Name));
         }
@@ -273,7 +273,7 @@ TEST_F(EditingTest, DeleteWithNoRecipeShownChangesNothing) {
     const QDateTime before = databaseTime();
     pick("mnuRD");
     EXPECT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(window->store().RecipeCount, 3);
+    EXPECT_EQ(window->store().recipeCount, 3);
     EXPECT_EQ(nameList().size(), 3);
     EXPECT_EQ(databaseTime(), before);
 }
@@ -287,7 +287,7 @@ TEST_F(EditingTest, AFailedSaveKeepsTheChangeInMemory) {
     EXPECT_EQ(messages.shown()[1].prompt,
               QStringLiteral("brodelia File 'brodelia.dat' cannot write."));
     EXPECT_EQ(messages.shown()[1].buttons, MessageButtons::AbortRetryIgnore);
-    EXPECT_EQ(window->store().RecipeCount, 1);
+    EXPECT_EQ(window->store().recipeCount, 1);
     EXPECT_EQ(counter(), QStringLiteral("[0001/0001]"));
     EXPECT_EQ(nameList(), sortedNames({u"Kept"_qs}));
 }
@@ -305,8 +305,8 @@ TEST_F(EditingTest, RegisterIsRefusedWhenTheTableIsFull) {
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("データ登録の確認"));
     EXPECT_EQ(messages.shown()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(window->store().RecipeCount, 1000);
-    EXPECT_EQ(window->store().CurrentIndex, 0);
+    EXPECT_EQ(window->store().recipeCount, 1000);
+    EXPECT_EQ(window->store().currentIndex, 0);
     EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("One too many"));
     EXPECT_EQ(nameList().size(), 1000);
     EXPECT_EQ(databaseTime(), before);

@@ -61,6 +61,8 @@ struct NumberCase {
     const char* name;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+
 const NumberCase kNumberBoxes[] = {
     {"txtCookMain(2)", "calories"},
     {"txtCookMain(3)", "salt"},
@@ -94,7 +96,7 @@ TEST_P(NumberBoxTest, FullWidthDigitsSignsAndPointsArriveHalfWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachNumberBox, NumberBoxTest, ::testing::ValuesIn(kNumberBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The three stored number fields keep what was shown: four half-width bytes,
 // not two full-width digits.
@@ -222,12 +224,12 @@ TEST_P(UntouchedRoundTrip, UpdatingEveryShownRecipeKeepsItsBytes) {
     dir.write(u"brodelia.dat"_qs, original);
     open();
     ASSERT_TRUE(messages.shown().empty());
-    const int count = int(window->store().RecipeCount);
+    const int count = int(window->store().recipeCount);
     // The units rule ran on the first recipe as the window opened: the walk
     // starts with the next one and comes round to the first shown anew.
     clickNext();
     for (int step = 0; step < count; ++step) {
-        SCOPED_TRACE(window->store().CurrentIndex);
+        SCOPED_TRACE(window->store().currentIndex);
         for (QLineEdit* shown : window->findChildren<QLineEdit*>()) {
             EXPECT_FALSE(shown->text().endsWith(u' ')) << shown->objectName().toStdString();
         }
@@ -246,8 +248,9 @@ TEST_P(UntouchedRoundTrip, UpdatingEveryShownRecipeKeepsItsBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedsAndFinds, UntouchedRoundTrip, ::testing::ValuesIn(LoadableFiles()),
-                         [](const auto& info) {
-                             return CaseName(QFileInfo(info.param.path).fileName().toStdString());
+                         [](const auto& caseInfo) {
+                             return CaseName(
+                                 QFileInfo(caseInfo.param.path).fileName().toStdString());
                          });
 
 }  // namespace

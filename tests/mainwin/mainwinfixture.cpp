@@ -34,7 +34,7 @@ std::vector<Recipe> NumberedRecipes(int count) {
 void WriteDatabase(const QString& fileName, const std::vector<Recipe>& recipes) {
     auto store = std::make_unique<RecipeStore>();
     for (const Recipe& recipe : recipes) {
-        const int p = ++store->RecipeCount;
+        const int p = ++store->recipeCount;
         store->table.storeField(p, RecipeField::Name, recipe.name);
         store->table.storeField(p, RecipeField::Genre, recipe.genre);
         store->table.storeField(p, RecipeField::Calories, recipe.calories);

@@ -52,7 +52,7 @@ TEST_F(NavigationTest, PagingWrapsAroundInBothDirections) {
             clickNext();
         else
             pick(step.how);
-        const int index = window->store().CurrentIndex;
+        const int index = window->store().currentIndex;
         EXPECT_EQ(counter(), QString::fromLatin1(step.counter)) << step.how;
         EXPECT_EQ(shownName(), u"Recipe "_qs + QString::number(index));
         EXPECT_EQ(box(ScreenBox::Memo).trimmed(), u"Memo "_qs + QString::number(index));
@@ -106,7 +106,7 @@ TEST_F(NavigationTest, ClearScreenEmptiesEverythingButTheNameList) {
     EXPECT_TRUE(hitCount().isEmpty());
     EXPECT_TRUE(resultList().isEmpty());
     EXPECT_EQ(nameList().size(), 5);
-    EXPECT_EQ(window->store().CurrentIndex, 0);
+    EXPECT_EQ(window->store().currentIndex, 0);
     EXPECT_EQ(counter(), QStringLiteral("[0000/0005]"));
 }
 
@@ -152,7 +152,7 @@ TEST_F(NavigationTest, InAnEmptyTableMovesShowNothingAndEmptyOnlyTheRangeBoxes) 
     type(ScreenBox::CaloriesHighest, QStringLiteral("300"));
     clickNext();
     clickPrevious();
-    EXPECT_EQ(window->store().CurrentIndex, 0);
+    EXPECT_EQ(window->store().currentIndex, 0);
     EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
     EXPECT_EQ(box(ScreenBox::Name), QStringLiteral("typed"));
     EXPECT_TRUE(box(ScreenBox::CaloriesHighest).isEmpty());

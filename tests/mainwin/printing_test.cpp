@@ -49,7 +49,7 @@ TEST_F(PrintingTest, TheRecipeOnTheScreenIsPrintedAsItsBoxesHoldIt) {
     EXPECT_TRUE(text.contains(QString::fromUtf16(u"材料を鍋で煮る。")));
     EXPECT_FALSE(text.contains(u"Recipe 1"_qs)) << "one recipe, no list of dishes";
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(window->store().RecipeCount, 3) << "printing registers nothing";
+    EXPECT_EQ(window->store().recipeCount, 3) << "printing registers nothing";
 }
 
 TEST_F(PrintingTest, TheWholeCookbookIsPrintedWithItsListOfDishes) {

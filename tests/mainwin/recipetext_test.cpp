@@ -79,7 +79,7 @@ TEST_F(RecipeTextTest, ARecipeTypedIntoTheClearedScreenIsExportedAndItsShortBoxe
     EXPECT_EQ(box(ScreenBox::Units), QStringLiteral("3.5"));
     EXPECT_EQ(box(ScreenBox::CaloriesLowest), QStringLiteral(" 100 "));
     EXPECT_EQ(box(ScreenBox::Memo), QStringLiteral("冷めても美味しい。 "));
-    EXPECT_EQ(window->store().RecipeCount, 2) << "the export registers nothing";
+    EXPECT_EQ(window->store().recipeCount, 2) << "the export registers nothing";
 }
 
 TEST_F(RecipeTextTest, ARecipeShownFromTheTableKeepsItsLongFieldsTrailingSpaces) {

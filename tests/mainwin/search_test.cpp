@@ -22,7 +22,7 @@ protected:
         messages.clear();
     }
     QString shownName() const { return box(ScreenBox::Name).trimmed(); }
-    int current() const { return window->store().CurrentIndex; }
+    int current() const { return window->store().currentIndex; }
     // Every box of the search form emptied by hand, the result list kept.
     void emptyEveryBox() {
         for (int i = 0; i < kScreenBoxCount; ++i) type(ScreenBox(i), QString());
@@ -162,7 +162,7 @@ TEST_F(SearchTest, NoMatchEmptiesTheSixBoxesAndKeepsTheOtherCriteria) {
     EXPECT_EQ(counter(), QStringLiteral("[0000/0005]"));
     EXPECT_TRUE(resultList().isEmpty());
     EXPECT_TRUE(hitCount().isEmpty());
-    EXPECT_EQ(window->store().RecipeCount, 5);
+    EXPECT_EQ(window->store().recipeCount, 5);
 }
 
 TEST_F(SearchTest, ASecondSearchAddsToTheResultListAndTheHitCountShowsTheTotal) {

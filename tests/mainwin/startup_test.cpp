@@ -70,8 +70,8 @@ TEST_F(StartupTest, WithoutDatabaseTheReadErrorComesBeforeTheWindow) {
     EXPECT_TRUE(nameList().isEmpty());
     EXPECT_TRUE(resultList().isEmpty());
     EXPECT_EQ(counter(), QStringLiteral("[0000/0000]"));
-    EXPECT_EQ(window->store().CurrentIndex, 0);
-    EXPECT_EQ(window->store().RecipeCount, 0);
+    EXPECT_EQ(window->store().currentIndex, 0);
+    EXPECT_EQ(window->store().recipeCount, 0);
     EXPECT_TRUE(box(ScreenBox::Name).isEmpty());
     EXPECT_TRUE(hitCount().isEmpty());
 }
@@ -91,7 +91,7 @@ TEST_F(StartupTest, OpensOnTheFirstRecipeWithAllNamesSorted) {
 
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(counter(), QStringLiteral("[0001/0003]"));
-    EXPECT_EQ(window->store().CurrentIndex, 1);
+    EXPECT_EQ(window->store().currentIndex, 1);
     EXPECT_EQ(box(ScreenBox::Name), Padded(u"肉じゃが"_qs, RecipeField::Name));
     EXPECT_EQ(box(ScreenBox::Genre), Padded(u"和食"_qs, RecipeField::Genre));
     EXPECT_EQ(box(ScreenBox::Calories), QStringLiteral("320 "));

@@ -28,7 +28,7 @@ std::unique_ptr<RecipeStore> Recipes(int count) {
         for (RecipeField field : kAllFields) store->table.storeField(k, field, QString());
         store->table.storeField(k, RecipeField::Name, QStringLiteral("Dish %1").arg(k));
         store->table.storeField(k, RecipeField::Method, QString::fromUtf16(u"材料を鍋で煮る。"));
-        store->RecipeCount = qint16(k);
+        store->recipeCount = qint16(k);
     }
     return store;
 }

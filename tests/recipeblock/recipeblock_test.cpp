@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"ideographic_space_is_kept_and_counted", QString::fromUtf16(u"\u3000肉じゃが"),
                   Stars(32) + " " + Hex("8140") + test::kNikujaga + " " + Stars(32)},
         TitleCase{"only_spaces_is_empty", QStringLiteral("     "), Stars(37) + "  " + Stars(37)}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST(TitleLineTest, FiveHalfWidthLettersMakeA71ByteLine) {
     RecipeBlock recipe;

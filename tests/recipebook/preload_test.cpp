@@ -50,7 +50,7 @@ QByteArray TwoRecipes() {
     RecipeStore store;
     test::StoreFixture(store.table, 1, {.name = u"あじの開き"_s});
     test::StoreFixture(store.table, 2, {.name = u"いかの煮付け"_s});
-    store.RecipeCount = 2;
+    store.recipeCount = 2;
     return EncodeDatabase(store);
 }
 
@@ -60,6 +60,8 @@ struct FileCase {
     QString counter;
     bool readError;
 };
+
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
 class PreloadTest : public ::testing::TestWithParam<FileCase> {};
 
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"OneByte", QByteArray(1, '\x01'), u"[0000/0000]"_s, true},
                       FileCase{"CountBeyondTheRecords", QByteArray::fromHex("0300"),
                                u"[0000/0000]"_s, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

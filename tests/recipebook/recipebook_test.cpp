@@ -104,7 +104,7 @@ TEST_F(RecipeBookTest, PagingWrapsAndEmptiesTheBoundsAndTheKeywords) {
     screen.setBoxText(ScreenBox::Keyword2, u"醤油"_s);
     book.movePrevious();
 
-    EXPECT_EQ(book.store().CurrentIndex, 3);
+    EXPECT_EQ(book.store().currentIndex, 3);
     EXPECT_EQ(screen.counter, u"[0003/0003]"_s);
     EXPECT_EQ(screen.position.value(), 3);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Padded(u"うな重"_s));
@@ -122,7 +122,7 @@ TEST_F(RecipeBookTest, DeleteMovesTheLaterRecipesDownAndRewritesTheFile) {
 
     ASSERT_EQ(opened.messages().shown().size(), 1u);
     EXPECT_EQ(opened.messages().shown()[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(book.store().RecipeCount, 2);
+    EXPECT_EQ(book.store().recipeCount, 2);
     EXPECT_EQ(screen.counter, u"[0002/0002]"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Padded(u"うな重"_s));
     EXPECT_EQ(screen.nameList.entries(), PaddedNames({u"あじの開き"_s, u"うな重"_s}));
@@ -132,7 +132,7 @@ TEST_F(RecipeBookTest, DeleteMovesTheLaterRecipesDownAndRewritesTheFile) {
 TEST_F(RecipeBookTest, NoToTheConfirmationChangesNothing) {
     opened.messages().answer(MessageAnswer::No);
     book.deleteRecipe();
-    EXPECT_EQ(book.store().RecipeCount, 3);
+    EXPECT_EQ(book.store().recipeCount, 3);
     EXPECT_EQ(FileCount(), 3);
 }
 

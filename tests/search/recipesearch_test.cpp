@@ -91,7 +91,7 @@ TEST_F(SearchCommandTest, OneMatchIsShownBeforeTheNotice) {
     EXPECT_EQ(nameWhileBoxIsUp, Name(u"肉じゃが"_s));
     EXPECT_EQ(hitCountWhileBoxIsUp, u"1"_s);
     EXPECT_EQ(counterWhileBoxIsUp, u"[0003/0005]"_s);
-    EXPECT_EQ(book.store().CurrentIndex, 3);
+    EXPECT_EQ(book.store().currentIndex, 3);
     EXPECT_EQ(screen.resultList.entries(), QStringList{Name(u"肉じゃが"_s)});
     EXPECT_EQ(screen.boxText(ScreenBox::Genre), u"和食"_s.leftJustified(20, u' '));
     EXPECT_TRUE(opened.keywordsEmpty());
@@ -105,7 +105,7 @@ TEST_F(SearchCommandTest, OneMatchAtTheHeldPositionIsStillShown) {
     book.runSearch();
 
     expectNotice(kSingle);
-    EXPECT_EQ(book.store().CurrentIndex, 1);
+    EXPECT_EQ(book.store().currentIndex, 1);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"チキンカレー"_s));
     EXPECT_EQ(screen.boxText(ScreenBox::Keyword1), u"鶏肉"_s);
     EXPECT_EQ(screen.counter, u"[0001/0005]"_s);
@@ -120,7 +120,7 @@ TEST_F(SearchCommandTest, SeveralMatchesShowTheLastAfterTheNotice) {
     EXPECT_EQ(nameWhileBoxIsUp, u"カレー"_s);
     EXPECT_EQ(hitCountWhileBoxIsUp, u"2"_s);
     EXPECT_EQ(counterWhileBoxIsUp, u"[0000/0005]"_s);
-    EXPECT_EQ(book.store().CurrentIndex, 2);
+    EXPECT_EQ(book.store().currentIndex, 2);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"ビーフカレー"_s));
     EXPECT_EQ(screen.counter, u"[0002/0005]"_s);
     EXPECT_EQ(screen.resultList.entries().size(), 2);
@@ -137,7 +137,7 @@ TEST_F(SearchCommandTest, SeveralMatchesEndingAtTheHeldPositionKeepTheCriteriaOn
     book.runSearch();
 
     expectNotice(kSeveral);
-    EXPECT_EQ(book.store().CurrentIndex, 5);
+    EXPECT_EQ(book.store().currentIndex, 5);
     EXPECT_EQ(screen.counter, u"[0005/0005]"_s);
     EXPECT_EQ(screen.hitCount, u"2"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), QString());
@@ -180,7 +180,7 @@ TEST_F(SearchCommandTest, NoMatchEmptiesTheRecipeBoxesAndTheLowerCalorieBound) {
     EXPECT_EQ(screen.boxText(ScreenBox::Method), u"握る"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Memo), u"お祝いに"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Keyword3), u"まぐろ"_s);
-    EXPECT_EQ(book.store().CurrentIndex, 0);
+    EXPECT_EQ(book.store().currentIndex, 0);
     EXPECT_EQ(screen.counter, u"[0000/0005]"_s);
     EXPECT_EQ(screen.position.value(), 4);
     EXPECT_EQ(screen.hitCount, u"3"_s);
@@ -198,7 +198,7 @@ TEST(SearchEmptyTable, ReportsNoMatch) {
     ASSERT_EQ(opened.messages().shown().size(), 1u);
     EXPECT_EQ(opened.messages().shown().front().prompt, kNone);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), QString());
-    EXPECT_EQ(book.store().CurrentIndex, 0);
+    EXPECT_EQ(book.store().currentIndex, 0);
     EXPECT_EQ(screen.counter, u"[0000/0000]"_s);
 }
 
@@ -209,7 +209,7 @@ TEST_F(SearchCommandTest, EmptyCriteriaFindEveryRecipe) {
     expectNotice(kSeveral);
     EXPECT_EQ(screen.resultList.entries().size(), 5);
     EXPECT_EQ(screen.hitCount, u"5"_s);
-    EXPECT_EQ(book.store().CurrentIndex, 5);
+    EXPECT_EQ(book.store().currentIndex, 5);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"豚の角煮"_s));
 }
 
@@ -225,12 +225,12 @@ TEST_F(SearchCommandTest, ResultsAccumulateUntilCleared) {
     expectNotice(kSeveral);
     EXPECT_EQ(screen.hitCount, u"3"_s);
     EXPECT_EQ(screen.resultList.entries().count(Name(u"チキンカレー"_s)), 2);
-    EXPECT_EQ(book.store().CurrentIndex, 1);
+    EXPECT_EQ(book.store().currentIndex, 1);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"チキンカレー"_s));
 }
 
 // One entry left from the first search makes a fruitless second search the
-// single-match outcome, showing the recipe at the unchanged CurrentIndex.
+// single-match outcome, showing the recipe at the unchanged currentIndex.
 TEST_F(SearchCommandTest, FruitlessSearchAfterOneMatchReportsThatMatch) {
     clearAndType({{ScreenBox::Name, u"じゃが"_s}});
     book.runSearch();
@@ -241,7 +241,7 @@ TEST_F(SearchCommandTest, FruitlessSearchAfterOneMatchReportsThatMatch) {
 
     expectNotice(kSingle);
     EXPECT_EQ(screen.hitCount, u"1"_s);
-    EXPECT_EQ(book.store().CurrentIndex, 3);
+    EXPECT_EQ(book.store().currentIndex, 3);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"肉じゃが"_s));
     EXPECT_EQ(screen.resultList.entries(), QStringList{Name(u"肉じゃが"_s)});
 }
@@ -257,7 +257,7 @@ TEST_F(SearchCommandTest, SearchAfterAPickReusesTheCapturedCriteria) {
 
     expectNotice(kSeveral);
     EXPECT_EQ(screen.resultList.entries(), QStringList({Name(u"肉じゃが"_s), Name(u"肉じゃが"_s)}));
-    EXPECT_EQ(book.store().CurrentIndex, 3);
+    EXPECT_EQ(book.store().currentIndex, 3);
     EXPECT_EQ(book.search().criteria().texts[0], u"じゃが"_s);
     EXPECT_EQ(book.search().criteriaCaptured(), 0);
 
@@ -265,7 +265,7 @@ TEST_F(SearchCommandTest, SearchAfterAPickReusesTheCapturedCriteria) {
     book.clearScreen();
     type({{ScreenBox::Name, u"野菜"_s}});
     book.runSearch();
-    EXPECT_EQ(book.store().CurrentIndex, 4);
+    EXPECT_EQ(book.store().currentIndex, 4);
 }
 
 TEST_F(SearchCommandTest, SearchAfterAPickWithNothingCapturedYetFindsEveryRecipe) {
@@ -274,14 +274,14 @@ TEST_F(SearchCommandTest, SearchAfterAPickWithNothingCapturedYetFindsEveryRecipe
     book.runSearch();
 
     EXPECT_EQ(screen.resultList.entries().size(), 5);
-    EXPECT_EQ(book.store().CurrentIndex, 5);
+    EXPECT_EQ(book.store().currentIndex, 5);
 }
 
 TEST_F(SearchCommandTest, PickShowsTheRecipeThroughThePositionControl) {
     type({{ScreenBox::Keyword1, u"牛肉"_s}});
     book.selectListedName(Name(u"肉じゃが"_s));
 
-    EXPECT_EQ(book.store().CurrentIndex, 3);
+    EXPECT_EQ(book.store().currentIndex, 3);
     EXPECT_EQ(screen.position.value(), 3);
     EXPECT_EQ(screen.counter, u"[0003/0005]"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"肉じゃが"_s));
@@ -301,7 +301,7 @@ TEST(PickDuplicateName, ShowsTheHigherIndex) {
     ScreenValue& screen = opened.screen();
     book.selectListedName(Name(u"カレー"_s));
 
-    EXPECT_EQ(book.store().CurrentIndex, 3);
+    EXPECT_EQ(book.store().currentIndex, 3);
     EXPECT_EQ(screen.boxText(ScreenBox::Genre), u"三番目"_s.leftJustified(20, u' '));
 }
 
@@ -312,13 +312,13 @@ TEST_F(SearchCommandTest, PickOfTheHeldRecipeAfterClearDoesNotRedisplayIt) {
     clearAndType({{ScreenBox::Keyword1, u"牛肉"_s}});
     book.selectListedName(Name(u"肉じゃが"_s));
 
-    EXPECT_EQ(book.store().CurrentIndex, 3);
+    EXPECT_EQ(book.store().currentIndex, 3);
     EXPECT_EQ(screen.counter, u"[0003/0005]"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), QString());
     EXPECT_EQ(screen.boxText(ScreenBox::Keyword1), u"牛肉"_s);
 
     book.selectListedName(Name(u"野菜炒め"_s));
-    EXPECT_EQ(book.store().CurrentIndex, 4);
+    EXPECT_EQ(book.store().currentIndex, 4);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"野菜炒め"_s));
     EXPECT_TRUE(opened.keywordsEmpty());
 }
@@ -333,7 +333,7 @@ TEST_F(SearchCommandTest, ClearScreenForgetsTheCriteriaAPickHeld) {
 
     expectNotice(kSingle);
     EXPECT_EQ(screen.resultList.entries(), QStringList{Name(u"野菜炒め"_s)});
-    EXPECT_EQ(book.store().CurrentIndex, 4);
+    EXPECT_EQ(book.store().currentIndex, 4);
 }
 
 // On an empty table the clear's refresh moves nothing, so a typed keyword stays.
@@ -354,7 +354,7 @@ TEST_F(SearchCommandTest, PickOfAnUnknownNameLeavesNoRecipeCurrent) {
     book.selectListedName(Name(u"肉じゃが"_s));
     book.selectListedName(Name(u"寿司"_s));
 
-    EXPECT_EQ(book.store().CurrentIndex, 0);
+    EXPECT_EQ(book.store().currentIndex, 0);
     EXPECT_EQ(screen.position.value(), 3);
     EXPECT_EQ(screen.counter, u"[0000/0005]"_s);
     EXPECT_EQ(screen.boxText(ScreenBox::Name), Name(u"肉じゃが"_s));

@@ -44,7 +44,7 @@ TEST(LoadDatabaseTest, CountZeroLoadsNothingAndShowsNoBox) {
 
     LoadDatabase(store, kDatabase, box);
 
-    EXPECT_EQ(store.RecipeCount, 0);
+    EXPECT_EQ(store.recipeCount, 0);
     EXPECT_TRUE(box.shown().empty());
 }
 
@@ -57,8 +57,8 @@ TEST(LoadDatabaseTest, FullFileFillsEveryPositionInFileOrder) {
     LoadDatabase(store, kDatabase, box);
 
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(store.RecipeCount, 1000);
-    EXPECT_EQ(store.CurrentIndex, 0);
+    EXPECT_EQ(store.recipeCount, 1000);
+    EXPECT_EQ(store.currentIndex, 0);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("recipe 1"));
     EXPECT_EQ(store.table.readField(1000, RecipeField::Name), PaddedName("recipe 1000"));
 }
@@ -72,7 +72,7 @@ TEST(LoadDatabaseTest, BytesAfterTheCountedRecordsAreNotRead) {
     LoadDatabase(store, kDatabase, box);
 
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(store.RecipeCount, 1);
+    EXPECT_EQ(store.recipeCount, 1);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("kept"));
 }
 
@@ -81,12 +81,12 @@ TEST(LoadDatabaseTest, AppendsAfterTheRecipesAlreadyInTheTable) {
     dir.write(kDatabase, DatabaseBytes(2, NumberedRecords(2)));
     RecipeStore store;
     store.table.storeField(1, RecipeField::Name, u"first");
-    store.RecipeCount = 1;
+    store.recipeCount = 1;
     test::ScriptedMessageBox box;
 
     LoadDatabase(store, kDatabase, box);
 
-    EXPECT_EQ(store.RecipeCount, 3);
+    EXPECT_EQ(store.recipeCount, 3);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("first"));
     EXPECT_EQ(store.table.readField(3, RecipeField::Name), PaddedName("recipe 2"));
 }
@@ -109,7 +109,7 @@ TEST_P(UnreadableFileTest, ShowsTheReadErrorBoxAndKeepsRecipeCount) {
     LoadDatabase(store, kDatabase, box);
 
     ExpectOneReadErrorBox(box, kDatabase);
-    EXPECT_EQ(store.RecipeCount, 0) << GetParam().what;
+    EXPECT_EQ(store.recipeCount, 0) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +131,7 @@ TEST(LoadDatabaseTest, MissingFileShowsTheBoxWithTheNameAsPassed) {
     LoadDatabase(store, kDatabase, box);
 
     ExpectOneReadErrorBox(box, kDatabase);
-    EXPECT_EQ(store.RecipeCount, 0);
+    EXPECT_EQ(store.recipeCount, 0);
 }
 
 TEST(LoadDatabaseTest, DirectoryInPlaceOfTheFileCannotBeRead) {
@@ -143,7 +143,7 @@ TEST(LoadDatabaseTest, DirectoryInPlaceOfTheFileCannotBeRead) {
     LoadDatabase(store, kDatabase, box);
 
     ExpectOneReadErrorBox(box, kDatabase);
-    EXPECT_EQ(store.RecipeCount, 0);
+    EXPECT_EQ(store.recipeCount, 0);
 }
 
 TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
@@ -151,13 +151,13 @@ TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
     dir.write(kDatabase, DatabaseBytes(2, NumberedRecords(2)));
     RecipeStore store;
     store.table.storeField(999, RecipeField::Name, u"still here");
-    store.RecipeCount = 999;
+    store.recipeCount = 999;
     test::ScriptedMessageBox box;
 
     LoadDatabase(store, kDatabase, box);
 
     ExpectOneReadErrorBox(box, kDatabase);
-    EXPECT_EQ(store.RecipeCount, 999);
+    EXPECT_EQ(store.recipeCount, 999);
     EXPECT_EQ(store.table.readField(999, RecipeField::Name), PaddedName("still here"));
 }
 
@@ -193,7 +193,7 @@ TEST(DecodeDatabaseTest, GivesWhyTheBytesCannotBeRead) {
     };
     for (const auto& c : cases) {
         RecipeStore store;
-        store.RecipeCount = c.recipesBefore;
+        store.recipeCount = c.recipesBefore;
         EXPECT_EQ(DecodeDatabase(store, c.bytes), c.error) << c.what;
     }
 }
@@ -203,7 +203,7 @@ TEST(DecodeDatabaseTest, ARefusedFileLeavesTheTableAsItWas) {
     RecipeStore store;
     EXPECT_EQ(DecodeDatabase(store, DatabaseBytes(3, NumberedRecords(2))),
               DatabaseError::Truncated);
-    EXPECT_EQ(store.RecipeCount, 0);
+    EXPECT_EQ(store.recipeCount, 0);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
               RecipeStore().table.readField(1, RecipeField::Name));
 }
@@ -214,7 +214,7 @@ TEST(EncodeDatabaseTest, GivesBackTheBytesOfAFileNobodyChanged) {
     RecipeStore store;
     ASSERT_EQ(DecodeDatabase(store, file), DatabaseError::None);
     EXPECT_EQ(EncodeDatabase(store), file);
-    store.RecipeCount = 1;
+    store.recipeCount = 1;
     EXPECT_EQ(EncodeDatabase(store), DatabaseBytes(1, NumberedRecords(1)));
 }
 
@@ -233,7 +233,7 @@ TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeEscapeUnits) {
     LoadDatabase(store, kDatabase, box);
 
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(store.RecipeCount, 2);
+    EXPECT_EQ(store.recipeCount, 2);
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
               PaddedName(QString::fromUtf16(u"A\xDC81 B\xDCFF")));
     EXPECT_EQ(store.table.readField(1, RecipeField::Genre), QString(19, u'g') + QChar(0xDC82));

@@ -14,6 +14,7 @@
 
 #include "casename.h"
 #include "databasebytes.h"
+#include "fieldprinter.h"
 #include "filefaults.h"
 #include "scriptedmessagebox.h"
 #include "store/asidefile.h"
@@ -36,7 +37,7 @@ RecipeStore StoreOf(int count, const QString& prefix = QStringLiteral("recipe"))
     for (int k = 1; k <= count; ++k) {
         store.table.storeField(k, RecipeField::Name, QStringLiteral("%1 %2").arg(prefix).arg(k));
     }
-    store.RecipeCount = qint16(count);
+    store.recipeCount = qint16(count);
     return store;
 }
 
@@ -69,7 +70,7 @@ TEST(DatabaseLayoutTest, EveryFieldOfEveryRecordSitsAtItsByteOffset) {
         for (const auto& [field, letter] : fields)
             store.table.storeField(k, field, letter + QString::number(k));
     }
-    store.RecipeCount = 3;
+    store.recipeCount = 3;
 
     const QByteArray file = FileOf(store);
 
@@ -104,7 +105,7 @@ RecipeStore TwentyOneRecipes() { return StoreOf(21); }
 RecipeStore TwentyLessTheThird() {
     RecipeStore store = StoreOf(20);
     for (int p = 3; p < 20; ++p) store.table.copyRecord(p + 1, p);
-    store.RecipeCount = 19;
+    store.recipeCount = 19;
     return store;
 }
 
@@ -286,7 +287,7 @@ TEST_P(InPlaceCountLastTest, AFolderThatTakesNoNewFileIsWrittenInPlaceCountLast)
     EXPECT_EQ(end.code, 0);
     RecipeStore reloaded;
     EXPECT_EQ(LoadQuietly(reloaded, file), LoadOutcome::Loaded);
-    EXPECT_EQ(reloaded.RecipeCount, 2);
+    EXPECT_EQ(reloaded.recipeCount, 2);
     EXPECT_EQ(reloaded.table.readField(2, RecipeField::Name).trimmed(), QStringLiteral("new 2"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{kDatabase});
     ::chmod(QFile::encodeName(folder).constData(), 0755);
@@ -397,10 +398,7 @@ TEST_P(StoredFieldTest, OnlyTheFieldStoredAnewIsEncodedAgain) {
 }
 
 std::string FieldCaseName(const ::testing::TestParamInfo<RecipeField>& info) {
-    constexpr const char* kNames[] = {"Name",          "Genre",  "Calories",
-                                      "ExchangeUnits", "Salt",   "Reserved",
-                                      "Ingredients",   "Method", "Memo"};
-    return kNames[int(info.param)];
+    return ::testing::PrintToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, StoredFieldTest, ::testing::ValuesIn(kAllFields), FieldCaseName);
@@ -419,7 +417,7 @@ TEST(MovedRecordTest, KeepsTheBytesOfItsUntouchedFields) {
     store.table.storeField(2, RecipeField::Genre, u"new");
     store.table.copyRecord(2, 1);
     store.table.copyRecord(3, 2);
-    store.RecipeCount = 2;
+    store.recipeCount = 2;
     test::ScriptedMessageBox box;
     ASSERT_EQ(SaveDatabase(store, kDatabase, box), 0);
 

@@ -53,7 +53,7 @@ TEST_P(SavedFieldTest, WritesTheFirstWidthBytesOfCodePage932) {
     test::TempWorkDir dir;
     RecipeStore store;
     store.table.storeField(1, c.field, c.text);
-    store.RecipeCount = 1;
+    store.recipeCount = 1;
 
     const QByteArray file = SaveCleanly(dir, store);
 
@@ -112,7 +112,7 @@ TEST(SaveDatabaseTest, WritesCountAndRecordsInPositionOrder) {
     store.table.storeField(1, RecipeField::Name, u"one");
     store.table.storeField(2, RecipeField::Name, u"two");
     store.table.storeField(3, RecipeField::Name, u"not saved");
-    store.RecipeCount = 2;
+    store.recipeCount = 2;
 
     const QByteArray file = SaveCleanly(dir, store);
 
@@ -139,7 +139,7 @@ TEST(SaveDatabaseTest, EmptyTableOverALongerFileRewritesOnlyTheCount) {
 
     RecipeStore reloaded;
     LoadCleanly(reloaded);
-    EXPECT_EQ(reloaded.RecipeCount, 0);
+    EXPECT_EQ(reloaded.recipeCount, 0);
 }
 
 TEST(SaveDatabaseTest, SavingOneRecordFewerLeavesTheOldLastRecordBehind) {
@@ -149,7 +149,7 @@ TEST(SaveDatabaseTest, SavingOneRecordFewerLeavesTheOldLastRecordBehind) {
     RecipeStore store;
     store.table.storeField(1, RecipeField::Name, u"kept 1");
     store.table.storeField(2, RecipeField::Name, u"kept 2");
-    store.RecipeCount = 2;
+    store.recipeCount = 2;
 
     const QByteArray file = SaveCleanly(dir, store);
 
@@ -157,7 +157,7 @@ TEST(SaveDatabaseTest, SavingOneRecordFewerLeavesTheOldLastRecordBehind) {
     EXPECT_EQ(file.right(test::kRecordBytes), oldLast);
     RecipeStore reloaded;
     LoadCleanly(reloaded);
-    EXPECT_EQ(reloaded.RecipeCount, 2);
+    EXPECT_EQ(reloaded.recipeCount, 2);
     EXPECT_EQ(reloaded.table.readField(2, RecipeField::Name), "kept 2" + Spaces(34));
 }
 
@@ -167,7 +167,7 @@ TEST(SaveDatabaseTest, TextBeyondTheByteBudgetIsLostOnTheWayThroughTheFile) {
     store.table.storeField(1, RecipeField::Name, Repeated(u'肉', 25));
     store.table.storeField(2, RecipeField::Name, QString(39, u'a') + QChar(u'肉'));
     store.table.storeField(3, RecipeField::Method, Repeated(u'糖', 1600));
-    store.RecipeCount = 3;
+    store.recipeCount = 3;
     SaveCleanly(dir, store);
 
     RecipeStore reloaded;
@@ -206,7 +206,7 @@ TEST(SaveDatabaseTest, LoadThenSaveGivesBackTheSameBytes) {
 TEST(SaveDatabaseTest, LeavesNoFileOpen) {
     test::TempWorkDir dir;
     RecipeStore store;
-    store.RecipeCount = 1;
+    store.recipeCount = 1;
     const int before = test::OpenDescriptorCount();
 
     SaveCleanly(dir, store);

@@ -27,7 +27,7 @@ RecipeStore StoreOf(int count) {
     for (int k = 1; k <= count; ++k) {
         store.table.storeField(k, RecipeField::Name, QStringLiteral("recipe %1").arg(k));
     }
-    store.RecipeCount = qint16(count);
+    store.recipeCount = qint16(count);
     return store;
 }
 
@@ -251,7 +251,7 @@ TEST_P(RecordWithoutRoomTest, NeverLeavesAnUnreadableFile) {
     RecipeStore reloaded;
     test::ScriptedMessageBox box;
     EXPECT_EQ(LoadDatabase(reloaded, kDatabase, box), LoadOutcome::Loaded);
-    EXPECT_EQ(reloaded.RecipeCount, 2);
+    EXPECT_EQ(reloaded.recipeCount, 2);
 }
 
 constexpr rlim_t kTwoRecords = 2 + 2 * test::kRecordBytes;

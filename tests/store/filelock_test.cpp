@@ -28,7 +28,7 @@ RecipeStore StoreOf(int count) {
     for (int k = 1; k <= count; ++k) {
         store.table.storeField(k, RecipeField::Name, QStringLiteral("recipe %1").arg(k));
     }
-    store.RecipeCount = qint16(count);
+    store.recipeCount = qint16(count);
     return store;
 }
 

@@ -32,7 +32,7 @@ RecipeStore StoreOf(int count, const QString& prefix = QStringLiteral("window"))
     for (int k = 1; k <= count; ++k) {
         store.table.storeField(k, RecipeField::Name, QStringLiteral("%1 %2").arg(prefix).arg(k));
     }
-    store.RecipeCount = qint16(count);
+    store.recipeCount = qint16(count);
     return store;
 }
 
@@ -106,7 +106,7 @@ TEST_P(OutsideChangeTest, IsNeverWrittenOverAndTheUserIsToldWhereItIs) {
     InAnotherProcess(c.act);
     const QByteArray theirs = dir.exists(kDatabase) ? dir.read(kDatabase) : QByteArray();
     store.table.storeField(3, RecipeField::Name, QStringLiteral("registered"));
-    store.RecipeCount = 3;
+    store.recipeCount = 3;
     EXPECT_EQ(target.save(store, box), 0) << c.what;
 
     EXPECT_EQ(dir.read(kDatabase), BytesOf(store)) << c.what;
@@ -312,7 +312,7 @@ TEST(SparseFileTest, AFileFarLargerThanATableIsUnreadableAndSetAsideNeverCopied)
     RecipeStore store;
     test::ScriptedMessageBox box;
     EXPECT_EQ(LoadDatabase(store, kDatabase, box), LoadOutcome::Unreadable);
-    EXPECT_EQ(store.RecipeCount, 0);
+    EXPECT_EQ(store.recipeCount, 0);
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(box.shown()[0].title, QStringLiteral("Read ERROR"));
 

@@ -79,8 +79,8 @@ void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
 
 class StylePixels : public ::testing::TestWithParam<Look> {
 protected:
-    static void SetUpTestSuite() { s_server = std::make_unique<OwnXServer>(); }
-    static void TearDownTestSuite() { s_server.reset(); }
+    static void SetUpTestSuite() { server = std::make_unique<OwnXServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
 
     // Renders the pictures of one look into a folder of its own.
     static QString render(const Look& look, const char* scale, const QTemporaryDir& into) {
@@ -88,7 +88,7 @@ protected:
         for (const char* name : {"QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "GTK_THEME"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-        environment.insert(u"DISPLAY"_qs, s_server->display());
+        environment.insert(u"DISPLAY"_qs, server->display());
         environment.insert(u"QT_SCALE_FACTOR"_qs, QString::fromLatin1(scale));
         // Under the sanitizers: what the desktop's libraries keep to the end
         // is not the renderer's leak.
@@ -110,11 +110,11 @@ protected:
         return folder;
     }
 
-    static inline std::unique_ptr<OwnXServer> s_server;
+    static inline std::unique_ptr<OwnXServer> server;
 };
 
 TEST_P(StylePixels, EveryWindowLooksAsUnderFusion) {
-    ASSERT_FALSE(s_server->display().isEmpty()) << "Xvfb did not start";
+    ASSERT_FALSE(server->display().isEmpty()) << "Xvfb did not start";
     QTemporaryDir dir;
     const QDir fusion(render(kFusion, GetParam().scale, dir));
     const QDir other(render(GetParam(), GetParam().scale, dir));
@@ -136,7 +136,7 @@ TEST_P(StylePixels, EveryWindowLooksAsUnderFusion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, StylePixels, ::testing::ValuesIn(kLooks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia::test

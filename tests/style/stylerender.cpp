@@ -46,7 +46,7 @@ public:
 
 void WriteSampleDatabase(MessageBox& box) {
     RecipeStore store;
-    store.RecipeCount = 1;
+    store.recipeCount = 1;
     store.table.storeField(1, RecipeField::Name, u"鶏肉と大根の煮物");
     store.table.storeField(1, RecipeField::Genre, u"和食");
     store.table.storeField(1, RecipeField::Calories, u"320");

@@ -10,7 +10,7 @@ namespace brodelia::test {
 std::unique_ptr<RecipeStore> StoreOf(const std::vector<RecipeTexts>& recipes) {
     auto store = std::make_unique<RecipeStore>();
     for (const RecipeTexts& texts : recipes) {
-        const int k = ++store->RecipeCount;
+        const int k = ++store->recipeCount;
         for (RecipeField field : kAllFields) {
             if (field != RecipeField::Reserved) store->table.storeField(k, field, QString());
         }

@@ -38,7 +38,7 @@ std::unique_ptr<RecipeStore> FullWidthStore(int count) {
             store->table.storeField(k, field, text);
         }
     }
-    store->RecipeCount = qint16(count);
+    store->recipeCount = qint16(count);
     return store;
 }
 

@@ -21,8 +21,8 @@ void StoreFixture(RecipeTable& table, int position, const RecipeFixture& recipe)
 OpenedBook::OpenedBook(std::initializer_list<RecipeFixture> recipes) {
     auto written = std::make_unique<RecipeStore>();
     for (const RecipeFixture& recipe : recipes) {
-        ++written->RecipeCount;
-        StoreFixture(written->table, written->RecipeCount, recipe);
+        ++written->recipeCount;
+        StoreFixture(written->table, written->recipeCount, recipe);
     }
     SaveDatabase(*written, QStringLiteral("brodelia.dat"), m_messages);
     m_book.loadDatabase();

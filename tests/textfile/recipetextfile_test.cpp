@@ -97,8 +97,8 @@ TEST_F(RecipeTextFileTest, ExportTrimsTheFiveShortBoxesAndNoOthers) {
 // What the window shows after a recipe comes from the table: every field at its
 // full width, trailing spaces included.
 TEST_F(RecipeTextFileTest, ExportOfARecipeFromTheTableKeepsTheLongFieldsPadding) {
-    const auto show = [this](ScreenBox box, const char16_t* text, int width) {
-        screen.setBoxText(box, FixedText(QString::fromUtf16(text), width));
+    const auto show = [this](ScreenBox field, const char16_t* text, int width) {
+        screen.setBoxText(field, FixedText(QString::fromUtf16(text), width));
     };
     show(ScreenBox::Name, u"肉じゃが", 40);
     show(ScreenBox::Genre, u"和食", 20);
@@ -219,10 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{
             "fifo_in_the_way",
             [](const test::TempWorkDir& d) {
-                ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(kTextFile)), 0666), 0);
+                ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(kTextFile)).constData(), 0666), 0);
             },
             [](const test::TempWorkDir& d) { ASSERT_TRUE(QFile::remove(d.filePath(kTextFile))); }}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 // The viewer gets the file as the cook reads it: code page 932 decoded, a line
 // break a line, without the padding that fills the blocks' lines; the file

@@ -81,6 +81,8 @@ struct FailureCase {
     QString message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class Failures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(Failures, GiveNoPageAndSayWhy) {
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "Content-Length: 52428800\r\n\r\n<html>",
                            false}),
                     QStringLiteral("52428800 bytes, larger than the 10 MB a page may be")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PageFetcher, SaysTheConnectionWasRefusedWhereNothingListens) {
     EXPECT_EQ(Fetch(test::ClosedOrigin() + QStringLiteral("/recipe")).problem.english,
@@ -142,6 +144,8 @@ struct RefusedAddressCase {
     const char* address;
     const char* message;
 };
+
+void PrintTo(const RefusedAddressCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedAddresses : public ::testing::TestWithParam<RefusedAddressCase> {};
 
@@ -160,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAddressCase{"NoHost", "http://", "not a valid web address"},
                       RefusedAddressCase{"SpaceInTheHost", "https://exa mple.org/",
                                          "not a valid web address"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PageFetcher, RefusesAServerWhoseCertificateIsNotTrusted) {
     const QTemporaryDir folder;

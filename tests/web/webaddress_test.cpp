@@ -13,6 +13,8 @@ struct InputCase {
     bool address;
 };
 
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
+
 class WebAddresses : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(WebAddresses, AreToldFromFileNames) {
@@ -33,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"SchemeStartingWithADigit", "1http://example.org", false},
                       InputCase{"NoScheme", "://example.org", false},
                       InputCase{"FullWidthScheme", "ｈｔｔｐ://example.org", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace brodelia

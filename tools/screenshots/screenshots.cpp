@@ -53,7 +53,7 @@ public:
 // The database file with one sample recipe, in the current directory.
 void WriteSampleDatabase(MessageBox& box) {
     RecipeStore store;
-    store.RecipeCount = 1;
+    store.recipeCount = 1;
     store.table.storeField(1, RecipeField::Name, u"鶏肉と大根の煮物");
     store.table.storeField(1, RecipeField::Genre, u"和食");
     store.table.storeField(1, RecipeField::Calories, u"320");

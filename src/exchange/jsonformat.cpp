@@ -517,7 +517,7 @@ namespace {
 
 QJsonArray GraphNodes(const QJsonObject& graph) {
     QJsonArray nodes;
-    for (const QJsonValue& node : graph) nodes.append(node);
+    for (const QJsonValue node : graph) nodes.append(node);
     return nodes;
 }
 

@@ -15,11 +15,11 @@ namespace {
 // wrap it in.
 QString Unwrapped(QString text) {
     text = text.trimmed();
-    for (const char* open : {"<!--", "<![CDATA["}) {
-        if (text.startsWith(QLatin1String(open))) text = text.sliced(qstrlen(open));
+    for (const QLatin1String open : {QLatin1String("<!--"), QLatin1String("<![CDATA[")}) {
+        if (text.startsWith(open)) text = text.sliced(open.size());
     }
-    for (const char* close : {"-->", "]]>"}) {
-        if (text.endsWith(QLatin1String(close))) text.chop(qstrlen(close));
+    for (const QLatin1String close : {QLatin1String("-->"), QLatin1String("]]>")}) {
+        if (text.endsWith(close)) text.chop(close.size());
     }
     return text;
 }

@@ -12,7 +12,6 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "cli/language.h"
-#include "common/heaptuning.h"
 #include "commonui/applicationsetup.h"
 #include "commonui/modalrunner.h"
 #include "commonui/qtmessagebox.h"
@@ -82,7 +81,6 @@ int FindRunningWindow(brodelia::MessageBox& box, const brodelia::FolderLock::Tak
 }  // namespace
 
 int main(int argc, char** argv) {
-    brodelia::TuneHeap();
     if (argc == 2 && std::strcmp(argv[1], "--help-file") == 0) return PrintHelpFilePath(argc, argv);
     EnterFolderOfMenuStart(argc, argv);
     if (const std::optional<int> status = brodelia::cli::RunCommandLine(argc, argv)) return *status;

@@ -1,9 +1,12 @@
 #include "htmldocument.h"
 
+#include <libxml/parserInternals.h>
+
 #include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "recipetexts.h"
 
@@ -35,6 +38,105 @@ void AppendRawText(const xmlNode* node, QByteArray& text) {
 }
 
 constexpr int kMaxNesting = 64;
+
+// The SAX events of libxml2's HTML parser passed on to its own tree builder
+// only for the elements a tree of the page's schema.org markup keeps (see
+// HtmlDocument::markupOfUtf8).
+class MarkupFilter {
+public:
+    xmlDoc* parse(const char* bytes, int size, int options);
+
+private:
+    enum class Kept : char { No, Frame, Whole };
+
+    static MarkupFilter& of(void* context) {
+        return *static_cast<MarkupFilter*>(static_cast<htmlParserCtxtPtr>(context)->_private);
+    }
+    static Kept KeptAsItStarts(const xmlChar* name, const xmlChar** attributes);
+    static void StartElement(void* context, const xmlChar* name, const xmlChar** attributes);
+    static void EndElement(void* context, const xmlChar* name);
+    static void Characters(void* context, const xmlChar* text, int size);
+    static void CdataBlock(void* context, const xmlChar* text, int size);
+    static void Comment(void* context, const xmlChar* text);
+
+    htmlSAXHandler m_builder{};  // libxml2's own tree builder
+    std::vector<Kept> m_open;    // the elements open, and how each is kept
+    int m_wholeDepth = 0;        // how many open elements are kept whole
+};
+
+bool IsNamed(const xmlChar* name, const char* wanted) {
+    return xmlStrcasecmp(name, XmlName(wanted)) == 0;
+}
+
+MarkupFilter::Kept MarkupFilter::KeptAsItStarts(const xmlChar* name, const xmlChar** attributes) {
+    if (IsNamed(name, "html") || IsNamed(name, "head") || IsNamed(name, "body")) {
+        return Kept::Frame;
+    }
+    const bool script = IsNamed(name, "script");
+    for (const xmlChar** a = attributes; a && a[0]; a += 2) {
+        if (!script && (IsNamed(a[0], "itemscope") || IsNamed(a[0], "itemprop"))) {
+            return Kept::Whole;
+        }
+        if (script && IsNamed(a[0], "type") && a[1] &&
+            xmlStrcasestr(a[1], XmlName("ld+json")) != nullptr) {
+            return Kept::Whole;
+        }
+    }
+    return Kept::No;
+}
+
+void MarkupFilter::StartElement(void* context, const xmlChar* name, const xmlChar** attributes) {
+    MarkupFilter& filter = of(context);
+    const Kept kept = filter.m_wholeDepth > 0 ? Kept::Whole : KeptAsItStarts(name, attributes);
+    filter.m_open.push_back(kept);
+    if (kept == Kept::Whole) ++filter.m_wholeDepth;
+    if (kept != Kept::No) filter.m_builder.startElement(context, name, attributes);
+}
+
+void MarkupFilter::EndElement(void* context, const xmlChar* name) {
+    MarkupFilter& filter = of(context);
+    if (filter.m_open.empty()) return;
+    const Kept kept = filter.m_open.back();
+    filter.m_open.pop_back();
+    if (kept == Kept::Whole) --filter.m_wholeDepth;
+    if (kept != Kept::No) filter.m_builder.endElement(context, name);
+}
+
+void MarkupFilter::Characters(void* context, const xmlChar* text, int size) {
+    MarkupFilter& filter = of(context);
+    if (filter.m_wholeDepth > 0) filter.m_builder.characters(context, text, size);
+}
+
+void MarkupFilter::CdataBlock(void* context, const xmlChar* text, int size) {
+    MarkupFilter& filter = of(context);
+    if (filter.m_wholeDepth > 0) filter.m_builder.cdataBlock(context, text, size);
+}
+
+void MarkupFilter::Comment(void* context, const xmlChar* text) {
+    MarkupFilter& filter = of(context);
+    if (filter.m_wholeDepth > 0) filter.m_builder.comment(context, text);
+}
+
+xmlDoc* MarkupFilter::parse(const char* bytes, int size, int options) {
+    htmlParserCtxtPtr context = htmlCreateMemoryParserCtxt(bytes, size);
+    if (!context) return nullptr;
+    htmlCtxtUseOptions(context, options);
+    xmlSwitchEncoding(context, XML_CHAR_ENCODING_UTF8);
+    m_builder = *context->sax;
+    context->sax->startElement = StartElement;
+    context->sax->endElement = EndElement;
+    context->sax->characters = Characters;
+    context->sax->ignorableWhitespace = Characters;
+    context->sax->cdataBlock = CdataBlock;
+    context->sax->comment = Comment;
+    context->sax->processingInstruction = nullptr;
+    context->_private = this;
+    htmlParseDocument(context);
+    xmlDoc* doc = context->myDoc;
+    context->myDoc = nullptr;
+    htmlFreeParserCtxt(context);
+    return doc;
+}
 
 bool IsBlock(const xmlNode* element) {
     static const char* const kBlocks[] = {"p",  "div", "li",      "ol",    "ul",     "h1",
@@ -112,6 +214,13 @@ HtmlDocument HtmlDocument::fromUtf8(QByteArrayView utf8) { return HtmlDocument(u
 
 HtmlDocument HtmlDocument::fromBytesAsLatin1(QByteArrayView bytes) {
     return HtmlDocument(bytes, "ISO-8859-1");
+}
+
+HtmlDocument::HtmlDocument(xmlDoc* doc) : m_doc(doc) {}
+
+HtmlDocument HtmlDocument::markupOfUtf8(QByteArrayView utf8) {
+    const int size = int(std::min<qsizetype>(utf8.size(), INT_MAX));
+    return HtmlDocument(MarkupFilter().parse(utf8.data(), size, kParseOptions));
 }
 
 xmlNode* HtmlDocument::root() const { return m_doc ? xmlDocGetRootElement(m_doc.get()) : nullptr; }

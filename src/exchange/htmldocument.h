@@ -19,12 +19,21 @@ public:
     // Parses bytes as Latin-1, one character per byte, whatever the page
     // declares: enough to read its ASCII markup before its charset is known.
     static HtmlDocument fromBytesAsLatin1(QByteArrayView bytes);
+    // Parses UTF-8 text into a tree of what schema.org markup lives in: the
+    // <html>, <head> and <body> elements, and whole, with all they hold, the
+    // JSON-LD scripts and the elements with itemscope or itemprop. Everything
+    // else is read and passed over, unbuilt: a large page's tree is mostly
+    // the rest, and building and freeing it took most of the page's time.
+    // The elements kept stand as they stand in the whole tree, save that the
+    // elements left out are not around and beside them.
+    static HtmlDocument markupOfUtf8(QByteArrayView utf8);
 
     // The root element (<html>), or null for an empty page.
     xmlNode* root() const;
 
 private:
     HtmlDocument(QByteArrayView bytes, const char* encoding);
+    explicit HtmlDocument(xmlDoc* doc);
 
     struct Free {
         void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }

@@ -154,13 +154,16 @@ qsizetype IngredientCount(const QJsonObject& recipe) {
 
 // What the page shows, where its schema.org markup gives no recipe, or one
 // recipe of at most one ingredient ("recipeIngredient": "Chicken") beside a
-// list of many; the note for the recipe so read.
-std::optional<ImportMessage> TakeWhatThePageShows(PageRecipes& found, const xmlNode* root) {
+// list of many; the note for the recipe so read. The whole page's tree is
+// built for it only then.
+std::optional<ImportMessage> TakeWhatThePageShows(PageRecipes& found, QByteArrayView utf8) {
     if (found.recipes.size() > 1) return std::nullopt;
     if (found.recipes.size() == 1 && IngredientCount(found.recipes.first().object) > 1) {
         return std::nullopt;
     }
-    const std::optional<ShownRecipe> shown = ShownRecipeOf(root);
+    const HtmlDocument page = HtmlDocument::fromUtf8(utf8);
+    const std::optional<ShownRecipe> shown =
+        page.root() ? ShownRecipeOf(page.root()) : std::nullopt;
     if (!shown) return std::nullopt;
     if (found.recipes.isEmpty()) {
         if (!shown->object.contains(kInstructionsKey)) return std::nullopt;
@@ -183,11 +186,15 @@ std::optional<ImportMessage> TakeWhatThePageShows(PageRecipes& found, const xmlN
 ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
     const PageText text = DecodePage(bytes, charset);
     if (text.error) return ImportOutcome::failure(0, *text.error);
-    const HtmlDocument page = HtmlDocument::fromUtf8(text.utf8);
-    const xmlNode* root = page.root();
-    PageRecipes found = root ? PageReader().read(root, EndsWhole(text.utf8)) : PageRecipes();
-    const std::optional<ImportMessage> shown =
-        root ? TakeWhatThePageShows(found, root) : std::nullopt;
+    // A whole page's markup is read from a tree of its markup alone; a cut
+    // page's from its whole tree, where what follows a microdata recipe tells
+    // whether the recipe is whole.
+    const bool whole = EndsWhole(text.utf8);
+    const HtmlDocument markup =
+        whole ? HtmlDocument::markupOfUtf8(text.utf8) : HtmlDocument::fromUtf8(text.utf8);
+    const xmlNode* root = markup.root();
+    PageRecipes found = root ? PageReader().read(root, whole) : PageRecipes();
+    const std::optional<ImportMessage> shown = TakeWhatThePageShows(found, text.utf8);
     if (found.recipes.isEmpty()) {
         if (!found.badBlock) return ImportOutcome::failure(0, kNoRecipe);
         return ImportOutcome::failure(

@@ -208,7 +208,7 @@ ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
     ImportOutcome outcome;
     outcome.encoding = text.charset;
     SchemaRecipeReader schema;
-    const bool japanese = IsJapanesePage(root);
+    const bool japanese = root && IsJapanesePage(root);
     for (const FoundRecipe& object : found.recipes) {
         ImportedRecipe recipe =
             schema.read(object.object, int(outcome.recipes.size()) + 1, japanese);

@@ -1,16 +1,15 @@
 # The compiler gates the program's own targets are built under; with
 # BRODELIA_WERROR (on in CI) every warning fails the build.
 #
-# brodelia_gates: the warnings, no implicit conversion of a QString or a
-# QByteArray to an 8-bit string, no Qt keywords (Q_SIGNALS, Q_EMIT instead) and
-# no Qt API deprecated by 6.4. brodelia_string_gates adds: no implicit
-# conversion of an 8-bit string to a QString, so every such conversion in the
-# program says its encoding. The tests spell their expected texts as ASCII
-# literals and take brodelia_gates only.
+# brodelia_gates: the warnings, no implicit conversion between QString or
+# QByteArray and 8-bit strings either way (so every such conversion says its
+# encoding), no Qt keywords (Q_SIGNALS, Q_EMIT instead) and no Qt API
+# deprecated by 6.4.
 option(BRODELIA_WERROR "Treat every compiler warning as an error" OFF)
 
 add_library(brodelia_gates INTERFACE)
 target_compile_definitions(brodelia_gates INTERFACE
+    QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_KEYWORDS
@@ -19,11 +18,6 @@ target_compile_options(brodelia_gates INTERFACE
     -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow
     $<$<BOOL:${BRODELIA_WERROR}>:-Werror>)
-
-add_library(brodelia_string_gates INTERFACE)
-target_compile_definitions(brodelia_string_gates INTERFACE
-    QT_NO_CAST_FROM_ASCII)
-target_link_libraries(brodelia_string_gates INTERFACE brodelia_gates)
 
 # brodelia_apply_gates(GATES DIR...): links the interface target GATES to each
 # target that compiles code in DIR and the folders below it, so a new target

@@ -64,169 +64,171 @@ const QString kNines400Then2 = QString(400, u'9') + u'2' + u'.';
 const std::vector<Sequence>& Sequences() {
     static const std::vector<Sequence> sequences = {
         {"Add",
-         {{"1", "1.", "12.", "12."},
-          {"2", "12.", "122.", "122."},
-          {"+", "12.", "2.", "14"},
-          {"3", "3.", "32.", "44"},
-          {"=", "15", "2.", "2"}}},
+         {{"1", u"1."_qs, u"12."_qs, u"12."_qs},
+          {"2", u"12."_qs, u"122."_qs, u"122."_qs},
+          {"+", u"12."_qs, u"2."_qs, u"14"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"44"_qs},
+          {"=", u"15"_qs, u"2."_qs, u"2"_qs}}},
         {"PercentReplacesPendingOperator",
-         {{"50", "50.", "502.", "502."},
-          {"+", "50.", "2.", "52"},
-          {"10", "10.", "102.", "152"},
-          {"%", "0.1", "2.", "100", "0"},
-          {"=", "5", "2.", "2"}}},
+         {{"50", u"50."_qs, u"502."_qs, u"502."_qs},
+          {"+", u"50."_qs, u"2."_qs, u"52"_qs},
+          {"10", u"10."_qs, u"102."_qs, u"152"_qs},
+          {"%", u"0.1"_qs, u"2."_qs, u"100"_qs, u"0"_qs},
+          {"=", u"5"_qs, u"2."_qs, u"2"_qs}}},
         {"PercentOfSumOperand",
-         {{"200", "200.", "2002.", "2002."},
-          {"+", "200.", "2.", "202"},
-          {"5", "5.", "52.", "252"},
-          {"%", "0.05", "2.", "400", "0"},
-          {"=", "10", "2.", "2"}}},
+         {{"200", u"200."_qs, u"2002."_qs, u"2002."_qs},
+          {"+", u"200."_qs, u"2."_qs, u"202"_qs},
+          {"5", u"5."_qs, u"52."_qs, u"252"_qs},
+          {"%", u"0.05"_qs, u"2."_qs, u"400"_qs, u"0"_qs},
+          {"=", u"10"_qs, u"2."_qs, u"2"_qs}}},
         {"MinusFirstMakesNegativeNumber",
-         {{"-", "-0.", "-2.", "-2."},
-          {"5", "-5.", "-52.", "-52."},
-          {"X", "-5.", "2.", "-10"},
-          {"2", "2.", "22.", "-110"},
-          {"=", "-10", "2.", "2"}}},
+         {{"-", u"-0."_qs, u"-2."_qs, u"-2."_qs},
+          {"5", u"-5."_qs, u"-52."_qs, u"-52."_qs},
+          {"X", u"-5."_qs, u"2."_qs, u"-10"_qs},
+          {"2", u"2."_qs, u"22."_qs, u"-110"_qs},
+          {"=", u"-10"_qs, u"2."_qs, u"2"_qs}}},
         {"NegativeSecondOperand",
-         {{"8", "8.", "82.", "82."},
-          {"-", "8.", "2.", "6"},
-          {"-", "-", "-2.", "10"},
-          {"3", "-3.", "-32.", "40"},
-          {"=", "11", "2.", "2"}}},
+         {{"8", u"8."_qs, u"82."_qs, u"82."_qs},
+          {"-", u"8."_qs, u"2."_qs, u"6"_qs},
+          {"-", u"-"_qs, u"-2."_qs, u"10"_qs},
+          {"3", u"-3."_qs, u"-32."_qs, u"40"_qs},
+          {"=", u"11"_qs, u"2."_qs, u"2"_qs}}},
         {"DivisionByZeroKeepsFirstOperand",
-         {{"12", "12.", "122.", "122."},
-          {"/", "12.", "2.", "6"},
-          {"0", "0.", "02.", "6"},
-          {"=", "12.", "2.", "2", "0.", kDivisionByZero},
-          {"+", "12.", "2.", "14"},
-          {"1", "1.", "12.", "24"},
-          {"=", "13", "2.", "2"}}},
+         {{"12", u"12."_qs, u"122."_qs, u"122."_qs},
+          {"/", u"12."_qs, u"2."_qs, u"6"_qs},
+          {"0", u"0."_qs, u"02."_qs, u"6"_qs},
+          {"=", u"12."_qs, u"2."_qs, u"2"_qs, u"0."_qs, kDivisionByZero},
+          {"+", u"12."_qs, u"2."_qs, u"14"_qs},
+          {"1", u"1."_qs, u"12."_qs, u"24"_qs},
+          {"=", u"13"_qs, u"2."_qs, u"2"_qs}}},
         {"LeadingZerosStay",
-         {{"005", "005.", "0052.", "0052."},
-          {"X", "005.", "2.", "10"},
-          {"2", "2.", "22.", "110"},
-          {"=", "10", "2.", "2"}}},
+         {{"005", u"005."_qs, u"0052."_qs, u"0052."_qs},
+          {"X", u"005."_qs, u"2."_qs, u"10"_qs},
+          {"2", u"2."_qs, u"22."_qs, u"110"_qs},
+          {"=", u"10"_qs, u"2."_qs, u"2"_qs}}},
         {"PointFirstAndSecondPoint",
-         {{".", "0.", "0.2", "0.2"},
-          {"5", "0.5", "0.52", "0.52"},
-          {".", "0.5", "0.52", "0.52"},
-          {"+", "0.5", "2.", "2.5"},
-          {"2", "2.", "22.", "22.5"},
-          {"=", "2.5", "2.", "2"}}},
+         {{".", u"0."_qs, u"0.2"_qs, u"0.2"_qs},
+          {"5", u"0.5"_qs, u"0.52"_qs, u"0.52"_qs},
+          {".", u"0.5"_qs, u"0.52"_qs, u"0.52"_qs},
+          {"+", u"0.5"_qs, u"2."_qs, u"2.5"_qs},
+          {"2", u"2."_qs, u"22."_qs, u"22.5"_qs},
+          {"=", u"2.5"_qs, u"2."_qs, u"2"_qs}}},
         {"PointAfterWholeDigits",
-         {{"1", "1.", "12.", "12."},
-          {".", "1.", "1.2", "1.2"},
-          {"25", "1.25", "1.252", "1.252"},
-          {"X", "1.25", "2.", "2.5"},
-          {"4", "4.", "42.", "52.5"},
-          {"=", "5", "2.", "2"}}},
+         {{"1", u"1."_qs, u"12."_qs, u"12."_qs},
+          {".", u"1."_qs, u"1.2"_qs, u"1.2"_qs},
+          {"25", u"1.25"_qs, u"1.252"_qs, u"1.252"_qs},
+          {"X", u"1.25"_qs, u"2."_qs, u"2.5"_qs},
+          {"4", u"4."_qs, u"42."_qs, u"52.5"_qs},
+          {"=", u"5"_qs, u"2."_qs, u"2"_qs}}},
         {"SecondMinusAndOtherOperatorIgnoredAtStart",
-         {{"-", "-0.", "-2.", "-2."},
-          {"-", "-0.", "-2.", "-2."},
-          {"+", "-0.", "-2.", "-2."},
-          {"7", "-7.", "-72.", "-72."},
-          {"=", "-7.", "2.", "2"}}},
+         {{"-", u"-0."_qs, u"-2."_qs, u"-2."_qs},
+          {"-", u"-0."_qs, u"-2."_qs, u"-2."_qs},
+          {"+", u"-0."_qs, u"-2."_qs, u"-2."_qs},
+          {"7", u"-7."_qs, u"-72."_qs, u"-72."_qs},
+          {"=", u"-7."_qs, u"2."_qs, u"2"_qs}}},
         {"MinusThenPoint",
-         {{"-", "-0.", "-2.", "-2."},
-          {".", "-0.", "-0.2", "-0.2"},
-          {"5", "-0.5", "-0.52", "-0.52"},
-          {"X", "-0.5", "2.", "-1"},
-          {"2", "2.", "22.", "-11"},
-          {"=", "-1", "2.", "2"}}},
+         {{"-", u"-0."_qs, u"-2."_qs, u"-2."_qs},
+          {".", u"-0."_qs, u"-0.2"_qs, u"-0.2"_qs},
+          {"5", u"-0.5"_qs, u"-0.52"_qs, u"-0.52"_qs},
+          {"X", u"-0.5"_qs, u"2."_qs, u"-1"_qs},
+          {"2", u"2."_qs, u"22."_qs, u"-11"_qs},
+          {"=", u"-1"_qs, u"2."_qs, u"2"_qs}}},
         {"OperatorBeforeAnyNumber",
-         {{"+", "0.", "2.", "2."}, {"5", "5.", "52.", "52."}, {"=", "5.", "2.", "2"}}},
+         {{"+", u"0."_qs, u"2."_qs, u"2."_qs},
+          {"5", u"5."_qs, u"52."_qs, u"52."_qs},
+          {"=", u"5."_qs, u"2."_qs, u"2"_qs}}},
         {"OperatorAfterEqualsChainsOnResult",
-         {{"12", "12.", "122.", "122."},
-          {"+", "12.", "2.", "14"},
-          {"3", "3.", "32.", "44"},
-          {"=", "15", "2.", "2"},
-          {"+", "15", "2.", "17"},
-          {"4", "4.", "42.", "57"},
-          {"=", "19", "2.", "2"}}},
+         {{"12", u"12."_qs, u"122."_qs, u"122."_qs},
+          {"+", u"12."_qs, u"2."_qs, u"14"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"44"_qs},
+          {"=", u"15"_qs, u"2."_qs, u"2"_qs},
+          {"+", u"15"_qs, u"2."_qs, u"17"_qs},
+          {"4", u"4."_qs, u"42."_qs, u"57"_qs},
+          {"=", u"19"_qs, u"2."_qs, u"2"_qs}}},
         {"DigitAfterEqualsStartsNewCalculation",
-         {{"12", "12.", "122.", "122."},
-          {"+", "12.", "2.", "14"},
-          {"3", "3.", "32.", "44"},
-          {"=", "15", "2.", "2"},
-          {"7", "7.", "72.", "72"},
-          {"+", "7", "2.", "9"},
-          {"1", "1.", "12.", "19"},
-          {"=", "8", "2.", "2"}}},
+         {{"12", u"12."_qs, u"122."_qs, u"122."_qs},
+          {"+", u"12."_qs, u"2."_qs, u"14"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"44"_qs},
+          {"=", u"15"_qs, u"2."_qs, u"2"_qs},
+          {"7", u"7."_qs, u"72."_qs, u"72"_qs},
+          {"+", u"7"_qs, u"2."_qs, u"9"_qs},
+          {"1", u"1."_qs, u"12."_qs, u"19"_qs},
+          {"=", u"8"_qs, u"2."_qs, u"2"_qs}}},
         {"MinusAfterEqualsSubtractsFromResult",
-         {{"12", "12.", "122.", "122."},
-          {"+", "12.", "2.", "14"},
-          {"3", "3.", "32.", "44"},
-          {"=", "15", "2.", "2"},
-          {"-", "15", "2.", "13"},
-          {"4", "4.", "42.", "-27"},
-          {"=", "11", "2.", "2"}}},
+         {{"12", u"12."_qs, u"122."_qs, u"122."_qs},
+          {"+", u"12."_qs, u"2."_qs, u"14"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"44"_qs},
+          {"=", u"15"_qs, u"2."_qs, u"2"_qs},
+          {"-", u"15"_qs, u"2."_qs, u"13"_qs},
+          {"4", u"4."_qs, u"42."_qs, u"-27"_qs},
+          {"=", u"11"_qs, u"2."_qs, u"2"_qs}}},
         {"ClearEntryMidCalculation",
-         {{"12", "12.", "122.", "122."},
-          {"+", "12.", "2.", "14"},
-          {"4", "4.", "42.", "54"},
-          {"CE", "0.", "2.", "14"},
-          {"3", "3.", "32.", "44"},
-          {"=", "15", "2.", "2"}}},
+         {{"12", u"12."_qs, u"122."_qs, u"122."_qs},
+          {"+", u"12."_qs, u"2."_qs, u"14"_qs},
+          {"4", u"4."_qs, u"42."_qs, u"54"_qs},
+          {"CE", u"0."_qs, u"2."_qs, u"14"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"44"_qs},
+          {"=", u"15"_qs, u"2."_qs, u"2"_qs}}},
         {"ClearAllResetsEverything",
-         {{"12", "12.", "122.", "122."},
-          {"+", "12.", "2.", "14"},
-          {"3", "3.", "32.", "44"},
-          {"C", "0.", "2.", "2."},
-          {"4", "4.", "42.", "42."},
-          {"=", "4.", "2.", "2"}}},
+         {{"12", u"12."_qs, u"122."_qs, u"122."_qs},
+          {"+", u"12."_qs, u"2."_qs, u"14"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"44"_qs},
+          {"C", u"0."_qs, u"2."_qs, u"2."_qs},
+          {"4", u"4."_qs, u"42."_qs, u"42."_qs},
+          {"=", u"4."_qs, u"2."_qs, u"2"_qs}}},
         {"FifteenSignificantDigits",
-         {{"1", "1.", "12.", "12."},
-          {"/", "1.", "2.", "0.5"},
-          {"3", "3.", "32.", "0.03125"},
-          {"=", "0.333333333333333", "2.", "2"},
-          {".", "0.", "0.2", "0.2"},
-          {"1", "0.1", "0.12", "0.12"},
-          {"+", "0.1", "2.", "2.1"},
-          {".", "0.", "0.2", "0.3"},
-          {"2", "0.2", "0.22", "0.32"},
-          {"=", "0.3", "2.", "2"}}},
+         {{"1", u"1."_qs, u"12."_qs, u"12."_qs},
+          {"/", u"1."_qs, u"2."_qs, u"0.5"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"0.03125"_qs},
+          {"=", u"0.333333333333333"_qs, u"2."_qs, u"2"_qs},
+          {".", u"0."_qs, u"0.2"_qs, u"0.2"_qs},
+          {"1", u"0.1"_qs, u"0.12"_qs, u"0.12"_qs},
+          {"+", u"0.1"_qs, u"2."_qs, u"2.1"_qs},
+          {".", u"0."_qs, u"0.2"_qs, u"0.3"_qs},
+          {"2", u"0.2"_qs, u"0.22"_qs, u"0.32"_qs},
+          {"=", u"0.3"_qs, u"2."_qs, u"2"_qs}}},
         // A lone minus sign is not a number: its value is 0.
         {"LoneMinusCopiedIntoFirstOperandCountsAsZero",
-         {{"8", "8.", "82.", "82."},
-          {"-", "8.", "2.", "6"},
-          {"-", "-", "-2.", "10"},
-          {"X", "-", "-2.", "2"},
-          {"5", "-5.", "-52.", "52"},
-          {"=", "5", "2.", "2"}}},
+         {{"8", u"8."_qs, u"82."_qs, u"82."_qs},
+          {"-", u"8."_qs, u"2."_qs, u"6"_qs},
+          {"-", u"-"_qs, u"-2."_qs, u"10"_qs},
+          {"X", u"-"_qs, u"-2."_qs, u"2"_qs},
+          {"5", u"-5."_qs, u"-52."_qs, u"52"_qs},
+          {"=", u"5"_qs, u"2."_qs, u"2"_qs}}},
         {"PercentOfLoneMinusIsZero",
-         {{"8", "8.", "82.", "82."},
-          {"-", "8.", "2.", "6"},
-          {"-", "-", "-2.", "10"},
-          {"%", "0", "2.", "16", "0"},
-          {"=", "0", "2.", "2"}}},
+         {{"8", u"8."_qs, u"82."_qs, u"82."_qs},
+          {"-", u"8."_qs, u"2."_qs, u"6"_qs},
+          {"-", u"-"_qs, u"-2."_qs, u"10"_qs},
+          {"%", u"0"_qs, u"2."_qs, u"16"_qs, u"0"_qs},
+          {"=", u"0"_qs, u"2."_qs, u"2"_qs}}},
         // The operand count stops at 2, so the calculator keeps calculating.
         {"SecondPercentKeepsTwoOperands",
-         {{"50", "50.", "502.", "502."},
-          {"+", "50.", "2.", "52"},
-          {"10", "10.", "102.", "152"},
-          {"%", "0.1", "2.", "100", "0"},
-          {"%", "0.001", "2.", "100", "0"},
-          {"=", "0.05", "2.", "2"}}},
+         {{"50", u"50."_qs, u"502."_qs, u"502."_qs},
+          {"+", u"50."_qs, u"2."_qs, u"52"_qs},
+          {"10", u"10."_qs, u"102."_qs, u"152"_qs},
+          {"%", u"0.1"_qs, u"2."_qs, u"100"_qs, u"0"_qs},
+          {"%", u"0.001"_qs, u"2."_qs, u"100"_qs, u"0"_qs},
+          {"=", u"0.05"_qs, u"2."_qs, u"2"_qs}}},
         {"NumberAfterPercentIsTakenAsSecondOperand",
-         {{"50", "50.", "502.", "502."},
-          {"+", "50.", "2.", "52"},
-          {"10", "10.", "102.", "152"},
-          {"%", "0.1", "2.", "100", "0"},
-          {"3", "3.", "32.", "1600", "0"},
-          {"=", "150", "2.", "2"}}},
+         {{"50", u"50."_qs, u"502."_qs, u"502."_qs},
+          {"+", u"50."_qs, u"2."_qs, u"52"_qs},
+          {"10", u"10."_qs, u"102."_qs, u"152"_qs},
+          {"%", u"0.1"_qs, u"2."_qs, u"100"_qs, u"0"_qs},
+          {"3", u"3."_qs, u"32."_qs, u"1600"_qs, u"0"_qs},
+          {"=", u"150"_qs, u"2."_qs, u"2"_qs}}},
         // A result beyond the range of a double is refused like a division by zero.
         {"OverflowKeepsFirstOperand",
          {{kNines200.chopped(1).toStdString(), kNines200, kNines200Then2, kNines200Then2},
-          {"X", kNines200, "2.", "2e+200"},
+          {"X", kNines200, u"2."_qs, u"2e+200"_qs},
           {kNines200.chopped(1).toStdString(), kNines200, kNines200Then2, kNines200},
-          {"=", kNines200, "2.", "2", "0.", kOutOfRange},
-          {"/", kNines200, "2.", "5e+199"},
-          {"4", "4.", "42.", "2.38095238095238e+198"},
-          {"=", "2.5e+199", "2.", "2"},
-          {"%", "2.5e+197", "2.", "5e+199", "0"}}},
+          {"=", kNines200, u"2."_qs, u"2"_qs, u"0."_qs, kOutOfRange},
+          {"/", kNines200, u"2."_qs, u"5e+199"_qs},
+          {"4", u"4."_qs, u"42."_qs, u"2.38095238095238e+198"_qs},
+          {"=", u"2.5e+199"_qs, u"2."_qs, u"2"_qs},
+          {"%", u"2.5e+197"_qs, u"2."_qs, u"5e+199"_qs, u"0"_qs}}},
         {"PercentOutOfRangeChangesNothing",
          {{kNines400.chopped(1).toStdString(), kNines400, kNines400Then2, kNines400Then2},
-          {"%", kNines400, kNines400Then2, kNines400Then2, "0.", kOutOfRange}}},
+          {"%", kNines400, kNines400Then2, kNines400Then2, u"0."_qs, kOutOfRange}}},
     };
     return sequences;
 }
@@ -239,10 +241,10 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
     ScriptedMessageBox box;
     CalcEngine engine;
     // A new number starts, and nothing is pending.
-    ASSERT_EQ(engine.displayText(), Localised("0."));
-    ASSERT_EQ(ShownAfter(engine, {"2"}), Localised("2."));
-    ASSERT_EQ(ShownAfter(engine, {"2", "="}), Localised("2."));
-    ASSERT_EQ(ShownAfter(engine, {"CE", "="}), Localised("0."));
+    ASSERT_EQ(engine.displayText(), Localised(u"0."_qs));
+    ASSERT_EQ(ShownAfter(engine, {"2"}), Localised(u"2."_qs));
+    ASSERT_EQ(ShownAfter(engine, {"2", "="}), Localised(u"2."_qs));
+    ASSERT_EQ(ShownAfter(engine, {"CE", "="}), Localised(u"0."_qs));
 
     for (size_t row = 0; row < sequence.steps.size(); ++row) {
         const Step& step = sequence.steps[row];
@@ -258,7 +260,7 @@ TEST_P(CalcEngineSequenceTest, ReplaysKeyByKey) {
         } else {
             ASSERT_EQ(box.shown().size(), boxesBefore + 1);
             EXPECT_EQ(box.shown().back().prompt, step.box);
-            EXPECT_EQ(box.shown().back().title, "電卓");
+            EXPECT_EQ(box.shown().back().title, u"電卓"_qs);
             EXPECT_EQ(box.shown().back().buttons, MessageButtons::Ok);
             EXPECT_EQ(box.shown().back().icon, MessageIcon::Exclamation);
         }
@@ -291,8 +293,8 @@ TEST(CalcEngineTest, EveryFormOfZeroDivisorIsReported) {
         SCOPED_TRACE(testing::PrintToString(divisor));
         ASSERT_EQ(box.shown().size(), 1u);
         EXPECT_EQ(box.shown()[0].prompt, kDivisionByZero);
-        EXPECT_EQ(engine.displayText(), "12.");
-        EXPECT_EQ(ShownAfter(engine, {"+", "1", "="}), "13");
+        EXPECT_EQ(engine.displayText(), u"12."_qs);
+        EXPECT_EQ(ShownAfter(engine, {"+", "1", "="}), u"13"_qs);
     }
 }
 
@@ -307,16 +309,16 @@ TEST(CalcEngineTest, InitialiseKeepsOperandsAndClearAllZeroesThem) {
     for (const char* key : {"12", "+", "3", "=", "4", "CE"}) Press(engine, key, box);
 
     engine.initialiseCalculator();
-    EXPECT_EQ(engine.displayText(), "0.");
-    EXPECT_EQ(ShownAfter(engine, {"2"}), "2.");
-    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");
-    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "30");  // 15 x 2
+    EXPECT_EQ(engine.displayText(), u"0."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"2"}), u"2."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), u"2."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), u"30"_qs);  // 15 x 2
 
     engine.clearAll();
-    EXPECT_EQ(engine.displayText(), "0.");
-    EXPECT_EQ(ShownAfter(engine, {"2"}), "2.");
-    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");
-    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "0");  // 0 x 2
+    EXPECT_EQ(engine.displayText(), u"0."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"2"}), u"2."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), u"2."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), u"0"_qs);  // 0 x 2
 }
 
 // The second operand is the display as it stood when the operator key was
@@ -325,9 +327,9 @@ TEST(CalcEngineTest, SecondOperandIsTheDisplayAtTheOperatorKey) {
     ScriptedMessageBox box;
     CalcEngine engine;
     for (const char* key : {"8", "-", "-", "3"}) Press(engine, key, box);
-    ASSERT_EQ(engine.displayText(), "-3.");
+    ASSERT_EQ(engine.displayText(), u"-3."_qs);
     Press(engine, "=", box);
-    EXPECT_EQ(engine.displayText(), "11");
+    EXPECT_EQ(engine.displayText(), u"11"_qs);
 }
 
 }  // namespace

@@ -16,30 +16,30 @@ struct KeyCase {
 
 TEST(CalcKeyMapTest, TypedCharactersMapOntoTheKeys) {
     const std::vector<KeyCase> cases = {
-        {"/", {Kind::Operator, 0}},
-        {"+", {Kind::Operator, 1}},
-        {"X", {Kind::Operator, 2}},
-        {"x", {Kind::Operator, 2}},
-        {"*", {Kind::Operator, 2}},
-        {"-", {Kind::Operator, 3}},
-        {"=", {Kind::Operator, 4}},
+        {u"/"_qs, {Kind::Operator, 0}},
+        {u"+"_qs, {Kind::Operator, 1}},
+        {u"X"_qs, {Kind::Operator, 2}},
+        {u"x"_qs, {Kind::Operator, 2}},
+        {u"*"_qs, {Kind::Operator, 2}},
+        {u"-"_qs, {Kind::Operator, 3}},
+        {u"="_qs, {Kind::Operator, 4}},
         {QString(QChar(13)), {Kind::Operator, 4}},
-        {"0", {Kind::Digit, 0}},
-        {"7", {Kind::Digit, 7}},
-        {"9", {Kind::Digit, 9}},
-        {".", {Kind::Point}},
-        {"%", {Kind::Percent}},
+        {u"0"_qs, {Kind::Digit, 0}},
+        {u"7"_qs, {Kind::Digit, 7}},
+        {u"9"_qs, {Kind::Digit, 9}},
+        {u"."_qs, {Kind::Point}},
+        {u"%"_qs, {Kind::Percent}},
         {QString(QChar(27)), {Kind::ClearEntry}},
-        {"C", {Kind::ClearAll}},
-        {"c", {}},
-        {",", {}},
-        {" ", {}},
+        {u"C"_qs, {Kind::ClearAll}},
+        {u"c"_qs, {}},
+        {u","_qs, {}},
+        {u" "_qs, {}},
         {QString(QChar(8)), {}},
         {QString(QChar(9)), {}},
-        {"１", {}},  // a full-width digit from an input method
-        {"＋", {}},
-        {"12", {}},
-        {"", {}},
+        {u"１"_qs, {}},  // a full-width digit from an input method
+        {u"＋"_qs, {}},
+        {u"12"_qs, {}},
+        {u""_qs, {}},
     };
     for (const KeyCase& c : cases) {
         const CalcKey key = MapTypedCharacter(c.typed);
@@ -65,7 +65,8 @@ TEST(CalcKeyMapTest, AccessLettersAreNoMappedCharacters) {
         EXPECT_EQ(TransferAccessKey(c.key, Qt::AltModifier | Qt::ShiftModifier), -1) << c.letters;
         EXPECT_EQ(TransferAccessKey(c.key, Qt::ControlModifier), -1) << c.letters;
         for (const char letter : {c.letters[0], c.letters[1]}) {
-            EXPECT_EQ(MapTypedCharacter(QString(QChar(letter))).kind, Kind::None) << letter;
+            EXPECT_EQ(MapTypedCharacter(QString(QChar::fromLatin1(letter))).kind, Kind::None)
+                << letter;
         }
     }
     EXPECT_EQ(TransferAccessKey(Qt::Key_X, Qt::AltModifier), -1);

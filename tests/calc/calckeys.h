@@ -25,7 +25,7 @@ inline void Press(CalcEngine& engine, const std::string& key, MessageBox& box) {
     ASSERT_FALSE(key.empty());
     for (char digit : key) {
         ASSERT_TRUE(digit >= '0' && digit <= '9') << key;
-        engine.enterDigit(QString(QChar(digit)));
+        engine.enterDigit(QString(QChar::fromLatin1(digit)));
     }
 }
 

@@ -79,10 +79,10 @@ TEST(CalcNumbersTest, NumberTextOnBothLocales) {
          }) {
         {
             LocaleGuard locale(QLocale::c());
-            EXPECT_EQ(NumberText(c.value), c.point);
+            EXPECT_EQ(NumberText(c.value), QLatin1String(c.point));
         }
         LocaleGuard locale{QLocale(QLocale::German)};
-        EXPECT_EQ(NumberText(c.value), c.comma);
+        EXPECT_EQ(NumberText(c.value), QLatin1String(c.comma));
     }
 }
 
@@ -98,14 +98,14 @@ TEST(CalcNumbersTest, NumberTextReadsBackToTheSameValue) {
 TEST(CalcNumbersTest, LocaleTextsFollowTheDefaultLocale) {
     {
         LocaleGuard locale(QLocale::c());
-        EXPECT_EQ(DecimalSeparator(), ".");
-        EXPECT_EQ(ZeroText(), "0.");
-        EXPECT_EQ(NegativeZeroText(), "-0.");
+        EXPECT_EQ(DecimalSeparator(), u"."_qs);
+        EXPECT_EQ(ZeroText(), u"0."_qs);
+        EXPECT_EQ(NegativeZeroText(), u"-0."_qs);
     }
     LocaleGuard locale{QLocale(QLocale::German)};
-    EXPECT_EQ(DecimalSeparator(), ",");
-    EXPECT_EQ(ZeroText(), "0,");
-    EXPECT_EQ(NegativeZeroText(), "-0,");
+    EXPECT_EQ(DecimalSeparator(), u","_qs);
+    EXPECT_EQ(ZeroText(), u"0,"_qs);
+    EXPECT_EQ(NegativeZeroText(), u"-0,"_qs);
 }
 
 }  // namespace

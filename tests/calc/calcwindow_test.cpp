@@ -83,13 +83,13 @@ protected:
 
 TEST_F(CalcWindowTest, OpensCentredWithTheZeroTextAndFocusOnZero) {
     auto window = open();
-    EXPECT_EQ(window->objectName(), "frmCalc");
-    EXPECT_EQ(window->windowTitle(), "電卓");
+    EXPECT_EQ(window->objectName(), u"frmCalc"_qs);
+    EXPECT_EQ(window->windowTitle(), u"電卓"_qs);
     EXPECT_TRUE(window->isModal());
     EXPECT_EQ(window->size(), QSize(218, 158));  // 3264 x 2376 twips
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(readout(*window), "0.");
+    EXPECT_EQ(readout(*window), u"0."_qs);
     EXPECT_EQ(window->pos(), CentredPosition(*window));
     EXPECT_EQ(QApplication::focusWidget(), button(*window, "Number(0)"));
 }
@@ -141,7 +141,7 @@ TEST_F(CalcWindowTest, TabOrderFollowsTheDesign) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), button(*window, order[i])) << order[i];
     }
-    EXPECT_EQ(readout(*window), "0.");
+    EXPECT_EQ(readout(*window), u"0."_qs);
 }
 
 TEST_F(CalcWindowTest, ButtonClicksDriveTheEngine) {
@@ -149,20 +149,20 @@ TEST_F(CalcWindowTest, ButtonClicksDriveTheEngine) {
     for (const char* name : {"Number(1)", "Number(2)", "Operator(1)", "Number(3)", "Operator(4)"}) {
         QTest::mouseClick(button(*window, name), Qt::LeftButton);
     }
-    EXPECT_EQ(readout(*window), "15");
+    EXPECT_EQ(readout(*window), u"15"_qs);
     for (const char* name :
          {"Number(5)", "Number(0)", "Operator(3)", "Number(4)", "Decimal", "Number(5)"}) {
         QTest::mouseClick(button(*window, name), Qt::LeftButton);
     }
-    EXPECT_EQ(readout(*window), "4.5");
+    EXPECT_EQ(readout(*window), u"4.5"_qs);
     QTest::mouseClick(button(*window, "Percent"), Qt::LeftButton);
-    EXPECT_EQ(readout(*window), "0.045");
+    EXPECT_EQ(readout(*window), u"0.045"_qs);
     QTest::mouseClick(button(*window, "CancelEntry"), Qt::LeftButton);
-    EXPECT_EQ(readout(*window), "0.");
+    EXPECT_EQ(readout(*window), u"0."_qs);
     QTest::mouseClick(button(*window, "Number(2)"), Qt::LeftButton);
     QTest::mouseClick(button(*window, "Operator(0)"), Qt::LeftButton);
     // 50 x 2: the percent replaced the minus and stayed pending through CE.
-    EXPECT_EQ(readout(*window), "100");
+    EXPECT_EQ(readout(*window), u"100"_qs);
 }
 
 // Enter is "=" wherever the focus is: it never presses a default button or closes.
@@ -175,12 +175,12 @@ TEST_F(CalcWindowTest, EnterEqualsWhicheverButtonHasTheFocus) {
         QPushButton* target = button(*window, focused);
         target->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), target);
-        QTest::keyClicks(target, "12+3");
+        QTest::keyClicks(target, u"12+3"_qs);
         QTest::keyClick(target, Qt::Key_Return);
-        EXPECT_EQ(readout(*window), "15");
-        QTest::keyClicks(target, "+1");
+        EXPECT_EQ(readout(*window), u"15"_qs);
+        QTest::keyClicks(target, u"+1"_qs);
         QTest::keyClick(target, Qt::Key_Enter);  // the keypad's Enter
-        EXPECT_EQ(readout(*window), "16");
+        EXPECT_EQ(readout(*window), u"16"_qs);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->result(), 0);
         EXPECT_TRUE(screen.writes.empty());
@@ -190,47 +190,47 @@ TEST_F(CalcWindowTest, EnterEqualsWhicheverButtonHasTheFocus) {
 TEST_F(CalcWindowTest, StarAndSmallXMultiply) {
     auto window = open();
     for (const char* keys : {"6*7=", "6x7=", "6X7="}) {
-        QTest::keyClicks(window.get(), "C");
-        QTest::keyClicks(window.get(), keys);
-        EXPECT_EQ(readout(*window), "42") << keys;
+        QTest::keyClicks(window.get(), u"C"_qs);
+        QTest::keyClicks(window.get(), QLatin1String(keys));
+        EXPECT_EQ(readout(*window), u"42"_qs) << keys;
     }
 }
 
 TEST_F(CalcWindowTest, SmallCDoesNothingCapitalCClearsAndRecentres) {
     auto window = open();
     const QPoint centre = window->pos();
-    QTest::keyClicks(window.get(), "12+3");
+    QTest::keyClicks(window.get(), u"12+3"_qs);
     window->move(centre - QPoint(100, 60));
     ASSERT_NE(window->pos(), centre);
 
-    QTest::keyClicks(window.get(), "c");
-    EXPECT_EQ(readout(*window), "3.");
-    EXPECT_EQ(ShownAfter(engine, {"="}), "15");  // 12 + 3 still pending
+    QTest::keyClicks(window.get(), u"c"_qs);
+    EXPECT_EQ(readout(*window), u"3."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"="}), u"15"_qs);  // 12 + 3 still pending
     EXPECT_EQ(window->pos(), centre - QPoint(100, 60));
 
-    QTest::keyClicks(window.get(), "C");
-    EXPECT_EQ(readout(*window), "0.");
-    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");      // nothing pending
-    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "0");  // the first operand is 0: 0 x 2
+    QTest::keyClicks(window.get(), u"C"_qs);
+    EXPECT_EQ(readout(*window), u"0."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), u"2."_qs);      // nothing pending
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), u"0"_qs);  // the first operand is 0: 0 x 2
     EXPECT_EQ(window->pos(), CentredPosition(*window));
 }
 
 TEST_F(CalcWindowTest, EscapeClearsTheEntryAndKeepsTheWindowOpen) {
     auto window = open();
     QPushButton* focused = button(*window, "Number(0)");
-    QTest::keyClicks(focused, "12+4");
+    QTest::keyClicks(focused, u"12+4"_qs);
     QTest::keyClick(focused, Qt::Key_Escape);
-    EXPECT_EQ(readout(*window), "0.");
+    EXPECT_EQ(readout(*window), u"0."_qs);
     EXPECT_TRUE(window->isVisible());
-    QTest::keyClicks(focused, "3=");
-    EXPECT_EQ(readout(*window), "15");
+    QTest::keyClicks(focused, u"3="_qs);
+    EXPECT_EQ(readout(*window), u"15"_qs);
 }
 
 // Space, Backspace, a small c and a full-width digit typed on a button do nothing,
 // and a transfer or OK button with the focus is not pressed by Space.
 TEST_F(CalcWindowTest, UnmappedKeysDoNothing) {
     auto window = open();
-    QTest::keyClicks(window.get(), "7");
+    QTest::keyClicks(window.get(), u"7"_qs);
     for (const char* focused : {"Number(5)", "cmdCalc(1)", "cmdCalc(3)"}) {
         QPushButton* target = button(*window, focused);
         target->setFocus();
@@ -238,7 +238,7 @@ TEST_F(CalcWindowTest, UnmappedKeysDoNothing) {
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClick(target, Qt::Key_Comma);
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_1, QStringLiteral("１"), Qt::NoModifier);
-        EXPECT_EQ(readout(*window), "7.") << focused;
+        EXPECT_EQ(readout(*window), u"7."_qs) << focused;
     }
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(screen.writes.empty());
@@ -247,43 +247,44 @@ TEST_F(CalcWindowTest, UnmappedKeysDoNothing) {
 TEST_F(CalcWindowTest, PointKeyEntersTheCommaOnCommaLocale) {
     LocaleGuard locale{QLocale(QLocale::German)};
     auto window = open();
-    EXPECT_EQ(readout(*window), "0,");
-    EXPECT_EQ(button(*window, "Decimal")->text(), ",");
-    QTest::keyClicks(window.get(), "1.5");
-    EXPECT_EQ(readout(*window), "1,5");
-    QTest::keyClicks(window.get(), ",");
-    EXPECT_EQ(readout(*window), "1,5");
-    QTest::keyClicks(window.get(), "/4=");
-    EXPECT_EQ(readout(*window), "0,375");
+    EXPECT_EQ(readout(*window), u"0,"_qs);
+    EXPECT_EQ(button(*window, "Decimal")->text(), u","_qs);
+    QTest::keyClicks(window.get(), u"1.5"_qs);
+    EXPECT_EQ(readout(*window), u"1,5"_qs);
+    QTest::keyClicks(window.get(), u","_qs);
+    EXPECT_EQ(readout(*window), u"1,5"_qs);
+    QTest::keyClicks(window.get(), u"/4="_qs);
+    EXPECT_EQ(readout(*window), u"0,375"_qs);
 }
 
 TEST_F(CalcWindowTest, TransferCopiesTheDisplayAsShownAndStaysOpen) {
     auto window = open();
-    QTest::keyClicks(window.get(), "12");
+    QTest::keyClicks(window.get(), u"12"_qs);
     for (const char* name : {"cmdCalc(0)", "cmdCalc(1)", "cmdCalc(2)"}) {
         QTest::mouseClick(button(*window, name), Qt::LeftButton);
     }
-    QTest::keyClicks(window.get(), "+3=");
+    QTest::keyClicks(window.get(), u"+3="_qs);
     QTest::mouseClick(button(*window, "cmdCalc(1)"), Qt::LeftButton);
 
-    const std::vector<std::pair<ScreenBox, QString>> expected = {{ScreenBox::Calories, "12."},
-                                                                 {ScreenBox::Salt, "12."},
-                                                                 {ScreenBox::Units, "12."},
-                                                                 {ScreenBox::Salt, "15"}};
+    const std::vector<std::pair<ScreenBox, QString>> expected = {{ScreenBox::Calories, u"12."_qs},
+                                                                 {ScreenBox::Salt, u"12."_qs},
+                                                                 {ScreenBox::Units, u"12."_qs},
+                                                                 {ScreenBox::Salt, u"15"_qs}};
     EXPECT_EQ(screen.writes, expected);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(readout(*window), "15");
-    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2");     // "=" pending: the digit alone
-    EXPECT_EQ(ShownAfter(engine, {"%", "="}), "2.25");  // the first operand is 15: 15 x 0.15
+    EXPECT_EQ(readout(*window), u"15"_qs);
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), u"2"_qs);     // "=" pending: the digit alone
+    EXPECT_EQ(ShownAfter(engine, {"%", "="}), u"2.25"_qs);  // the first operand is 15: 15 x 0.15
 }
 
 // The transfer buttons and OK have access keys, whichever button has the focus;
 // they type nothing into the display.
 TEST_F(CalcWindowTest, AltLettersPressTheTransferButtonsAndOk) {
     auto window = open();
-    QTest::keyClicks(window.get(), "12");
-    const std::vector<std::pair<ScreenBox, QString>> expected = {
-        {ScreenBox::Calories, "12."}, {ScreenBox::Salt, "12."}, {ScreenBox::Units, "12."}};
+    QTest::keyClicks(window.get(), u"12"_qs);
+    const std::vector<std::pair<ScreenBox, QString>> expected = {{ScreenBox::Calories, u"12."_qs},
+                                                                 {ScreenBox::Salt, u"12."_qs},
+                                                                 {ScreenBox::Units, u"12."_qs}};
     const Qt::Key transfers[] = {Qt::Key_N, Qt::Key_E, Qt::Key_T};
     for (std::size_t i = 0; i < std::size(transfers); ++i) {
         QPushButton* focused = button(*window, i == 0 ? "Number(0)" : "cmdCalc(1)");
@@ -291,7 +292,7 @@ TEST_F(CalcWindowTest, AltLettersPressTheTransferButtonsAndOk) {
         QTest::keyClick(focused, transfers[i], Qt::AltModifier);
     }
     EXPECT_EQ(screen.writes, expected);
-    EXPECT_EQ(readout(*window), "12.");
+    EXPECT_EQ(readout(*window), u"12."_qs);
     EXPECT_TRUE(window->isVisible());
     // The letters alone and with Ctrl do nothing.
     for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
@@ -303,7 +304,7 @@ TEST_F(CalcWindowTest, AltLettersPressTheTransferButtonsAndOk) {
     QTest::keyClick(button(*window, "Number(5)"), Qt::Key_O, Qt::AltModifier);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
-    EXPECT_EQ(readout(*window), "12.");
+    EXPECT_EQ(readout(*window), u"12."_qs);
 }
 
 // On a dark desktop the calculator keeps its light grey behind light buttons.
@@ -329,19 +330,19 @@ TEST_F(CalcWindowTest, OkClosesTheWindow) {
 TEST_F(CalcWindowTest, ReopeningStartsAfreshCentredWhileOperandsSurvive) {
     {
         auto first = open();
-        QTest::keyClicks(first.get(), "12+3=4");
+        QTest::keyClicks(first.get(), u"12+3=4"_qs);
         first->move(first->pos() + QPoint(120, 80));
         first->close();
         EXPECT_FALSE(first->isVisible());
     }
     auto again = open();
-    EXPECT_EQ(readout(*again), "0.");
+    EXPECT_EQ(readout(*again), u"0."_qs);
     EXPECT_EQ(again->pos(), CentredPosition(*again));
     // A digit starts a new number, "=" after it has nothing to calculate, and the
     // first operand is still 15: "% 2 =" multiplies it by 2.
-    EXPECT_EQ(ShownAfter(engine, {"2"}), "2.");
-    EXPECT_EQ(ShownAfter(engine, {"2", "="}), "2.");
-    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), "30");
+    EXPECT_EQ(ShownAfter(engine, {"2"}), u"2."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"2", "="}), u"2."_qs);
+    EXPECT_EQ(ShownAfter(engine, {"%", "2", "="}), u"30"_qs);
 }
 
 TEST_F(CalcWindowTest, DivisionByZeroIsReportedOverTheWindow) {
@@ -351,14 +352,14 @@ TEST_F(CalcWindowTest, DivisionByZeroIsReportedOverTheWindow) {
         shownWhileAsked = readout(*window);
         return MessageAnswer::Ok;
     });
-    QTest::keyClicks(window.get(), "12/0=");
+    QTest::keyClicks(window.get(), u"12/0="_qs);
     ASSERT_EQ(box.shown().size(), 1u);
-    EXPECT_EQ(box.shown()[0].prompt, "ｾﾞﾛでは除算できません。");
-    EXPECT_EQ(box.shown()[0].title, "電卓");
+    EXPECT_EQ(box.shown()[0].prompt, u"ｾﾞﾛでは除算できません。"_qs);
+    EXPECT_EQ(box.shown()[0].title, u"電卓"_qs);
     EXPECT_EQ(box.shown()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(box.shown()[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(shownWhileAsked, "0.");
-    EXPECT_EQ(readout(*window), "12.");
+    EXPECT_EQ(shownWhileAsked, u"0."_qs);
+    EXPECT_EQ(readout(*window), u"12."_qs);
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -367,10 +368,10 @@ TEST_F(CalcWindowTest, KeysForOtherWindowsPassUntouched) {
     auto window = open();
     QLineEdit other;
     other.show();
-    QTest::keyClicks(&other, "12+C");
+    QTest::keyClicks(&other, u"12+C"_qs);
     QTest::keyClick(&other, Qt::Key_Escape);
-    EXPECT_EQ(other.text(), "12+C");
-    EXPECT_EQ(readout(*window), "0.");
+    EXPECT_EQ(other.text(), u"12+C"_qs);
+    EXPECT_EQ(readout(*window), u"0."_qs);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "databasebytes.h"
 #include "programrun.h"
 #include "tempworkdir.h"
+#include "textlist.h"
 
 namespace brodelia {
 namespace {
@@ -18,7 +19,7 @@ struct CheckCase {
     const char* name;
     QByteArray file;
     int exitCode;
-    QStringList lines;  // each must appear in the report
+    test::TextList lines;  // each must appear in the report
 };
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
@@ -86,7 +87,7 @@ TEST(Check, RefusesAFifoOrAFolderWithoutWaitingOnIt) {
 
 struct UsageCase {
     const char* name;
-    QStringList arguments;
+    test::TextList arguments;
 };
 
 void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }

@@ -13,6 +13,7 @@
 #include "common/programversion.h"
 #include "programrun.h"
 #include "tempworkdir.h"
+#include "textlist.h"
 
 namespace brodelia {
 namespace {
@@ -36,7 +37,7 @@ test::ProgramRun RunWithoutDisplay(const QStringList& arguments) {
 
 struct UsageErrorCase {
     const char* what;
-    QStringList arguments;
+    test::TextList arguments;
     const char* says;
 };
 

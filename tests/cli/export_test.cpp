@@ -14,6 +14,7 @@
 #include "pdftext.h"
 #include "programrun.h"
 #include "tempworkdir.h"
+#include "textlist.h"
 
 namespace brodelia {
 namespace {
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FullOutputCase {
     const char* what;
-    QStringList arguments;
+    test::TextList arguments;
 };
 
 void PrintTo(const FullOutputCase& c, std::ostream* out) { *out << c.what; }

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInputCase{"TruncatedJson", "cut.json",
                      "[\n  {\"@type\": \"Recipe\",\n   \"name\": \"Cur",
-                     "cut.json:3: not valid JSON"},
+                     u"cut.json:3: not valid JSON"_qs},
         BadInputCase{"CsvWithAnUnclosedQuote", "open.csv",
                      Utf8(u"料理名,材料\r\nA,x\r\nB,\"芋\r\n肉\r\n"),
                      QStringLiteral("open.csv:3: a quoted field is not closed")},

@@ -9,6 +9,7 @@
 #include "scriptedmessagebox.h"
 #include "store/databasefile.h"
 #include "tempworkdir.h"
+#include "textlist.h"
 
 namespace brodelia {
 namespace {
@@ -28,7 +29,7 @@ struct SalvageCase {
     const char* name;
     QByteArray file;
     int kept;
-    QStringList lines;
+    test::TextList lines;
 };
 
 void PrintTo(const SalvageCase& c, std::ostream* out) { *out << c.name; }

@@ -24,8 +24,8 @@ struct ControlCase {
 
 TEST(AboutDialogTest, WindowHasItsCaptionFixedClientAreaAndNoMinimizeOrMaximize) {
     AboutDialog dialog;
-    EXPECT_EQ(dialog.objectName(), "frmAbout");
-    EXPECT_EQ(dialog.windowTitle(), "Brodelia");
+    EXPECT_EQ(dialog.objectName(), u"frmAbout"_qs);
+    EXPECT_EQ(dialog.windowTitle(), u"Brodelia"_qs);
     EXPECT_EQ(dialog.size(), QSize(329, 296));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -44,7 +44,7 @@ TEST(AboutDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
     AboutDialog dialog;
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* control = dialog.findChild<QWidget*>(c.name);
+        auto* control = dialog.findChild<QWidget*>(QLatin1String(c.name));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), c.place);
         const QString text = qobject_cast<QLabel*>(control)
@@ -56,19 +56,19 @@ TEST(AboutDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
 
 TEST(AboutDialogTest, PanelsAndButtonUseTheirOwnFonts) {
     AboutDialog dialog;
-    const QFont name = dialog.findChild<QLabel*>("SSPanel1")->font();
+    const QFont name = dialog.findChild<QLabel*>(u"SSPanel1"_qs)->font();
     EXPECT_EQ(name.family(), InstalledFamily(QStringLiteral("Matura MT Script Capitals")));
     EXPECT_DOUBLE_EQ(name.pointSizeF(), 19.8);
     EXPECT_EQ(name.weight(), QFont::DemiBold);
     EXPECT_TRUE(name.italic());
 
-    const QFont version = dialog.findChild<QLabel*>("SSPanel3")->font();
+    const QFont version = dialog.findChild<QLabel*>(u"SSPanel3"_qs)->font();
     EXPECT_EQ(version.family(), InstalledFamily(QStringLiteral("Braggadocio")));
     EXPECT_DOUBLE_EQ(version.pointSizeF(), 10.2);
     EXPECT_EQ(version.weight(), QFont::Normal);
     EXPECT_FALSE(version.italic());
 
-    const QFont ok = dialog.findChild<QPushButton*>("cmdAbout")->font();
+    const QFont ok = dialog.findChild<QPushButton*>(u"cmdAbout"_qs)->font();
     EXPECT_EQ(ok.family(), InstalledFamily(QStringLiteral("ＭＳ 明朝")));
     EXPECT_DOUBLE_EQ(ok.pointSizeF(), 9.0);
     EXPECT_EQ(ok.weight(), QFont::Bold);
@@ -77,7 +77,7 @@ TEST(AboutDialogTest, PanelsAndButtonUseTheirOwnFonts) {
 TEST(AboutDialogTest, OkIsTheOnlyControlThatTakesTheFocus) {
     AboutDialog dialog;
     ASSERT_TRUE(ShowAndActivate(dialog));
-    auto* ok = dialog.findChild<QPushButton*>("cmdAbout");
+    auto* ok = dialog.findChild<QPushButton*>(u"cmdAbout"_qs);
     EXPECT_EQ(QApplication::focusWidget(), ok);
     for (QWidget* child : dialog.findChildren<QWidget*>()) {
         if (child != ok) {
@@ -92,7 +92,7 @@ TEST(AboutDialogTest, OkAndTheFrameCloseTheWindow) {
     {
         AboutDialog dialog;
         ASSERT_TRUE(ShowAndActivate(dialog));
-        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"cmdAbout"_qs), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }
     {
@@ -106,7 +106,7 @@ TEST(AboutDialogTest, OkAndTheFrameCloseTheWindow) {
 TEST(AboutDialogTest, ModalCallReturnsWhenOkIsClicked) {
     AboutDialog dialog;
     QTimer::singleShot(0, &dialog, [&dialog] {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"cmdAbout"_qs), Qt::LeftButton);
     });
     dialog.exec();
     EXPECT_FALSE(dialog.isVisible());

@@ -24,12 +24,14 @@ protected:
     int m_endCalls = 0;
     ConfirmDialog m_dialog{[this] { ++m_endCalls; }};
 
-    QPushButton* button(const char* name) { return m_dialog.findChild<QPushButton*>(name); }
+    QPushButton* button(const char* name) {
+        return m_dialog.findChild<QPushButton*>(QLatin1String(name));
+    }
 };
 
 TEST_F(ConfirmDialogTest, WindowHasItsCaptionFixedClientAreaAndNoMinimizeOrMaximize) {
-    EXPECT_EQ(m_dialog.objectName(), "frmConfirm");
-    EXPECT_EQ(m_dialog.windowTitle(), "Brodelia");
+    EXPECT_EQ(m_dialog.objectName(), u"frmConfirm"_qs);
+    EXPECT_EQ(m_dialog.windowTitle(), u"Brodelia"_qs);
     EXPECT_EQ(m_dialog.size(), QSize(186, 57));
     EXPECT_EQ(m_dialog.minimumSize(), m_dialog.maximumSize());
     EXPECT_FALSE(m_dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -39,23 +41,23 @@ TEST_F(ConfirmDialogTest, WindowHasItsCaptionFixedClientAreaAndNoMinimizeOrMaxim
 }
 
 TEST_F(ConfirmDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
-    auto* label = m_dialog.findChild<QLabel*>("Label1");
+    auto* label = m_dialog.findChild<QLabel*>(u"Label1"_qs);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), PixelRect(120, 120, 2532, 252));
-    EXPECT_EQ(label->text(), " 終了してもよろしいですね。");
+    EXPECT_EQ(label->text(), u" 終了してもよろしいですね。"_qs);
 
     ASSERT_NE(button("cmdOK"), nullptr);
     EXPECT_EQ(button("cmdOK")->geometry(), PixelRect(490, 480, 852, 252));
-    EXPECT_EQ(button("cmdOK")->text(), "ＯＫ");
+    EXPECT_EQ(button("cmdOK")->text(), u"ＯＫ"_qs);
 
     ASSERT_NE(button("cmdCancel"), nullptr);
     EXPECT_EQ(button("cmdCancel")->geometry(), PixelRect(1450, 480, 852, 252));
-    EXPECT_EQ(button("cmdCancel")->text(), "Cancel");
+    EXPECT_EQ(button("cmdCancel")->text(), u"Cancel"_qs);
 }
 
 TEST_F(ConfirmDialogTest, QuestionIsYellowOnPurpleInsideABlackLine) {
     ASSERT_TRUE(ShowAndActivate(m_dialog));
-    auto* label = m_dialog.findChild<QLabel*>("Label1");
+    auto* label = m_dialog.findChild<QLabel*>(u"Label1"_qs);
     const QImage image = label->grab().toImage();
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(2, 2), QColor(128, 0, 128));

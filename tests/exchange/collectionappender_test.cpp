@@ -40,7 +40,7 @@ TEST(CollectionAppender, SkipsEveryRecipeOnceTheTableIsFull) {
     auto store = test::StoreOf({});
     store->recipeCount = 999;
     const QList<AppendVerdict> verdicts =
-        CollectionAppender().append(*store, {Recipe("a"), Recipe("b"), Recipe("c")});
+        CollectionAppender().append(*store, {Recipe(u"a"_qs), Recipe(u"b"_qs), Recipe(u"c"_qs)});
     EXPECT_EQ(verdicts[0].position, 1000);
     EXPECT_EQ(verdicts[1].position, 0);
     EXPECT_EQ(verdicts[1].skipped.english, QStringLiteral("the collection is full (1000 recipes)"));

@@ -37,25 +37,25 @@ QJsonObject FirstExported(const RecipeStore& store) {
 
 TEST(JsonExport, WritesASchemaOrgRecipeWithTheValuesSchemaOrgHasNoPlaceFor) {
     const QJsonObject recipe = FirstExported(*Nikujaga());
-    EXPECT_EQ(recipe.value("@context").toString(), QStringLiteral("https://schema.org"));
-    EXPECT_EQ(recipe.value("@type").toString(), QStringLiteral("Recipe"));
-    EXPECT_EQ(recipe.value("name").toString(), U(u"肉じゃが"));
-    EXPECT_EQ(recipe.value("recipeCategory").toString(), U(u"和食"));
-    EXPECT_EQ(recipe.value("recipeYield").toString(), QStringLiteral("4"));
-    EXPECT_EQ(recipe.value("recipeIngredient").toArray(),
+    EXPECT_EQ(recipe.value(u"@context"_qs).toString(), QStringLiteral("https://schema.org"));
+    EXPECT_EQ(recipe.value(u"@type"_qs).toString(), QStringLiteral("Recipe"));
+    EXPECT_EQ(recipe.value(u"name"_qs).toString(), U(u"肉じゃが"));
+    EXPECT_EQ(recipe.value(u"recipeCategory"_qs).toString(), U(u"和食"));
+    EXPECT_EQ(recipe.value(u"recipeYield"_qs).toString(), QStringLiteral("4"));
+    EXPECT_EQ(recipe.value(u"recipeIngredient"_qs).toArray(),
               QJsonArray({U(u"じゃがいも 4個"), U(u"牛肉 200g")}));
-    EXPECT_EQ(recipe.value("recipeInstructions").toString(), U(u"煮る。\n\"弱火\"で"));
-    EXPECT_EQ(recipe.value("description").toString(), U(u"冷めると\tおいしい 材料費\\300"));
-    EXPECT_EQ(recipe.value("nutrition").toObject().value("calories").toString(),
+    EXPECT_EQ(recipe.value(u"recipeInstructions"_qs).toString(), U(u"煮る。\n\"弱火\"で"));
+    EXPECT_EQ(recipe.value(u"description"_qs).toString(), U(u"冷めると\tおいしい 材料費\\300"));
+    EXPECT_EQ(recipe.value(u"nutrition"_qs).toObject().value(u"calories"_qs).toString(),
               QStringLiteral("280 kcal"));
-    EXPECT_EQ(recipe.value("brodeliaSaltGrams").toString(), QStringLiteral("1.5"));
-    EXPECT_EQ(recipe.value("brodeliaExchangeUnits").toString(), QStringLiteral("3.5"));
-    const QJsonObject fields = recipe.value("brodeliaFields").toObject();
+    EXPECT_EQ(recipe.value(u"brodeliaSaltGrams"_qs).toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(recipe.value(u"brodeliaExchangeUnits"_qs).toString(), QStringLiteral("3.5"));
+    const QJsonObject fields = recipe.value(u"brodeliaFields"_qs).toObject();
     // Only the stored texts that the schema.org values do not give back.
-    EXPECT_EQ(fields.keys(), QStringList({"Ingredients", "Reserved"}));
-    EXPECT_EQ(fields.value("Reserved").toString(), QString(4, QChar(0)));
-    EXPECT_EQ(fields.value("Ingredients").toString(), U(u"じゃがいも 4個\r\n\r\n  牛肉 200g"));
-    EXPECT_FALSE(recipe.contains("brodeliaFieldBytes"));
+    EXPECT_EQ(fields.keys(), QStringList({u"Ingredients"_qs, u"Reserved"_qs}));
+    EXPECT_EQ(fields.value(u"Reserved"_qs).toString(), QString(4, QChar(0)));
+    EXPECT_EQ(fields.value(u"Ingredients"_qs).toString(), U(u"じゃがいも 4個\r\n\r\n  牛肉 200g"));
+    EXPECT_FALSE(recipe.contains(u"brodeliaFieldBytes"_qs));
 }
 
 TEST(JsonExport, LeavesOutTheEmptyProperties) {
@@ -65,12 +65,15 @@ TEST(JsonExport, LeavesOutTheEmptyProperties) {
     const QJsonArray recipes = QJsonDocument::fromJson(ExportJson(*store), &error).array();
     ASSERT_EQ(recipes.size(), 2);
     EXPECT_EQ(recipes[0].toObject().keys(),
-              QStringList({"@context", "@type", "brodeliaFields", "name", "recipeYield"}));
+              QStringList({u"@context"_qs, u"@type"_qs, u"brodeliaFields"_qs, u"name"_qs,
+                           u"recipeYield"_qs}));
     const QJsonObject salted = recipes[1].toObject();
-    EXPECT_EQ(salted.keys(), QStringList({"@context", "@type", "brodeliaFields",
-                                          "brodeliaSaltGrams", "nutrition", "recipeYield"}));
-    EXPECT_EQ(salted.value("nutrition").toObject(),
-              QJsonObject({{"@type", "NutritionInformation"}, {"sodiumContent", "787 mg"}}));
+    EXPECT_EQ(salted.keys(),
+              QStringList({u"@context"_qs, u"@type"_qs, u"brodeliaFields"_qs,
+                           u"brodeliaSaltGrams"_qs, u"nutrition"_qs, u"recipeYield"_qs}));
+    EXPECT_EQ(salted.value(u"nutrition"_qs).toObject(),
+              QJsonObject({{u"@type"_qs, u"NutritionInformation"_qs},
+                           {u"sodiumContent"_qs, u"787 mg"_qs}}));
 }
 
 struct SodiumCase {
@@ -87,12 +90,13 @@ TEST_P(Sodium, IsWrittenBesideTheSaltInWholeMilligrams) {
     const auto store = StoreOf({{{RecipeField::Name, QStringLiteral("n")},
                                  {RecipeField::Calories, QStringLiteral("100")},
                                  {RecipeField::Salt, U(GetParam().salt)}}});
-    const QJsonObject nutrition = FirstExported(*store).value("nutrition").toObject();
-    EXPECT_EQ(nutrition.value("calories").toString(), QStringLiteral("100 kcal"));
+    const QJsonObject nutrition = FirstExported(*store).value(u"nutrition"_qs).toObject();
+    EXPECT_EQ(nutrition.value(u"calories"_qs).toString(), QStringLiteral("100 kcal"));
     if (GetParam().sodium) {
-        EXPECT_EQ(nutrition.value("sodiumContent").toString(), QLatin1String(GetParam().sodium));
+        EXPECT_EQ(nutrition.value(u"sodiumContent"_qs).toString(),
+                  QLatin1String(GetParam().sodium));
     } else {
-        EXPECT_FALSE(nutrition.contains("sodiumContent"));
+        EXPECT_FALSE(nutrition.contains(u"sodiumContent"_qs));
     }
 }
 

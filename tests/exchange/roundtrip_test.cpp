@@ -152,7 +152,7 @@ TEST(MealMasterRoundTrip, KeepsEveryFieldOfAVariedJapaneseCollection) {
 TEST(JsonRoundTrip, GivesTheReadableCorpusFilesBack) {
     int tried = 0;
     for (const QFileInfo& info :
-         QDir(QStringLiteral(BRODELIA_SEED_CORPUS)).entryInfoList({"ok-*"}, QDir::Files)) {
+         QDir(QStringLiteral(BRODELIA_SEED_CORPUS)).entryInfoList({u"ok-*"_qs}, QDir::Files)) {
         QFile file(info.filePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray original = file.readAll();

@@ -36,7 +36,8 @@ std::vector<ImportInput> ImportInputs() {
     std::vector<ImportInput> inputs;
     for (const auto& [importer, format] : importers) {
         for (const char* kind : {"corpus", "found"}) {
-            const QString dir = QStringLiteral(BRODELIA_FUZZ_DIR "/%1-%2").arg(format, kind);
+            const QString dir = QStringLiteral(BRODELIA_FUZZ_DIR "/%1-%2")
+                                    .arg(QLatin1String(format), QLatin1String(kind));
             for (const QFileInfo& info : QDir(dir).entryInfoList(QDir::Files, QDir::Name)) {
                 std::string name =
                     std::string(format) + "_" + kind + "_" + info.fileName().toStdString();

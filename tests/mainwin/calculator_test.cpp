@@ -35,7 +35,9 @@ bool ActivateAndWait(QWidget& window) {
 }
 
 // Types on the keyboard into whichever of the calculator's buttons has the focus.
-void Type(QDialog& calc, const char* keys) { QTest::keyClicks(calc.focusWidget(), keys); }
+void Type(QDialog& calc, const char* keys) {
+    QTest::keyClicks(calc.focusWidget(), QLatin1String(keys));
+}
 
 // Uses the calculator as a person does: it is shown and takes the focus, the
 // steps act on it, it must still be open after them, and its OK button closes it.

@@ -30,8 +30,8 @@ QString PaddedName(const QString& name) { return name.leftJustified(40, u' '); }
 void ExpectOneReadErrorBox(const test::ScriptedMessageBox& box, const QString& fileName) {
     ASSERT_EQ(box.shown().size(), 1u);
     const test::MessageRecord& shown = box.shown().front();
-    EXPECT_EQ(shown.prompt, "brodelia File '" + fileName + "' cannot read.");
-    EXPECT_EQ(shown.title, "Read ERROR");
+    EXPECT_EQ(shown.prompt, u"brodelia File '"_qs + fileName + u"' cannot read."_qs);
+    EXPECT_EQ(shown.title, u"Read ERROR"_qs);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
     EXPECT_EQ(shown.icon, MessageIcon::None);
 }
@@ -59,8 +59,8 @@ TEST(LoadDatabaseTest, FullFileFillsEveryPositionInFileOrder) {
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(store.recipeCount, 1000);
     EXPECT_EQ(store.currentIndex, 0);
-    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("recipe 1"));
-    EXPECT_EQ(store.table.readField(1000, RecipeField::Name), PaddedName("recipe 1000"));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName(u"recipe 1"_qs));
+    EXPECT_EQ(store.table.readField(1000, RecipeField::Name), PaddedName(u"recipe 1000"_qs));
 }
 
 TEST(LoadDatabaseTest, BytesAfterTheCountedRecordsAreNotRead) {
@@ -73,7 +73,7 @@ TEST(LoadDatabaseTest, BytesAfterTheCountedRecordsAreNotRead) {
 
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(store.recipeCount, 1);
-    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("kept"));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName(u"kept"_qs));
 }
 
 TEST(LoadDatabaseTest, AppendsAfterTheRecipesAlreadyInTheTable) {
@@ -87,8 +87,8 @@ TEST(LoadDatabaseTest, AppendsAfterTheRecipesAlreadyInTheTable) {
     LoadDatabase(store, kDatabase, box);
 
     EXPECT_EQ(store.recipeCount, 3);
-    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName("first"));
-    EXPECT_EQ(store.table.readField(3, RecipeField::Name), PaddedName("recipe 2"));
+    EXPECT_EQ(store.table.readField(1, RecipeField::Name), PaddedName(u"first"_qs));
+    EXPECT_EQ(store.table.readField(3, RecipeField::Name), PaddedName(u"recipe 2"_qs));
 }
 
 struct BadFileCase {
@@ -158,7 +158,7 @@ TEST(LoadDatabaseTest, CountThatOverrunsTheRoomLeftFailsAsAWhole) {
 
     ExpectOneReadErrorBox(box, kDatabase);
     EXPECT_EQ(store.recipeCount, 999);
-    EXPECT_EQ(store.table.readField(999, RecipeField::Name), PaddedName("still here"));
+    EXPECT_EQ(store.table.readField(999, RecipeField::Name), PaddedName(u"still here"_qs));
 }
 
 // Loaded or refused, the file is closed again.
@@ -237,7 +237,7 @@ TEST(LoadDatabaseTest, BytesThatAreNotCodePage932BecomeEscapeUnits) {
     EXPECT_EQ(store.table.readField(1, RecipeField::Name),
               PaddedName(QString::fromUtf16(u"A\xDC81 B\xDCFF")));
     EXPECT_EQ(store.table.readField(1, RecipeField::Genre), QString(19, u'g') + QChar(0xDC82));
-    EXPECT_EQ(store.table.readField(2, RecipeField::Name), PaddedName("next"));
+    EXPECT_EQ(store.table.readField(2, RecipeField::Name), PaddedName(u"next"_qs));
 }
 
 TEST(LoadDatabaseTest, FieldsArePaddedToTheirWidthInCharacters) {

@@ -62,9 +62,11 @@ LoadOutcome LoadQuietly(RecipeStore& store, const QString& fileName = kDatabase)
 TEST(DatabaseLayoutTest, EveryFieldOfEveryRecordSitsAtItsByteOffset) {
     RecipeStore store;
     const std::vector<std::pair<RecipeField, QString>> fields = {
-        {RecipeField::Name, "N"},          {RecipeField::Genre, "G"},  {RecipeField::Calories, "C"},
-        {RecipeField::ExchangeUnits, "U"}, {RecipeField::Salt, "S"},   {RecipeField::Reserved, "R"},
-        {RecipeField::Ingredients, "I"},   {RecipeField::Method, "M"}, {RecipeField::Memo, "O"},
+        {RecipeField::Name, u"N"_qs},        {RecipeField::Genre, u"G"_qs},
+        {RecipeField::Calories, u"C"_qs},    {RecipeField::ExchangeUnits, u"U"_qs},
+        {RecipeField::Salt, u"S"_qs},        {RecipeField::Reserved, u"R"_qs},
+        {RecipeField::Ingredients, u"I"_qs}, {RecipeField::Method, u"M"_qs},
+        {RecipeField::Memo, u"O"_qs},
     };
     for (int k = 1; k <= 3; ++k) {
         for (const auto& [field, letter] : fields)

@@ -65,8 +65,8 @@ TEST_P(SavedFieldTest, WritesTheFirstWidthBytesOfCodePage932) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedFieldTest,
     ::testing::Values(
-        FieldBytesCase{"digits one byte each", RecipeField::Calories, "350", "350 "},
-        FieldBytesCase{"units as typed", RecipeField::ExchangeUnits, "4.4", "4.4 "},
+        FieldBytesCase{"digits one byte each", RecipeField::Calories, u"350"_qs, "350 "},
+        FieldBytesCase{"units as typed", RecipeField::ExchangeUnits, u"4.4"_qs, "4.4 "},
         FieldBytesCase{"full-width digits two bytes each", RecipeField::Salt,
                        QString::fromUtf16(u"１２"), Hex("82508251")},
         FieldBytesCase{"ten full-width characters keep 20 spaces", RecipeField::Name,
@@ -158,7 +158,7 @@ TEST(SaveDatabaseTest, SavingOneRecordFewerLeavesTheOldLastRecordBehind) {
     RecipeStore reloaded;
     LoadCleanly(reloaded);
     EXPECT_EQ(reloaded.recipeCount, 2);
-    EXPECT_EQ(reloaded.table.readField(2, RecipeField::Name), "kept 2" + Spaces(34));
+    EXPECT_EQ(reloaded.table.readField(2, RecipeField::Name), u"kept 2"_qs + Spaces(34));
 }
 
 TEST(SaveDatabaseTest, TextBeyondTheByteBudgetIsLostOnTheWayThroughTheFile) {

@@ -50,8 +50,8 @@ void ExpectWriteErrorBoxes(const std::vector<MessageRecord>& boxes, size_t count
                            const QString& fileName = kDatabase) {
     ASSERT_EQ(boxes.size(), count);
     for (const MessageRecord& shown : boxes) {
-        EXPECT_EQ(shown.prompt, "brodelia File '" + fileName + "' cannot write.");
-        EXPECT_EQ(shown.title, "Write ERROR");
+        EXPECT_EQ(shown.prompt, u"brodelia File '"_qs + fileName + u"' cannot write."_qs);
+        EXPECT_EQ(shown.title, u"Write ERROR"_qs);
         EXPECT_EQ(shown.buttons, MessageButtons::AbortRetryIgnore);
         EXPECT_EQ(shown.icon, MessageIcon::None);
     }

@@ -273,7 +273,8 @@ TEST_P(WriteProtectedTest, IsNotReplacedAndTheWriteErrorBoxSaysSo) {
         const qint16 writeFailed = target.save(StoreOf(3), box);
         if (writeFailed != 1 || box.shown().size() != 2) return 1;
         for (const MessageRecord& shown : box.shown()) {
-            if (shown.prompt != "brodelia File '" + c.fileName + "' cannot write.") return 2;
+            if (shown.prompt != u"brodelia File '"_qs + c.fileName + u"' cannot write."_qs)
+                return 2;
         }
         return 0;
     });

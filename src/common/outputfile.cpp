@@ -12,14 +12,13 @@ namespace brodelia {
 
 namespace {
 
-inline constexpr BilingualText kFolder{u"it is a folder", u"フォルダーです"};
-inline constexpr BilingualText kFifo{u"it is a FIFO (a named pipe)", u"FIFO（名前付きパイプ）です"};
-inline constexpr BilingualText kDevice{u"it is a device", u"デバイスです"};
-inline constexpr BilingualText kSocket{u"it is a socket", u"ソケットです"};
-inline constexpr BilingualText kNotRegular{u"it is not a regular file",
-                                           u"通常のファイルではありません"};
-inline constexpr BilingualText kNotWritable{u"not a regular file, or not one that can be written",
-                                            u"通常のファイルでないか、書き込めないファイルです"};
+constexpr BilingualText kFolder{u"it is a folder", u"フォルダーです"};
+constexpr BilingualText kFifo{u"it is a FIFO (a named pipe)", u"FIFO（名前付きパイプ）です"};
+constexpr BilingualText kDevice{u"it is a device", u"デバイスです"};
+constexpr BilingualText kSocket{u"it is a socket", u"ソケットです"};
+constexpr BilingualText kNotRegular{u"it is not a regular file", u"通常のファイルではありません"};
+constexpr BilingualText kNotWritable{u"not a regular file, or not one that can be written",
+                                     u"通常のファイルでないか、書き込めないファイルです"};
 
 // What stands at `fileName` (through links) when it is something other than
 // a regular file, which an export never writes into; nothing for a regular

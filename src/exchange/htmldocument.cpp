@@ -39,6 +39,9 @@ void AppendRawText(const xmlNode* node, QByteArray& text) {
 
 constexpr int kMaxNesting = 64;
 
+// libxml2 takes a length in an int; longer input is read up to INT_MAX bytes.
+int ParserSize(QByteArrayView bytes) { return int(std::min<qsizetype>(bytes.size(), INT_MAX)); }
+
 // The SAX events of libxml2's HTML parser passed on to its own tree builder
 // only for the elements a tree of the page's schema.org markup keeps (see
 // HtmlDocument::markupOfUtf8).
@@ -206,8 +209,7 @@ QString ShownLines::text() const {
 }  // namespace
 
 HtmlDocument::HtmlDocument(QByteArrayView bytes, const char* encoding) {
-    const int size = int(std::min<qsizetype>(bytes.size(), INT_MAX));
-    m_doc.reset(htmlReadMemory(bytes.data(), size, nullptr, encoding, kParseOptions));
+    m_doc.reset(htmlReadMemory(bytes.data(), ParserSize(bytes), nullptr, encoding, kParseOptions));
 }
 
 HtmlDocument HtmlDocument::fromUtf8(QByteArrayView utf8) { return HtmlDocument(utf8, "UTF-8"); }
@@ -219,8 +221,7 @@ HtmlDocument HtmlDocument::fromBytesAsLatin1(QByteArrayView bytes) {
 HtmlDocument::HtmlDocument(xmlDoc* doc) : m_doc(doc) {}
 
 HtmlDocument HtmlDocument::markupOfUtf8(QByteArrayView utf8) {
-    const int size = int(std::min<qsizetype>(utf8.size(), INT_MAX));
-    return HtmlDocument(MarkupFilter().parse(utf8.data(), size, kParseOptions));
+    return HtmlDocument(MarkupFilter().parse(utf8.data(), ParserSize(utf8), kParseOptions));
 }
 
 xmlNode* HtmlDocument::root() const { return m_doc ? xmlDocGetRootElement(m_doc.get()) : nullptr; }

@@ -152,18 +152,19 @@ qsizetype IngredientCount(const QJsonObject& recipe) {
     return ingredients.toString().trimmed().isEmpty() ? 0 : 1;
 }
 
-// What the page shows, where its schema.org markup gives no recipe, or one
-// recipe of at most one ingredient ("recipeIngredient": "Chicken") beside a
-// list of many; the note for the recipe so read. The whole page's tree is
-// built for it only then.
-std::optional<ImportMessage> TakeWhatThePageShows(PageRecipes& found, QByteArrayView utf8) {
-    if (found.recipes.size() > 1) return std::nullopt;
-    if (found.recipes.size() == 1 && IngredientCount(found.recipes.first().object) > 1) {
-        return std::nullopt;
-    }
-    const HtmlDocument page = HtmlDocument::fromUtf8(utf8);
-    const std::optional<ShownRecipe> shown =
-        page.root() ? ShownRecipeOf(page.root()) : std::nullopt;
+// Whether what the page shows may stand in for its markup: where the markup
+// gives no recipe, or one recipe of at most one ingredient ("recipeIngredient":
+// "Chicken").
+bool MayTakeWhatThePageShows(const PageRecipes& found) {
+    return found.recipes.isEmpty() ||
+           (found.recipes.size() == 1 && IngredientCount(found.recipes.first().object) <= 1);
+}
+
+// What the page's whole tree shows, where it may stand in: a recipe, or the
+// list of many ingredients beside the markup's one; the note for the recipe so
+// read.
+std::optional<ImportMessage> TakeWhatThePageShows(PageRecipes& found, const xmlNode* page) {
+    const std::optional<ShownRecipe> shown = page ? ShownRecipeOf(page) : std::nullopt;
     if (!shown) return std::nullopt;
     if (found.recipes.isEmpty()) {
         if (!shown->object.contains(kInstructionsKey)) return std::nullopt;
@@ -194,7 +195,14 @@ ImportOutcome ImportHtml(QByteArrayView bytes, const QString& charset) {
         whole ? HtmlDocument::markupOfUtf8(text.utf8) : HtmlDocument::fromUtf8(text.utf8);
     const xmlNode* root = markup.root();
     PageRecipes found = root ? PageReader().read(root, whole) : PageRecipes();
-    const std::optional<ImportMessage> shown = TakeWhatThePageShows(found, text.utf8);
+    std::optional<ImportMessage> shown;
+    if (MayTakeWhatThePageShows(found)) {
+        // The whole tree is built for what the page shows only here; a cut
+        // page's tree is whole already.
+        std::optional<HtmlDocument> wholePage;
+        if (whole) wholePage = HtmlDocument::fromUtf8(text.utf8);
+        shown = TakeWhatThePageShows(found, whole ? wholePage->root() : root);
+    }
     if (found.recipes.isEmpty()) {
         if (!found.badBlock) return ImportOutcome::failure(0, kNoRecipe);
         return ImportOutcome::failure(

@@ -38,13 +38,18 @@ const QStringList kMethodHeadings = {
     QStringLiteral("przygotowanie"), QStringLiteral("作り方"),
     QStringLiteral("つくり方")};
 
+// The element's class and id names, in lower case, for the words they hold.
+QString ClassAndIdNames(const xmlNode* element) {
+    return (Attribute(element, "class") + u' ' + Attribute(element, "id")).toLower();
+}
+
 // Parts of a page that hold no recipe: the site's navigation and frame.
 bool IsFrame(const xmlNode* element) {
     for (const char* name : {"nav", "footer", "aside", "form", "script", "style", "noscript",
                              "template", "select", "button"}) {
         if (IsElement(element, name)) return true;
     }
-    const QString names = (Attribute(element, "class") + u' ' + Attribute(element, "id")).toLower();
+    const QString names = ClassAndIdNames(element);
     return names.contains(QLatin1String("menu")) || names.contains(QLatin1String("nav")) ||
            names.contains(QLatin1String("comment")) || names.contains(QLatin1String("related"));
 }
@@ -61,7 +66,7 @@ bool IsTitleLevel(const xmlNode* heading) {
 }
 
 std::optional<RecipePart> PartNamedByClass(const xmlNode* element) {
-    const QString names = (Attribute(element, "class") + u' ' + Attribute(element, "id")).toLower();
+    const QString names = ClassAndIdNames(element);
     const auto named = [&](const QStringList& words) {
         return std::any_of(words.begin(), words.end(),
                            [&](const QString& word) { return names.contains(word); });
@@ -72,9 +77,16 @@ std::optional<RecipePart> PartNamedByClass(const xmlNode* element) {
     return ingredients ? RecipePart::Ingredients : RecipePart::Method;
 }
 
+// A heading's words as the lists above hold them: in lower case, without the
+// colon after them.
+QString HeadingWords(const QString& heading) {
+    QString words = heading.toLower().simplified();
+    while (words.endsWith(u':') || words.endsWith(u'：')) words.chop(1);
+    return words;
+}
+
 std::optional<RecipePart> PartNamedByHeading(const xmlNode* heading) {
-    QString text = ShownText(heading).toLower().simplified();
-    while (text.endsWith(u':') || text.endsWith(u'：')) text.chop(1);
+    const QString text = HeadingWords(ShownText(heading));
     const auto starts = [&](const QStringList& words) {
         return std::any_of(words.begin(), words.end(), [&](const QString& word) {
             return text == word || text.startsWith(word + u' ');
@@ -150,13 +162,9 @@ private:
 void ShownRecipeReader::take(RecipePart part, QStringList lines, const xmlNode* where) {
     PartLines& taken = part == RecipePart::Ingredients ? m_ingredients : m_method;
     // A part's own heading inside it is no line of it.
-    if (!lines.isEmpty()) {
-        QString first = lines.first().toLower();
-        while (first.endsWith(u':')) first.chop(1);
-        const QStringList& headings =
-            part == RecipePart::Ingredients ? kIngredientHeadings : kMethodHeadings;
-        if (headings.contains(first)) lines.removeFirst();
-    }
+    const QStringList& headings =
+        part == RecipePart::Ingredients ? kIngredientHeadings : kMethodHeadings;
+    if (!lines.isEmpty() && headings.contains(HeadingWords(lines.first()))) lines.removeFirst();
     if (!taken.lines.isEmpty() || lines.size() < (part == RecipePart::Ingredients ? 2 : 1)) return;
     taken = {std::move(lines), LineOf(where)};
 }
